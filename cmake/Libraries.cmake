@@ -1,0 +1,21 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(box2d REQUIRED)
+
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET minizip zlib)
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(Art REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo yaml-cpp)
+
+# The headless JDK has no AWT, which CMake's own JNI module looks for; the compiler's place says enough.
+find_program(QUILLFEN_JAVAC javac HINTS /usr/lib/jvm/java-17-openjdk-amd64/bin REQUIRED)
+file(REAL_PATH ${QUILLFEN_JAVAC} javac_file)
+cmake_path(GET javac_file PARENT_PATH jdk_bin)
+cmake_path(GET jdk_bin PARENT_PATH QUILLFEN_JDK_HOME)
+set(JNI_INCLUDE_DIRS ${QUILLFEN_JDK_HOME}/include ${QUILLFEN_JDK_HOME}/include/linux)
+set(QUILLFEN_JVM_LIBRARY ${QUILLFEN_JDK_HOME}/lib/server/libjvm.so)

@@ -1,0 +1,33 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+quillfen_library(testsupport Tests/Support)
+target_link_libraries(testsupport PUBLIC engine GTest::gtest PRIVATE PkgConfig::HttpServer)
+
+# quillfen_tests(Folder library...): Tests/Folder becomes folder_tests, labelled "folder". CTest runs each
+# test in a process of its own, so none sees the singletons that another left behind.
+function(quillfen_tests folder)
+    string(TOLOWER ${folder} label)
+    quillfen_sources(sources Tests/${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${label}_tests ${sources})
+    target_link_libraries(${label}_tests PRIVATE testsupport ${ARGN} GTest::gmock GTest::gtest_main)
+    quillfen_sanitize(${label}_tests)
+    if(NOT folder MATCHES "^(Engine|ZQLib)$")
+        add_dependencies(${label}_tests content)
+    endif()
+    gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+        PROPERTIES LABELS ${label} TIMEOUT 600)
+endfunction()
+
+quillfen_tests(Engine)
+quillfen_tests(ZQLib zqlib)
+quillfen_tests(Flash flash)
+if(TARGET contentcompiler)
+    quillfen_tests(Tools contentcompiler flash)
+endif()
+foreach(folder DataBase Toolkit Server Game Platform Screens FrontEnd LocalServer Desktop Journeys)
+    quillfen_tests(${folder} desktop localserver)
+endforeach()
