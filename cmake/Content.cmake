@@ -1,17 +1,11 @@
 # The content compiler, and the package that it makes of Content/.
 set(QUILLFEN_PACKAGE ${CMAKE_BINARY_DIR}/share/quillfen)
 
-file(GLOB compiler_entry CONFIGURE_DEPENDS Tools/ContentCompiler/main.cpp)
-if(NOT compiler_entry)
-    add_custom_target(content)
-    return()
-endif()
-
 # Built without sanitizers in every preset: it runs in each build, over every picture and sound.
 quillfen_sources(compiler_sources Tools/ContentCompiler)
 add_library(contentcompiler STATIC ${compiler_sources})
 target_compile_options(contentcompiler PRIVATE -O1)
-target_link_libraries(contentcompiler PUBLIC PkgConfig::Art PkgConfig::Sodium Threads::Threads)
+target_link_libraries(contentcompiler PUBLIC PkgConfig::Art PkgConfig::Xml Threads::Threads)
 
 add_executable(quillfen-content Tools/ContentCompiler/main.cpp)
 target_link_libraries(quillfen-content PRIVATE contentcompiler)
@@ -20,7 +14,7 @@ target_link_libraries(quillfen-content PRIVATE contentcompiler)
 add_custom_target(content ALL
     COMMAND quillfen-content --source ${PROJECT_SOURCE_DIR}/Content --output ${QUILLFEN_PACKAGE}
             --cache ${CMAKE_BINARY_DIR}/content-cache --language ${QUILLFEN_TEXT_LANGUAGE}
-            --version ${PROJECT_VERSION}
+            --version ${PROJECT_VERSION} --code ${PROJECT_SOURCE_DIR}/Tools/ContentCompiler
     COMMENT "Compiling content"
     VERBATIM)
 

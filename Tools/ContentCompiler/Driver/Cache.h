@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "Tools/ContentCompiler/Driver/Job.h"
+
+namespace content {
+
+/// Digests of files, by their paths in the package.
+using FileDigests = std::map<std::string, std::string>;
+
+/// Remembers what jobs made from which inputs.
+///
+/// Everything is filed under digests of contents and written in one step, so builds of different checkouts
+/// can share a folder at the same time. The folder may be deleted whenever no build is running.
+class Cache {
+public:
+    explicit Cache(const Plan& plan) : plan_(plan) {}
+
+    /// The files of an earlier run of the job whose inputs all still hold.
+    std::optional<FileDigests> find(const Job& job);
+    FileDigests store(const Job& job, const JobContext& finished);
+
+    /// Where the bytes with this digest are kept.
+    std::string pathOf(const std::string& fileDigest) const;
+
+private:
+    std::string folderOfRuns(const Job& job);
+    std::string digestOfCode(const std::string& folder);
+    std::string currentDigest(const std::string& kind, const std::string& key);
+    std::optional<FileDigests> filesIfCurrent(const std::string& record);
+
+    const Plan& plan_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> codeDigests_;
+    JobContext::Inputs inputDigests_;
+};
+
+}  // namespace content
