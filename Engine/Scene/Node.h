@@ -1,0 +1,219 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Base/Color.h"
+#include "Engine/Base/Geometry.h"
+#include "Engine/Base/Object.h"
+#include "Engine/Base/Scheduler.h"
+
+namespace engine {
+
+class Action;
+class ActionRunner;
+class Renderer;
+
+/// An element of the scene graph: a place, a colour, children, and the timers and actions that change them.
+///
+/// y points up and rotation runs clockwise, in degrees. A parent holds its children; one that is removed
+/// lives on until the frame ends. Timers and actions wait while the node is off the scene, and end with
+/// `cleanup`. Overloads meet in one virtual form, so a subclass overrides only that one.
+class Node : public Object {
+public:
+    static constexpr int kNoTag = -1;
+
+    Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node() override;
+
+    /// The second half of construction, which the factories call; false gives the node up.
+    virtual bool init() { return true; }
+
+    // Placement.
+    Point getPosition() const { return position_; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    virtual void setPosition(Point position);
+    void setPosition(float x, float y) { setPosition(Point(x, y)); }
+    void setPositionX(float x) { setPosition(x, position_.y); }
+    void setPositionY(float y) { setPosition(position_.x, y); }
+
+    float getRotation() const { return rotation_; }
+    virtual void setRotation(float degrees);
+
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    virtual void setScale(float scale);
+    virtual void setScaleX(float scale);
+    virtual void setScaleY(float scale);
+
+    /// Shears, in degrees: x moves by y tan(skewX) and y by x tan(skewY), before scale and rotation.
+    float getSkewX() const { return skewX_; }
+    float getSkewY() const { return skewY_; }
+    virtual void setSkewX(float degrees);
+    virtual void setSkewY(float degrees);
+
+    /// The point that the node turns and scales about, as a share of its content size.
+    Point getAnchorPoint() const { return anchorPoint_; }
+    Point getAnchorOffset() const;
+    virtual void setAnchorPoint(Point anchor);
+    /// Whether the position places the lower left corner, as for layers, instead of the anchor.
+    bool isPlacedByCorner() const { return placedByCorner_; }
+    void setPlacedByCorner(bool byCorner);
+
+    Size getContentSize() const { return contentSize_; }
+    virtual void setContentSize(Size size);
+    /// The box around the content, in the parent's space.
+    Rect boundingBox() const;
+
+    virtual bool isVisible() const { return visible_; }
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    /// Whether the node and all its ancestors are visible.
+    bool isVisibleInTree() const;
+
+    // Spaces. For a node without a parent, the parent's space is the world.
+    virtual Transform toParentTransform() const;
+    Transform toWorldTransform() const;
+    Point toWorld(Point local) const { return toWorldTransform().apply(local); }
+    Point toLocal(Point world) const { return toWorldTransform().inverted().apply(world); }
+
+    // Colour. The displayed values include those of ancestors that cascade.
+    virtual Color getColor() const { return color_; }
+    virtual Color getDisplayedColor() const { return displayedColor_; }
+    virtual void setColor(Color color);
+    virtual void updateDisplayedColor(Color parentColor);
+    virtual bool isCascadeColorEnabled() const { return cascadesColor_; }
+    virtual void setCascadeColorEnabled(bool cascades);
+
+    virtual std::uint8_t getOpacity() const { return opacity_; }
+    virtual std::uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    virtual void setOpacity(std::uint8_t opacity);
+    virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
+    virtual bool isCascadeOpacityEnabled() const { return cascadesOpacity_; }
+    virtual void setCascadeOpacityEnabled(bool cascades);
+
+    // The tree.
+    Node* getParent() const { return parent_; }
+    virtual void setParent(Node* parent) { parent_ = parent; }
+    /// In drawing order after `sortAllChildren`. Copy it before a loop that adds or removes children.
+    const std::vector<Ref<Node>>& getChildren() const { return children_; }
+    Node* getChildByTag(int tag) const;
+
+    void addChild(Node* child);
+    void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeFromParent(bool cleanup = true);
+
+    /// Children are drawn by rising z order, those below 0 before their parent; equals in order of arrival.
+    int getZOrder() const { return zOrder_; }
+    /// The node arrives anew, so it comes after its equals.
+    void setZOrder(int zOrder);
+    virtual void sortAllChildren();
+
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    void* getUserData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
+    Object* getUserObject() const { return userObject_; }
+    void setUserObject(Object* object) { userObject_ = object; }
+
+    // Life on the scene. Overrides call the base.
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    /// After `onEnter`, once the scene's fade is over.
+    virtual void onEnterFinished();
+    virtual void onExit();
+    /// Ends the timers and actions of the node and its descendants.
+    virtual void cleanup();
+
+    // Drawing.
+    /// Draws the node and its descendants, if it is visible.
+    virtual void visit(Renderer& renderer);
+    /// Draws the node's own content, through `drawTransform`.
+    virtual void draw(Renderer&) {}
+    /// From the node's space to the world, as of the visit that is under way.
+    const Transform& drawTransform() const { return drawTransform_; }
+
+    // Timers; see `Scheduler` for the rules.
+    Scheduler* getScheduler() const { return scheduler_; }
+    /// The node's timers move along. Null stands for the main scheduler.
+    void setScheduler(Scheduler* scheduler);
+    /// Called every frame after `scheduleUpdate`.
+    virtual void update(float) {}
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    void schedule(const std::string& name, float interval, Scheduler::Callback callback);
+    void scheduleOnce(const std::string& name, float delay, Scheduler::Callback callback);
+    void scheduleRepeat(const std::string& name, float firstDelay, float interval, int times,
+                        Scheduler::Callback callback);
+    void unschedule(const std::string& name);
+    void unscheduleAll();
+    bool isScheduled(const std::string& name) const;
+
+    // Actions.
+    ActionRunner* getActionRunner() const { return actionRunner_; }
+    /// Stops the node's actions, if it is another runner.
+    void setActionRunner(ActionRunner* runner);
+    Action* runAction(Action* action);
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActions();
+    Action* getActionByTag(int tag) const;
+    int runningActionCount() const;
+
+    /// Holds the timers and actions that this node has so far; its children go on.
+    void pauseTimersAndActions();
+    void resumeTimersAndActions();
+
+protected:
+    /// The two steps of `visit`, for overrides that do something around the second.
+    void updateDrawTransform();
+    void drawWithChildren(Renderer& renderer);
+
+private:
+    void detach(Node* child, bool cleanup);
+    void inheritColor();
+    void inheritOpacity();
+    void holdIfOffScene();
+
+    Point position_;
+    Point anchorPoint_;
+    Size contentSize_;
+    float rotation_ = 0;
+    float scaleX_ = 1, scaleY_ = 1;
+    float skewX_ = 0, skewY_ = 0;
+    mutable Transform toParent_;
+    mutable bool toParentIsStale_ = false;
+    Transform drawTransform_;
+    bool placedByCorner_ = false;
+    bool visible_ = true;
+
+    Color color_, displayedColor_;
+    std::uint8_t opacity_ = kOpaque, displayedOpacity_ = kOpaque;
+    bool cascadesColor_ = false, cascadesOpacity_ = false;
+
+    Node* parent_ = nullptr;
+    std::vector<Ref<Node>> children_;
+    int zOrder_ = 0;
+    std::uint64_t arrival_ = 0;
+    bool childrenNeedSorting_ = false;
+    bool running_ = false;
+    bool enterFinished_ = false;
+
+    int tag_ = kNoTag;
+    void* userData_ = nullptr;
+    Ref<Object> userObject_;
+
+    Ref<Scheduler> scheduler_;
+    Ref<ActionRunner> actionRunner_;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// A node's timers and actions.
+#include "Engine/Actions/ActionRunner.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Scene/Stage.h"
+
+namespace engine {
+
+void Node::setScheduler(Scheduler* scheduler) {
+    if (!scheduler) scheduler = &Stage::shared().scheduler();
+    scheduler_->handOver(this, *scheduler);
+    scheduler_ = scheduler;
+}
+
+void Node::scheduleUpdate(int priority) {
+    scheduler_->everyFrame(
+        this, [this](float dt) { update(dt); }, priority);
+    holdIfOffScene();
+}
+
+void Node::unscheduleUpdate() {
+    scheduler_->cancelEveryFrame(this);
+}
+
+void Node::schedule(const std::string& name, float interval, Scheduler::Callback callback) {
+    scheduleRepeat(name, interval, interval, Scheduler::kForever, std::move(callback));
+}
+
+void Node::scheduleOnce(const std::string& name, float delay, Scheduler::Callback callback) {
+    scheduleRepeat(name, delay, 0, 1, std::move(callback));
+}
+
+void Node::scheduleRepeat(const std::string& name, float firstDelay, float interval, int times,
+                          Scheduler::Callback callback) {
+    scheduler_->repeat(this, name, firstDelay, interval, times, std::move(callback));
+    holdIfOffScene();
+}
+
+void Node::holdIfOffScene() {
+    if (!running_) scheduler_->pause(this);
+}
+
+void Node::unschedule(const std::string& name) {
+    scheduler_->cancel(this, name);
+}
+
+void Node::unscheduleAll() {
+    scheduler_->cancelAll(this);
+}
+
+bool Node::isScheduled(const std::string& name) const {
+    return scheduler_->isScheduled(this, name);
+}
+
+void Node::setActionRunner(ActionRunner* runner) {
+    if (!runner || runner == actionRunner_) return;
+    stopAllActions();
+    actionRunner_ = runner;
+}
+
+Action* Node::runAction(Action* action) {
+    if (ENGINE_ASSERT(action, "the action to run is null")) actionRunner_->run(action, this, !running_);
+    return action;
+}
+
+void Node::stopAction(Action* action) {
+    if (action) actionRunner_->stop(action, this);
+}
+
+void Node::stopActionByTag(int tag) {
+    stopAction(getActionByTag(tag));
+}
+
+void Node::stopAllActions() {
+    actionRunner_->stopAll(this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return actionRunner_->findByTag(this, tag);
+}
+
+int Node::runningActionCount() const {
+    return actionRunner_->count(this);
+}
+
+void Node::pauseTimersAndActions() {
+    scheduler_->pause(this);
+    actionRunner_->setPaused(this, true);
+}
+
+void Node::resumeTimersAndActions() {
+    scheduler_->resume(this);
+    actionRunner_->setPaused(this, false);
+}
+
+}  // namespace engine
