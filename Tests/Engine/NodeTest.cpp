@@ -1,0 +1,109 @@
+#include "Engine/Scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Scene/Stage.h"
+
+namespace engine {
+namespace {
+
+class NodeRules : public testing::Test {
+protected:
+    Node* addTo(Node* parent, int zOrder = 0, int tag = Node::kNoTag) {
+        Node* child = make<Node>();
+        parent->addChild(child, zOrder, tag);
+        return child;
+    }
+    void tick() { Stage::shared().scheduler().tick(1); }
+
+    AutoreleasePool pool;
+    Ref<Node> root = make<Node>();
+};
+
+TEST_F(NodeRules, SpacesFollowAnchorScaleAndClockwiseRotation) {
+    root->setPosition(100, 200);
+    root->setRotation(90);
+    Node* child = addTo(root);
+    child->setContentSize({10, 10});
+    child->setAnchorPoint({-1, 0});
+    child->setScale(2);
+
+    const Point world = child->toWorld({0, 5});
+    EXPECT_LT(world.distanceTo({110, 180}), 1e-3f);
+    EXPECT_LT(child->toLocal(world).distanceTo({0, 5}), 1e-3f);
+
+    child->setScale(0);
+    EXPECT_FALSE(Rect(0, 0, 10, 10).contains(child->toLocal({100, 200})));
+}
+
+TEST_F(NodeRules, EqualZOrdersKeepTheirOrderOfArrival) {
+    Node* first = addTo(root, 0, 1);
+    addTo(root, 5, 2);
+    addTo(root, 0, 3);
+    addTo(root, 0, 4);
+    addTo(root, -1, 5);
+    first->setZOrder(0);
+    root->sortAllChildren();
+    std::vector<int> tags;
+    for (Node* child : root->getChildren())
+        tags.push_back(child->getTag());
+    EXPECT_EQ(tags, (std::vector{5, 3, 4, 1, 2}));
+}
+
+TEST_F(NodeRules, OpacityCascadesOnlyWhereAskedAlsoToLateChildren) {
+    root->setCascadeOpacityEnabled(true);
+    root->setOpacity(51);
+    Node* child = addTo(root);
+    EXPECT_EQ(child->getDisplayedOpacity(), 51);
+    EXPECT_EQ(addTo(child)->getDisplayedOpacity(), 255);
+    child->removeFromParent();
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+}
+
+TEST_F(NodeRules, TimersWaitOffSceneAndEndOnlyWithCleanup) {
+    int runs = 0;
+    Node* child = addTo(root);
+    child->schedule("count", 1, [&](float) { ++runs; });
+    tick();
+    EXPECT_EQ(runs, 0);
+    root->onEnter();
+    tick();
+    child->removeFromParent(false);
+    tick();
+    EXPECT_EQ(runs, 1);
+    root->addChild(child);
+    tick();
+    child->removeFromParent();
+    root->addChild(child);
+    tick();
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(NodeRules, ANodeThatRemovesItselfLivesUntilTheFrameEnds) {
+    root->onEnter();
+    const WeakRef<Node> child = addTo(root);
+    pool.drain();
+    child->scheduleOnce("leave", 0, [&](float) { child->removeFromParent(); });
+    tick();
+    EXPECT_NE(child.get(), nullptr);
+    pool.drain();
+    EXPECT_EQ(child.get(), nullptr);
+}
+
+TEST_F(NodeRules, ChildrenAddedWhileEnteringEnterOnce) {
+    struct Counting : Node {
+        void onEnter() override {
+            if (++entries == 1 && !getParent()->getParent()) addChild(make<Counting>());
+            Node::onEnter();
+        }
+        int entries = 0;
+    };
+    auto* outer = make<Counting>();
+    root->addChild(outer);
+    root->onEnter();
+    EXPECT_EQ(static_cast<Counting*>(outer->getChildren().at(0).get())->entries, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "Engine/Base/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class SchedulerRules : public testing::Test {
+protected:
+    Scheduler::Callback note(char letter) {
+        return [this, letter](float) { trace += letter; };
+    }
+    std::string run(int frames) {
+        for (int i = 0; i < frames; ++i)
+            scheduler.tick(1 / 60.f);
+        return std::exchange(trace, {});
+    }
+
+    Scheduler scheduler;
+    Object first, second;
+    std::string trace;
+};
+
+TEST_F(SchedulerRules, FrameCallsRunByPriorityThenTimersInTheOrderSet) {
+    scheduler.once(&second, "z", 0.01f, note('c'));
+    scheduler.once(&first, "a", 0.005f, note('d'));
+    scheduler.everyFrame(&first, note('b'), 1);
+    scheduler.everyFrame(&second, note('a'), -1);
+    EXPECT_EQ(run(2), "abcdab");
+}
+
+TEST_F(SchedulerRules, SchedulingAgainNeitherDoublesNorRestarts) {
+    scheduler.every(&first, "poll", 0.1f, note('p'));
+    EXPECT_EQ(run(5), "");
+    scheduler.every(&first, "poll", 0.1f, note('p'));
+    EXPECT_EQ(run(1), "p");
+    EXPECT_EQ(run(18), "ppp");
+}
+
+TEST_F(SchedulerRules, ACountedTimerEndsAndAPausedOwnerWaits) {
+    scheduler.repeat(&first, "r", 0.5f, 0.1f, 3, note('r'));
+    EXPECT_EQ(run(30), "r");
+    scheduler.pause(&first);
+    EXPECT_EQ(run(60), "");
+    scheduler.resume(&first);
+    EXPECT_EQ(run(60), "rr");
+    EXPECT_FALSE(scheduler.isScheduled(&first, "r"));
+}
+
+TEST_F(SchedulerRules, ANestedSchedulerRunsAtItsOwnScale) {
+    Scheduler inner;
+    inner.setTimeScale(2);
+    inner.every(&first, "t", 0.1f, note('t'));
+    scheduler.everyFrame(&inner, [&](float dt) { inner.tick(dt); });
+    EXPECT_EQ(run(6), "tt");
+}
+
+TEST_F(SchedulerRules, CallbacksMayScheduleCancelAndDestroy) {
+    auto* doomed = new Object;
+    scheduler.once(&first, "go", 0, [&](float) {
+        scheduler.cancelAll(&second);
+        doomed->release();
+        scheduler.once(&first, "go", 0, note('n'));
+    });
+    scheduler.every(&second, "x", 0, note('x'));
+    scheduler.every(doomed, "y", 0, note('y'));
+    EXPECT_EQ(run(1), "");
+    EXPECT_EQ(run(3), "n");
+}
+
+TEST_F(SchedulerRules, ACallbackMayDropTheSchedulerThatRunsIt) {
+    auto inner = Ref<Scheduler>::adopt(new Scheduler);
+    inner->everyFrame(&first, [&](float) { inner = nullptr; });
+    inner->everyFrame(&second, note('s'));
+    inner->tick(1);
+    EXPECT_EQ(trace, "s");
+}
+
+}  // namespace
+}  // namespace engine
