@@ -1,0 +1,84 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+std::error_code writeAndSync(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(descriptor, content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return lastError();
+    }
+    return fsync(descriptor) == 0 ? std::error_code() : lastError();
+}
+
+/// Makes a rename in the folder outlast a power cut.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+std::error_code replace(const fs::path& target, std::string_view content) {
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (error) return error;
+
+    std::string temporary = target.string() + ".saving-XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return lastError();
+    error = writeAndSync(descriptor, content);
+    close(descriptor);
+    if (!error) fs::rename(temporary, target, error);
+
+    if (error)
+        unlink(temporary.c_str());
+    else
+        syncFolder(target.parent_path());
+    return error;
+}
+
+}  // namespace
+
+bool saveAtomically(const std::string& path, std::string_view content) {
+    const std::string target = path.starts_with('/') ? path : writableDirectory() + path;
+    if (const auto error = replace(target, content)) {
+        logError("Cannot save %s: %s", target.c_str(), error.message().c_str());
+        return false;
+    }
+    purgeCache();  // the new file may shadow a packaged one
+    return true;
+}
+
+bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content) {
+    return saveAtomically(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+bool setAside(const std::string& path) {
+    std::string newPath = path + ".corrupt";
+    for (int number = 2; exists(newPath); ++number) newPath = path + ".corrupt-" + std::to_string(number);
+    if (std::rename(path.c_str(), newPath.c_str()) != 0) {
+        logError("Cannot set %s aside: %s", path.c_str(), lastError().message().c_str());
+        return false;
+    }
+    logError("%s is damaged; it was set aside as %s", path.c_str(), newPath.c_str());
+    return true;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Finding, reading and saving files. Needs no director or window, and may be called from any thread.
+///
+/// A relative name is looked for in the search paths (at first only the writable directory) and then in the
+/// package, file by file, so one downloaded file shadows its packaged copy and leaves its neighbours alone.
+namespace engine::files {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// Ends in "/". Until one is set, it is a path below which nothing can be read or created.
+std::string writableDirectory();
+
+/// Creates the directory and makes it the only search path. False, with nothing changed, if it cannot be written.
+bool setWritableDirectory(const std::string& directory);
+
+/// The user's folder for this program under $XDG_DATA_HOME or ~/.local/share; empty when there is no home.
+std::string userDataDirectory();
+
+/// The folder of the running program. Ends in "/".
+std::string executableDirectory();
+
+/// The compiled content: "../share/quillfen/" from the executable unless another was set. Ends in "/".
+std::string packageDirectory();
+void setPackageDirectory(const std::string& directory);
+
+/// The folders searched before the package, in order.
+std::vector<std::string> searchPaths();
+void setSearchPaths(const std::vector<std::string>& directories);
+
+/// The absolute path of the file that `name` stands for. An absolute path, a missing file and a folder come back
+/// unchanged; a name joined to such a folder is therefore still resolved on its own.
+std::string fullPath(const std::string& name);
+
+/// Forgets where names were found. Call it after adding files that shadow others.
+void purgeCache();
+
+/// Whether `name` resolves to a regular file. Logs nothing.
+bool exists(const std::string& name);
+
+/// Like fullPath, for a file that ought to be there: a missing one is logged and gives nothing.
+std::optional<std::string> require(const std::string& name);
+
+/// The whole file. A missing or unreadable one is logged and gives nothing.
+std::optional<Bytes> read(const std::string& name);
+std::optional<std::string> readText(const std::string& name);
+
+/// Told the name of every file that `require` or a read did not find, on the thread that asked.
+void setMissingFileObserver(std::function<void(const std::string& name)> observer);
+
+/// Replaces a file so that a crash at any moment leaves the old or the new content whole. A relative path lies in
+/// the writable directory; missing folders are made. Only the user can read the file. A failure is logged.
+bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content);
+bool saveAtomically(const std::string& path, std::string_view content);
+
+/// Renames a damaged file, given by its absolute path, so that a fresh one does not overwrite it.
+bool setAside(const std::string& path);
+
+/// Whether a path from outside stays below the folder it is joined to: not empty, not absolute, and without "..",
+/// backslashes or control characters.
+bool isSafeRelativePath(std::string_view path);
+
+}  // namespace engine::files

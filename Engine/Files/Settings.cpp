@@ -1,0 +1,65 @@
+#include "Engine/Files/Settings.h"
+
+#include <charconv>
+
+#include "Engine/Files/Files.h"
+#include "Engine/Files/JsonDictionary.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "settings.json";
+
+}  // namespace
+
+Settings& Settings::shared() {
+    static Settings instance;
+    return instance;
+}
+
+Settings::~Settings() { flush(); }
+
+int Settings::getInt(const std::string& key, int fallback) {
+    const std::string text = getString(key);
+    int value = fallback;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) {
+    const std::scoped_lock lock(mutex_);
+    followWritableDirectory();
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? fallback : entry->second;
+}
+
+void Settings::setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+
+void Settings::setString(const std::string& key, const std::string& value) {
+    const std::scoped_lock lock(mutex_);
+    followWritableDirectory();
+    values_[key] = value;
+    changed_ = true;
+}
+
+bool Settings::flush() {
+    const std::scoped_lock lock(mutex_);
+    if (changed_) changed_ = !files::saveAtomically(path_, JsonDictionary(values_).toJson());
+    return !changed_;
+}
+
+void Settings::followWritableDirectory() {
+    const std::string path = files::writableDirectory() + kFileName;
+    if (path == path_) return;
+    path_ = path;
+    values_.clear();
+    changed_ = false;
+    if (!files::exists(path)) return;
+
+    if (const auto stored = JsonDictionary::parse(files::readText(path).value_or("")))
+        values_ = stored->values();
+    else
+        files::setAside(path);
+}
+
+}  // namespace engine
