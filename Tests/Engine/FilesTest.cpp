@@ -1,0 +1,112 @@
+#include "Engine/Files/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+class Files : public testing::Test {
+protected:
+    support::TemporaryPackage package;
+    support::TemporaryWritableDirectory writable;
+};
+
+TEST_F(Files, OneDownloadedFileShadowsOnlyItself) {
+    package.write("gui/a.fl", "packaged a");
+    package.write("gui/b.fl", "packaged b");
+    writable.write("gui/a.fl", "downloaded a");
+
+    const std::string folder = files::fullPath("gui") + "/";
+    EXPECT_EQ(files::readText(folder + "a.fl"), "downloaded a");
+    EXPECT_EQ(files::readText(folder + "b.fl"), "packaged b");
+
+    files::setSearchPaths({});
+    EXPECT_EQ(files::readText("gui/a.fl"), "packaged a");
+}
+
+TEST_F(Files, ANewFileShowsAfterAPurgeAndADeletedOneGivesWayAtOnce) {
+    const auto packaged = package.write("table", "old");
+    EXPECT_EQ(files::fullPath("table"), packaged);
+
+    const auto downloaded = writable.write("table", "new");
+    files::purgeCache();
+    EXPECT_EQ(files::fullPath("table"), downloaded);
+
+    std::filesystem::remove(downloaded);
+    EXPECT_EQ(files::fullPath("table"), packaged);
+}
+
+TEST_F(Files, MissingFilesAreReportedAndEmptyOnesAreNot) {
+    package.write("folder/empty", "");
+    std::filesystem::current_path(package.path("folder"));
+    std::vector<std::string> missing;
+    files::setMissingFileObserver([&](const std::string& name) { missing.push_back(name); });
+
+    EXPECT_EQ(files::read("folder/empty"), files::Bytes());
+    EXPECT_FALSE(files::read("folder"));
+    EXPECT_FALSE(files::read("empty")) << "the working directory is no search path";
+    EXPECT_FALSE(files::exists("optional.png"));
+
+    EXPECT_EQ(missing, (std::vector<std::string>{"folder", "empty"}));
+    files::setMissingFileObserver({});
+    std::filesystem::current_path("/");
+}
+
+TEST_F(Files, AnUnwritableDirectoryIsRefused) {
+    EXPECT_FALSE(files::setWritableDirectory(writable.write("file", "") + "/below"));
+    EXPECT_FALSE(files::setWritableDirectory("/proc"));
+    EXPECT_EQ(files::writableDirectory(), writable.path());
+
+    EXPECT_TRUE(files::setWritableDirectory(writable.path("new/folder")));
+    EXPECT_EQ(files::writableDirectory(), writable.path("new/folder/"));
+}
+
+TEST_F(Files, AFailedSaveLeavesNothingBehind) {
+    ASSERT_TRUE(files::saveAtomically("saves/one", files::Bytes{'a', 0, 'b'}));
+    EXPECT_FALSE(files::saveAtomically("saves", "a folder is in the way"));
+
+    EXPECT_EQ(writable.read("saves/one"), std::string("a\0b", 3));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 1);
+}
+
+TEST_F(Files, ASaveIsWholeAtEveryMomentAndAfterAKill) {
+    const std::string first(200'000, 'a');
+    const std::string second(100'000, 'b');
+    ASSERT_TRUE(files::saveAtomically("save", first));
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        while (files::saveAtomically("save", second) && files::saveAtomically("save", first)) continue;
+        _exit(1);
+    }
+
+    std::string seen = first;
+    const auto isWhole = [&] { return seen == first || seen == second; };
+    for (int changes = 0; changes < 4 && isWhole();) {
+        const auto previous = std::exchange(seen, writable.read("save"));
+        changes += seen != previous ? 1 : 0;
+    }
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    EXPECT_TRUE(isWhole());
+    seen = writable.read("save");
+    EXPECT_TRUE(isWhole());
+}
+
+TEST(SafeRelativePath, StaysBelowItsFolder) {
+    for (const char* path : {"a", "gui/a.fl", "gui/", "a..b/..c", "./a", "ไทย.png"})
+        EXPECT_TRUE(files::isSafeRelativePath(path)) << path;
+    for (const char* path : {"", "/etc/passwd", "..", "../a", "a/../../b", "a/..", "..\\a", "a\nb"})
+        EXPECT_FALSE(files::isSafeRelativePath(path)) << path;
+    EXPECT_FALSE(files::isSafeRelativePath(std::string("..\0/a", 5)));
+}
+
+}  // namespace
+}  // namespace engine
