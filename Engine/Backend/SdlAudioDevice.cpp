@@ -123,7 +123,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
     if (initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0)
         return std::make_unique<SdlAudioDevice>();
 
-    logInfo("No sound device, so the game is silent: %s", SDL_GetError());
+    logWarning("No sound device, so the game is silent: %s", SDL_GetError());
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }

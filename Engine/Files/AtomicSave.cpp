@@ -59,7 +59,7 @@ std::error_code replace(const fs::path& target, std::string_view content) {
 bool saveAtomically(const std::string& path, std::string_view content) {
     const std::string target = path.starts_with('/') ? path : writableDirectory() + path;
     if (const auto error = replace(target, content)) {
-        logError("Cannot save %s: %s", target.c_str(), error.message().c_str());
+        logWarning("Cannot save %s: %s", target.c_str(), error.message().c_str());
         return false;
     }
     purgeCache();  // the new file may shadow a packaged one
@@ -74,10 +74,10 @@ bool setAside(const std::string& path) {
     std::string newPath = path + ".corrupt";
     for (int number = 2; exists(newPath); ++number) newPath = path + ".corrupt-" + std::to_string(number);
     if (std::rename(path.c_str(), newPath.c_str()) != 0) {
-        logError("Cannot set %s aside: %s", path.c_str(), lastError().message().c_str());
+        logWarning("Cannot set %s aside: %s", path.c_str(), lastError().message().c_str());
         return false;
     }
-    logError("%s is damaged; it was set aside as %s", path.c_str(), newPath.c_str());
+    logWarning("%s is damaged; it was set aside as %s", path.c_str(), newPath.c_str());
     return true;
 }
 

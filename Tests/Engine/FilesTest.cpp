@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "Engine/Files/LogFile.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace engine {
@@ -98,6 +99,18 @@ TEST_F(Files, ASaveIsWholeAtEveryMomentAndAfterAKill) {
     EXPECT_TRUE(isWhole());
     seen = writable.read("save");
     EXPECT_TRUE(isWhole());
+}
+
+TEST_F(Files, TheLogIsOnDiskAtOnceAndKeepsOneOlderFile) {
+    writable.write("game.log", "last run");
+    const LogFile file(writable.path("game.log"), 100);
+    logWarning("low on %s", "fuel");
+    EXPECT_TRUE(writable.read("game.log").ends_with(" warning: low on fuel\n"));
+    EXPECT_EQ(writable.read("game.log.old"), "last run");
+
+    for (int lap = 1; lap <= 50; ++lap) logInfo("lap %d", lap);
+    EXPECT_TRUE(writable.read("game.log").ends_with(" lap 50\n"));
+    EXPECT_LT(writable.read("game.log").size(), 200U);
 }
 
 TEST(SafeRelativePath, StaysBelowItsFolder) {
