@@ -12,6 +12,13 @@ function(quillfen_sanitize target)
         target_compile_options(${target} PRIVATE -fsanitize=${QUILLFEN_SANITIZERS}
             -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
         target_link_options(${target} PUBLIC -fsanitize=${QUILLFEN_SANITIZERS})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+            target_link_options(${target} PRIVATE
+                LINKER:--export-dynamic-symbol=__asan_default_options
+                LINKER:--export-dynamic-symbol=__lsan_default_suppressions)
+        endif()
     endif()
 endfunction()
 

@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 
 /// Written so that "not a number" is silence.
-float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.0F) : 0; }
+float clampVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0F) : 0;
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ EffectId Audio::playEffect(const std::string& name, bool loop) {
     return !device_ || device_->playEffect(id, *path, loop) ? id : kNoEffect;
 }
 
-bool Audio::isEffectPlaying(EffectId id) const { return device_ && device_->isEffectPlaying(id); }
+bool Audio::isEffectPlaying(EffectId id) const {
+    return device_ && device_->isEffectPlaying(id);
+}
 
 void Audio::stopEffect(EffectId id) {
     if (device_) device_->stopEffect(id);

@@ -9,7 +9,8 @@ namespace engine {
 
 /// One tune and any number of overlapping effects, named like any other file ("sound/title.mp3").
 ///
-/// Without a device everything works, silently. A missing or corrupt file is logged and not played. Main thread only.
+/// Without a device everything works, silently. A missing or corrupt file is logged and not played. Main
+/// thread only.
 class Audio {
 public:
     static Audio& shared();

@@ -21,7 +21,9 @@ constexpr int kChannelCount = 32;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 /// Plays through SDL2_mixer, which must be open when this is made.
 class SdlAudioDevice final : public AudioDevice {
@@ -70,7 +72,9 @@ public:
     }
 
     void stopAllEffects() override { Mix_HaltChannel(kAllChannels); }
-    void setEffectsPaused(bool paused) override { paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels); }
+    void setEffectsPaused(bool paused) override {
+        paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+    }
     void setEffectsVolume(float volume) override { Mix_Volume(kAllChannels, mixerVolume(volume)); }
 
 private:

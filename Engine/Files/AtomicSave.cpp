@@ -14,7 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 std::error_code writeAndSync(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -67,12 +69,14 @@ bool saveAtomically(const std::string& path, std::string_view content) {
 }
 
 bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content) {
-    return saveAtomically(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+    return saveAtomically(path,
+                          std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
 }
 
 bool setAside(const std::string& path) {
     std::string newPath = path + ".corrupt";
-    for (int number = 2; exists(newPath); ++number) newPath = path + ".corrupt-" + std::to_string(number);
+    for (int number = 2; exists(newPath); ++number)
+        newPath = path + ".corrupt-" + std::to_string(number);
     if (std::rename(path.c_str(), newPath.c_str()) != 0) {
         logWarning("Cannot set %s aside: %s", path.c_str(), lastError().message().c_str());
         return false;

@@ -119,7 +119,8 @@ std::vector<std::string> searchPaths() {
 void setSearchPaths(const std::vector<std::string>& directories) {
     const std::scoped_lock lock(lookup().mutex);
     lookup().searchPaths.clear();
-    for (const auto& directory : directories) lookup().searchPaths.push_back(asDirectory(directory));
+    for (const auto& directory : directories)
+        lookup().searchPaths.push_back(asDirectory(directory));
     lookup().found.clear();
 }
 
@@ -143,7 +144,9 @@ void purgeCache() {
     lookup().found.clear();
 }
 
-bool exists(const std::string& name) { return isFile(fullPath(name)); }
+bool exists(const std::string& name) {
+    return isFile(fullPath(name));
+}
 
 std::optional<std::string> require(const std::string& name) {
     if (auto path = fullPath(name); isFile(path)) return path;
@@ -156,9 +159,13 @@ std::optional<std::string> require(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<Bytes> read(const std::string& name) { return readWhole<Bytes>(name); }
+std::optional<Bytes> read(const std::string& name) {
+    return readWhole<Bytes>(name);
+}
 
-std::optional<std::string> readText(const std::string& name) { return readWhole<std::string>(name); }
+std::optional<std::string> readText(const std::string& name) {
+    return readWhole<std::string>(name);
+}
 
 void setMissingFileObserver(std::function<void(const std::string&)> observer) {
     const std::scoped_lock lock(lookup().mutex);

@@ -19,7 +19,8 @@ using Bytes = std::vector<std::uint8_t>;
 /// Ends in "/". Until one is set, it is a path below which nothing can be read or created.
 std::string writableDirectory();
 
-/// Creates the directory and makes it the only search path. False, with nothing changed, if it cannot be written.
+/// Creates the directory and makes it the only search path. False, with nothing changed, if it cannot be
+/// written.
 bool setWritableDirectory(const std::string& directory);
 
 /// The user's folder for this program under $XDG_DATA_HOME or ~/.local/share; empty when there is no home.
@@ -36,8 +37,8 @@ void setPackageDirectory(const std::string& directory);
 std::vector<std::string> searchPaths();
 void setSearchPaths(const std::vector<std::string>& directories);
 
-/// The absolute path of the file that `name` stands for. An absolute path, a missing file and a folder come back
-/// unchanged; a name joined to such a folder is therefore still resolved on its own.
+/// The absolute path of the file that `name` stands for. An absolute path, a missing file and a folder come
+/// back unchanged; a name joined to such a folder is therefore still resolved on its own.
 std::string fullPath(const std::string& name);
 
 /// Forgets where names were found. Call it after adding files that shadow others.
@@ -56,16 +57,17 @@ std::optional<std::string> readText(const std::string& name);
 /// Told the name of every file that `require` or a read did not find, on the thread that asked.
 void setMissingFileObserver(std::function<void(const std::string& name)> observer);
 
-/// Replaces a file so that a crash at any moment leaves the old or the new content whole. A relative path lies in
-/// the writable directory; missing folders are made. Only the user can read the file. A failure is logged.
+/// Replaces a file so that a crash at any moment leaves the old or the new content whole. A relative path
+/// lies in the writable directory; missing folders are made. Only the user can read the file. A failure is
+/// logged.
 bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content);
 bool saveAtomically(const std::string& path, std::string_view content);
 
 /// Renames a damaged file, given by its absolute path, so that a fresh one does not overwrite it.
 bool setAside(const std::string& path);
 
-/// Whether a path from outside stays below the folder it is joined to: not empty, not absolute, and without "..",
-/// backslashes or control characters.
+/// Whether a path from outside stays below the folder it is joined to: not empty, not absolute, and without
+/// "..", backslashes or control characters.
 bool isSafeRelativePath(std::string_view path);
 
 }  // namespace engine::files

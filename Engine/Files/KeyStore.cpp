@@ -17,7 +17,9 @@ constexpr std::string_view kMark = "$secretbox$";
 constexpr std::size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr std::size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
 
-unsigned char* bytesOf(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+unsigned char* bytesOf(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
 
 std::optional<files::Bytes> loadOrMakeKey() {
     static std::mutex mutex;
@@ -49,7 +51,9 @@ std::optional<std::string> protect(std::string_view secret) {
     return std::string(kMark) + base64::encode(box);
 }
 
-bool isProtected(std::string_view stored) { return stored.starts_with(kMark); }
+bool isProtected(std::string_view stored) {
+    return stored.starts_with(kMark);
+}
 
 std::optional<std::string> reveal(std::string_view stored) {
     if (!isProtected(stored)) return std::string(stored);

@@ -15,8 +15,8 @@ std::optional<std::string> protect(std::string_view secret);
 /// Whether a stored value bears the mark of `protect`; one that does not is a clear text.
 bool isProtected(std::string_view stored);
 
-/// The secret behind a stored value; a clear text comes back as it is. Nothing when the value was damaged or its key
-/// is gone.
+/// The secret behind a stored value; a clear text comes back as it is. Nothing when the value was damaged or
+/// its key is gone.
 std::optional<std::string> reveal(std::string_view stored);
 
 }  // namespace engine::keystore

@@ -17,7 +17,9 @@ const char* prefixOf(LogLevel level) {
 
 }  // namespace
 
-std::string LogFile::defaultPath() { return files::writableDirectory() + "quillfen.log"; }
+std::string LogFile::defaultPath() {
+    return files::writableDirectory() + "quillfen.log";
+}
 
 LogFile::LogFile(std::string path, long sizeLimit)
     : path_(std::move(path)),

@@ -10,7 +10,8 @@ namespace engine {
 
 /// Writes the log to a file for as long as it lives, each line at once so that a crash loses none.
 ///
-/// The previous run's file is kept under the same name with ".old" added, and so is a file that has grown too long.
+/// The previous run's file is kept under the same name with ".old" added, and so is a file that has grown too
+/// long.
 class LogFile {
 public:
     static constexpr long kDefaultSizeLimit = 4L << 20;

@@ -49,7 +49,8 @@ std::optional<PropertyList> PropertyList::parse(std::string_view xml) {
     if (dictionary == nullptr) return std::nullopt;
 
     PropertyList list;
-    for (const auto* key = dictionary->FirstChildElement("key"); key != nullptr; key = key->NextSiblingElement("key")) {
+    for (const auto* key = dictionary->FirstChildElement("key"); key != nullptr;
+         key = key->NextSiblingElement("key")) {
         const auto* element = key->NextSiblingElement();
         if (element == nullptr) break;
         if (auto value = plainValue(*element)) list.values_[textOf(*key)] = std::move(*value);

@@ -17,7 +17,9 @@ Settings& Settings::shared() {
     return instance;
 }
 
-Settings::~Settings() { flush(); }
+Settings::~Settings() {
+    flush();
+}
 
 int Settings::getInt(const std::string& key, int fallback) {
     const std::string text = getString(key);
@@ -33,7 +35,9 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
     return entry == values_.end() ? fallback : entry->second;
 }
 
-void Settings::setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+void Settings::setInt(const std::string& key, int value) {
+    setString(key, std::to_string(value));
+}
 
 void Settings::setString(const std::string& key, const std::string& value) {
     const std::scoped_lock lock(mutex_);

@@ -8,8 +8,9 @@ namespace engine {
 
 /// Integers and texts by key, kept in "settings.json" in the writable directory.
 ///
-/// Changes reach the disk together, at `flush` or when the object ends. A file that cannot be understood is renamed
-/// rather than overwritten. The values follow the writable directory when that changes. Safe on any thread.
+/// Changes reach the disk together, at `flush` or when the object ends. A file that cannot be understood is
+/// renamed rather than overwritten. The values follow the writable directory when that changes. Safe on any
+/// thread.
 class Settings {
 public:
     static Settings& shared();

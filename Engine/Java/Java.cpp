@@ -36,10 +36,12 @@ LocalRef<jclass> findClass(JNIEnv* env, const char* classPath) {
 
 using MethodLookup = jmethodID (JNIEnv::*)(jclass, const char*, const char*);
 
-std::optional<Method> find(MethodLookup lookup, const char* classPath, const char* name, const char* signature) {
+std::optional<Method> find(MethodLookup lookup, const char* classPath, const char* name,
+                           const char* signature) {
     JNIEnv* env = environment();
     if (auto owner = findClass(env, classPath)) {
-        if (jmethodID id = (env->*lookup)(owner.get(), name, signature)) return Method{env, std::move(owner), id};
+        if (jmethodID id = (env->*lookup)(owner.get(), name, signature))
+            return Method{env, std::move(owner), id};
         env->ExceptionClear();
     }
     logError("Java method not found: %s.%s%s", classPath, name, signature);
@@ -62,10 +64,16 @@ bool start(const std::string& classPath) {
     }
 
     // The Java side does little: keep the machine small, and leave the signals and /tmp alone.
-    std::string texts[] = {"-Djava.class.path=" + classPath, "-Djava.awt.headless=true", "-Xrs", "-Xint", "-Xmx32m",
-                           "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+    std::string texts[] = {"-Djava.class.path=" + classPath,
+                           "-Djava.awt.headless=true",
+                           "-Xrs",
+                           "-Xint",
+                           "-Xmx32m",
+                           "-XX:+UseSerialGC",
+                           "-XX:-UsePerfData"};
     std::vector<JavaVMOption> options;
-    for (auto& text : texts) options.push_back({text.data(), nullptr});
+    for (auto& text : texts)
+        options.push_back({text.data(), nullptr});
     JavaVMInitArgs arguments{kJniVersion, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
 
     JavaVM* created = nullptr;
@@ -79,7 +87,9 @@ bool start(const std::string& classPath) {
     return true;
 }
 
-JavaVM* virtualMachine() { return machine; }
+JavaVM* virtualMachine() {
+    return machine;
+}
 
 JNIEnv* environment() {
     JavaVM* vm = machine;
@@ -115,13 +125,15 @@ bool clearException(JNIEnv* env) {
 
     const LocalRef<jclass> type(env, env->GetObjectClass(exception.get()));
     jmethodID describe = env->GetMethodID(type.get(), "toString", "()Ljava/lang/String;");
-    const LocalRef<jstring> description(env, static_cast<jstring>(env->CallObjectMethod(exception.get(), describe)));
+    const LocalRef<jstring> description(
+        env, static_cast<jstring>(env->CallObjectMethod(exception.get(), describe)));
     env->ExceptionClear();
     logError("Java threw %s", toUtf8(description.get()).c_str());
     return true;
 }
 
-// Java's own UTF-8 codec does both conversions: JNI's would split characters beyond U+FFFF and trust its input.
+// Java's own UTF-8 codec does both conversions: JNI's would split characters beyond U+FFFF and trust its
+// input.
 
 std::string toUtf8(jstring text) {
     if (text == nullptr) return {};
@@ -129,8 +141,8 @@ std::string toUtf8(jstring text) {
     if (!encode) return {};
     JNIEnv* env = encode->env;
     const LocalRef<jstring> charset(env, env->NewStringUTF("UTF-8"));
-    const LocalRef<jbyteArray> bytes(env,
-                                     static_cast<jbyteArray>(env->CallObjectMethod(text, encode->id, charset.get())));
+    const LocalRef<jbyteArray> bytes(
+        env, static_cast<jbyteArray>(env->CallObjectMethod(text, encode->id, charset.get())));
     env->ExceptionClear();
     if (!bytes) return {};
 
@@ -150,8 +162,8 @@ LocalRef<jstring> newString(std::string_view utf8) {
     if (clearException(env)) return {};
 
     env->SetByteArrayRegion(bytes.get(), 0, size, reinterpret_cast<const jbyte*>(utf8.data()));
-    LocalRef<jstring> text(
-        env, static_cast<jstring>(env->NewObject(decode->owner.get(), decode->id, bytes.get(), charset.get())));
+    LocalRef<jstring> text(env, static_cast<jstring>(env->NewObject(decode->owner.get(), decode->id,
+                                                                    bytes.get(), charset.get())));
     clearException(env);
     return text;
 }

@@ -14,8 +14,8 @@ namespace {
 /// A quarter of a second of 8-bit silence.
 std::string silentWave() {
     using namespace std::string_literals;
-    return "RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0"s + "data\0\x08\0\0"s +
-           std::string(0x800, '\x80');
+    return "RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0"s +
+           "data\0\x08\0\0"s + std::string(0x800, '\x80');
 }
 
 class AudioTest : public testing::Test {
@@ -68,7 +68,8 @@ TEST_F(AudioTest, EffectsOverlapAndOutlastUnloading) {
     const EffectId first = audio.playEffect("beep.wav", true);
     const EffectId second = audio.playEffect("beep.wav", true);
     audio.unloadEffect("beep.wav");
-    for (int burst = 0; burst < 100; ++burst) EXPECT_NE(audio.playEffect("beep.wav"), kNoEffect);
+    for (int burst = 0; burst < 100; ++burst)
+        EXPECT_NE(audio.playEffect("beep.wav"), kNoEffect);
     EXPECT_TRUE(audio.isEffectPlaying(first));
 
     audio.stopEffect(first);
@@ -84,7 +85,8 @@ TEST_F(AudioTest, EffectsOverlapAndOutlastUnloading) {
 TEST_F(AudioTest, EffectsLeftPausedNeverBlockNewOnes) {
     ASSERT_TRUE(open("dummy"));
     EffectId paused = kNoEffect;
-    for (int count = 0; count < 100; ++count) paused = audio.playEffect("beep.wav", true);
+    for (int count = 0; count < 100; ++count)
+        paused = audio.playEffect("beep.wav", true);
     audio.pauseAllEffects();
 
     EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("beep.wav", true)));

@@ -84,7 +84,8 @@ TEST_F(Files, ASaveIsWholeAtEveryMomentAndAfterAKill) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-        while (files::saveAtomically("save", second) && files::saveAtomically("save", first)) continue;
+        while (files::saveAtomically("save", second) && files::saveAtomically("save", first))
+            continue;
         _exit(1);
     }
 
@@ -108,7 +109,8 @@ TEST_F(Files, TheLogIsOnDiskAtOnceAndKeepsOneOlderFile) {
     EXPECT_TRUE(writable.read("game.log").ends_with(" warning: low on fuel\n"));
     EXPECT_EQ(writable.read("game.log.old"), "last run");
 
-    for (int lap = 1; lap <= 50; ++lap) logInfo("lap %d", lap);
+    for (int lap = 1; lap <= 50; ++lap)
+        logInfo("lap %d", lap);
     EXPECT_TRUE(writable.read("game.log").ends_with(" lap 50\n"));
     EXPECT_LT(writable.read("game.log").size(), 200U);
 }

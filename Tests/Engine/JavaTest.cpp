@@ -8,8 +8,10 @@ namespace engine {
 namespace {
 
 std::optional<int> parseInJava(const std::string& text) {
-    const auto parse = java::findStaticMethod("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I").value();
-    const int value = parse.env->CallStaticIntMethod(parse.owner.get(), parse.id, java::newString(text).get());
+    const auto parse =
+        java::findStaticMethod("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I").value();
+    const int value =
+        parse.env->CallStaticIntMethod(parse.owner.get(), parse.id, java::newString(text).get());
     if (java::clearException(parse.env)) return std::nullopt;
     return value;
 }
@@ -18,7 +20,8 @@ TEST(Java, FailedLookUpsAndExceptionsDoNotSpoilLaterCalls) {
     ASSERT_TRUE(java::start(""));
     EXPECT_FALSE(java::findStaticMethod("no/such/Class", "run", "()V"));
     EXPECT_FALSE(java::findStaticMethod("java/lang/String", "length", "()I"));
-    EXPECT_FALSE(java::registerNative("java/lang/String", "absent", "()V", reinterpret_cast<void*>(&parseInJava)));
+    EXPECT_FALSE(
+        java::registerNative("java/lang/String", "absent", "()V", reinterpret_cast<void*>(&parseInJava)));
     EXPECT_EQ(parseInJava("twelve"), std::nullopt);
     EXPECT_EQ(parseInJava("12"), 12);
 }

@@ -77,16 +77,20 @@ TEST(KeyStore, RefusesDamagedValuesAndSurvivesADamagedKey) {
 TEST(Base64, DecodesWhatSendersWriteAndNothingElse) {
     EXPECT_EQ(base64::encode("\xfb\xff"), "+/8=");
     EXPECT_EQ(base64::encode(""), "");
-    for (const char* text : {"Zm9vYg==", "Zm9vYg", "Zm9v\r\nYg==\n"}) EXPECT_EQ(base64::decode(text), "foob") << text;
-    for (const char* text : {"<html>", "Z", "Zg==Zg=="}) EXPECT_FALSE(base64::decode(text)) << text;
+    for (const char* text : {"Zm9vYg==", "Zm9vYg", "Zm9v\r\nYg==\n"})
+        EXPECT_EQ(base64::decode(text), "foob") << text;
+    for (const char* text : {"<html>", "Z", "Zg==Zg=="})
+        EXPECT_FALSE(base64::decode(text)) << text;
 }
 
 TEST(JsonDictionary, ReadsPlainMembersAsText) {
-    const auto dictionary = JsonDictionary::parse(R"({"word": "O\u004b", "id": 12345678901, "list": [1]})").value();
+    const auto dictionary =
+        JsonDictionary::parse(R"({"word": "O\u004b", "id": 12345678901, "list": [1]})").value();
     EXPECT_EQ(dictionary.getString("word"), "OK");
     EXPECT_EQ(dictionary.getString("id"), "12345678901");
     EXPECT_EQ(dictionary.getString("list"), "");
-    for (const char* text : {"", "7", "{\"a\":"}) EXPECT_FALSE(JsonDictionary::parse(text)) << text;
+    for (const char* text : {"", "7", "{\"a\":"})
+        EXPECT_FALSE(JsonDictionary::parse(text)) << text;
 }
 
 TEST(PropertyList, ReadsTheTopDictionary) {
@@ -100,7 +104,8 @@ TEST(PropertyList, ReadsTheTopDictionary) {
             <key>huge</key><real>1e300</real>
             <key>on</key><true/>
             <key>dangling</key>
-        </dict></plist>)").value();
+        </dict></plist>)")
+                          .value();
     EXPECT_EQ(list.getString("name"), "Fish & chips");
     EXPECT_EQ(list.getString("empty", "fallback"), "");
     EXPECT_EQ(list.getFloat("count"), -12.75F);
@@ -109,7 +114,8 @@ TEST(PropertyList, ReadsTheTopDictionary) {
     EXPECT_EQ(list.getInt("on"), 1);
     EXPECT_EQ(list.getInt("name", 5), 5);
     EXPECT_FALSE(list.contains("nested") || list.contains("dangling"));
-    for (const char* text : {"", "<plist><dict>", "<plist><array/></plist>"}) EXPECT_FALSE(PropertyList::parse(text));
+    for (const char* text : {"", "<plist><dict>", "<plist><array/></plist>"})
+        EXPECT_FALSE(PropertyList::parse(text));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ struct LoopbackHttpServer::State {
 };
 
 LoopbackHttpServer::LoopbackHttpServer() : state_(std::make_unique<State>()) {
-    const httplib::Server::Handler answer = [this](const httplib::Request& request, httplib::Response& response) {
+    const httplib::Server::Handler answer = [this](const httplib::Request& request,
+                                                   httplib::Response& response) {
         const Reply reply = state_->answer({request.method, request.path, request.target, request.body});
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
@@ -53,7 +54,8 @@ LoopbackHttpServer::LoopbackHttpServer() : state_(std::make_unique<State>()) {
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
 
     // Stopping a server that is not running yet has no effect.
-    while (!server.is_running()) std::this_thread::yield();
+    while (!server.is_running())
+        std::this_thread::yield();
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -61,7 +63,9 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     state_->thread.join();
 }
 
-int LoopbackHttpServer::port() const { return state_->port; }
+int LoopbackHttpServer::port() const {
+    return state_->port;
+}
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
     return std::string("http://") + kHost + ":" + std::to_string(port()) + path;
@@ -82,6 +86,8 @@ std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const {
 }
 
 // A privileged port, which no other test can be given.
-std::string LoopbackHttpServer::unreachableUrl() { return std::string("http://") + kHost + ":1"; }
+std::string LoopbackHttpServer::unreachableUrl() {
+    return std::string("http://") + kHost + ":1";
+}
 
 }  // namespace support

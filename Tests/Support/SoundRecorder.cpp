@@ -54,8 +54,12 @@ int Sounds::timesPlayed(const std::string& effect) const {
     return static_cast<int>(std::ranges::count(effects, effect));
 }
 
-SoundRecorder::SoundRecorder() { engine::Audio::shared().setDevice(std::make_unique<RecordingDevice>(*this)); }
+SoundRecorder::SoundRecorder() {
+    engine::Audio::shared().setDevice(std::make_unique<RecordingDevice>(*this));
+}
 
-SoundRecorder::~SoundRecorder() { engine::Audio::shared().setDevice(nullptr); }
+SoundRecorder::~SoundRecorder() {
+    engine::Audio::shared().setDevice(nullptr);
+}
 
 }  // namespace support

@@ -10,8 +10,8 @@ namespace support {
 
 /// What the game has played, by the names it used ("sound/title.mp3").
 struct Sounds {
-    std::vector<std::string> tunes;    ///< every tune started, in order
-    std::vector<std::string> effects;  ///< every effect started, in order
+    std::vector<std::string> tunes;                          ///< every tune started, in order
+    std::vector<std::string> effects;                        ///< every effect started, in order
     std::map<engine::EffectId, std::string> loopingEffects;  ///< the loops not stopped yet
     bool musicLoops = false;
     bool musicPaused = false;

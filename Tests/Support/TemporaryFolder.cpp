@@ -36,17 +36,25 @@ std::string TemporaryFolder::read(const std::string& name) const {
     return content.str();
 }
 
-bool TemporaryFolder::contains(const std::string& name) const { return fs::exists(path(name)); }
+bool TemporaryFolder::contains(const std::string& name) const {
+    return fs::exists(path(name));
+}
 
-TemporaryWritableDirectory::TemporaryWritableDirectory() { engine::files::setWritableDirectory(path()); }
+TemporaryWritableDirectory::TemporaryWritableDirectory() {
+    engine::files::setWritableDirectory(path());
+}
 
 // Settings still unsaved at the end of the process would make the folder anew.
-TemporaryWritableDirectory::~TemporaryWritableDirectory() { engine::Settings::shared().flush(); }
+TemporaryWritableDirectory::~TemporaryWritableDirectory() {
+    engine::Settings::shared().flush();
+}
 
 TemporaryPackage::TemporaryPackage() : previous_(engine::files::packageDirectory()) {
     engine::files::setPackageDirectory(path());
 }
 
-TemporaryPackage::~TemporaryPackage() { engine::files::setPackageDirectory(previous_); }
+TemporaryPackage::~TemporaryPackage() {
+    engine::files::setPackageDirectory(previous_);
+}
 
 }  // namespace support

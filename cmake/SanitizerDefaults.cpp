@@ -1,0 +1,16 @@
+// Linked into every sanitized program, so that it behaves the same however it is started.
+
+extern "C" {
+
+// The leak check misreads the thread-local storage of libraries loaded at run time (the JVM), and crashes.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0:print_suppressions=0";
+}
+
+// What other people's libraries keep until the process ends.
+const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n"
+           "leak:libjava.so\n"
+           "leak:libjimage.so\n";
+}
+}
