@@ -1,6 +1,8 @@
 #include "Tools/ContentCompiler/Package.h"
 
 #include "Tools/ContentCompiler/Driver/Job.h"
+#include "Tools/ContentCompiler/Tables/Tables.h"
+#include "Tools/ContentCompiler/Tables/Texts.h"
 
 namespace content {
 
@@ -22,6 +24,8 @@ void writeInfo(JobContext& context) {
 
 void planPackage(Plan& plan) {
     plan.add({"Info.plist", {"."}, writeInfo});
+    planTexts(plan);
+    planTables(plan);
 }
 
 }  // namespace content
