@@ -9,7 +9,8 @@ const char* __asan_default_options() {
 
 // What other people's libraries keep until the process ends.
 const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n"
+    return "leak:libfontconfig.so\n"  // links its caches by offsets, which the checker cannot follow
+           "leak:libjvm.so\n"
            "leak:libjava.so\n"
            "leak:libjimage.so\n";
 }
