@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Base/Object.h"
+#include "Engine/Scene/Scene.h"
+
+namespace engine {
+
+/// The director's scenes: the one that runs, the one that waits to replace it, and the fade between two.
+class SceneSwitcher {
+public:
+    Scene* running() const { return running_; }
+    bool isSwitching() const { return next_ || leaving_; }
+
+    void request(Scene* scene, float fadeSeconds);
+    /// Moves the fade on, and starts the switch that was asked for.
+    void advance(float dt);
+    void draw(Renderer& renderer);
+    void clear();
+
+private:
+    void startSwitch();
+    void finishSwitch();
+
+    Ref<Scene> running_;
+    Ref<Scene> leaving_;  // set during a fade
+    Ref<Scene> next_;
+    float nextFadeSeconds_ = 0;
+    float fadeSeconds_ = 0;
+    float fadeProgress_ = 0;
+};
+
+}  // namespace engine

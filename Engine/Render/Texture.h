@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+#include "Engine/Base/Object.h"
+#include "Engine/Render/Image.h"
+
+namespace engine {
+
+class GraphicsDevice;
+
+/// A picture that can be drawn. One texel is one design unit.
+///
+/// The pixels move to the graphics card when they are first drawn, so making a texture needs no window.
+class Texture : public Object {
+public:
+    explicit Texture(Image image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
+
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+    Size size() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    Rect bounds() const { return {{}, size()}; }
+
+    /// Linear filtering, the default, or else the nearest texel.
+    bool isSmooth() const { return smooth_; }
+    void setSmooth(bool smooth);
+
+private:
+    friend class Renderer;
+
+    unsigned prepare(GraphicsDevice& device);
+    /// Frees what destroyed textures left on the card. Only between frames: a draw call may still wait for
+    /// one.
+    static void deleteAbandoned(GraphicsDevice& device);
+
+    Image image_;  // keeps only its size once uploaded
+    unsigned handle_ = 0;
+    bool smooth_ = true;
+    bool filterIsStale_ = true;
+};
+
+}  // namespace engine
