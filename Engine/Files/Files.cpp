@@ -172,6 +172,10 @@ void setMissingFileObserver(std::function<void(const std::string&)> observer) {
     lookup().missingFileObserver = std::move(observer);
 }
 
+std::string beside(const std::string& neighbour, const std::string& name) {
+    return neighbour.substr(0, neighbour.rfind('/') + 1) + name;
+}
+
 bool isSafeRelativePath(std::string_view path) {
     const auto isForbidden = [](unsigned char c) { return c == '\\' || std::iscntrl(c) != 0; };
     if (path.empty() || path.starts_with('/') || std::ranges::any_of(path, isForbidden)) return false;

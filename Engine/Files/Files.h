@@ -41,6 +41,9 @@ void setSearchPaths(const std::vector<std::string>& directories);
 /// back unchanged; a name joined to such a folder is therefore still resolved on its own.
 std::string fullPath(const std::string& name);
 
+/// The name of a file that lies in the same folder as another.
+std::string beside(const std::string& neighbour, const std::string& name);
+
 /// Forgets where names were found. Call it after adding files that shadow others.
 void purgeCache();
 

@@ -1,5 +1,6 @@
 #include "Engine/Text/BitmapFont.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
