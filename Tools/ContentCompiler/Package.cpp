@@ -1,6 +1,7 @@
 #include "Tools/ContentCompiler/Package.h"
 
 #include "Tools/ContentCompiler/Driver/Job.h"
+#include "Tools/ContentCompiler/Sound/Sounds.h"
 #include "Tools/ContentCompiler/Tables/Tables.h"
 #include "Tools/ContentCompiler/Tables/Texts.h"
 
@@ -26,6 +27,7 @@ void planPackage(Plan& plan) {
     plan.add({"Info.plist", {"."}, writeInfo});
     planTexts(plan);
     planTables(plan);
+    planSounds(plan);
 }
 
 }  // namespace content
