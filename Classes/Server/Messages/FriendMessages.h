@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/Messages/GameMessage.h"
+#include "Server/Messages/TypedMessage.h"
 #include "Server/Records/FriendBaseData.h"
 #include "Server/Records/GameSetData.h"
 #include "Server/Records/MailData.h"
@@ -11,7 +11,7 @@
 #include <vector>
 
 /// A plain friend list. The game asks for its friends with `GM_SearchPlayer` instead.
-class GM_FriendList : public GameMessage<packet_type::kFriendList, Route::FakeServer> {
+class GM_FriendList : public TypedMessage<packet_type::kFriendList, Route::FakeServer> {
 public:
     std::vector<FriendBaseData> friends;  ///< reply
 
@@ -20,7 +20,7 @@ private:
 };
 
 /// The player's friends, random players to befriend, or players found by nickname.
-class GM_SearchPlayer : public GameMessage<packet_type::kSearchPlayer> {
+class GM_SearchPlayer : public TypedMessage<packet_type::kSearchPlayer> {
 public:
     static constexpr std::int8_t kMyFriends = 0;
     static constexpr std::int8_t kRandomPlayers = 1;
@@ -36,7 +36,7 @@ private:
 };
 
 /// A gift to a friend.
-class GM_SendGift : public GameMessage<packet_type::kSendGift, Route::FakeServer> {
+class GM_SendGift : public TypedMessage<packet_type::kSendGift, Route::FakeServer> {
 public:
     int friendUID = -1;
     std::int16_t giftUID = -1;
@@ -48,7 +48,7 @@ private:
 /// A friend request.
 ///
 /// `accountType` is that of the player to befriend, and hides the header's field of the same name.
-class GM_AddFriend : public GameMessage<packet_type::kAddFriend> {
+class GM_AddFriend : public TypedMessage<packet_type::kAddFriend> {
 public:
     void print() const;
 
@@ -61,7 +61,7 @@ private:
 };
 
 /// Asks which friends can be sent a key, or sends one.
-class GM_GiftList : public GameMessage<packet_type::kGiftList> {
+class GM_GiftList : public TypedMessage<packet_type::kGiftList> {
 public:
     static constexpr std::uint8_t kListFriends = 0;
     static constexpr std::uint8_t kSendKey = 1;
@@ -75,7 +75,7 @@ private:
 };
 
 /// Lists the mailbox, or takes mails out of it.
-class GM_MailSystem : public GameMessage<packet_type::kMailSystem, Route::FakeServer> {
+class GM_MailSystem : public TypedMessage<packet_type::kMailSystem, Route::FakeServer> {
 public:
     static constexpr std::int8_t kListMails = 1;
     static constexpr std::int8_t kTakeMails = 2;
@@ -89,7 +89,7 @@ private:
 };
 
 /// An invitation code that the player has entered.
-class GM_Invite : public GameMessage<packet_type::kInvite> {
+class GM_Invite : public TypedMessage<packet_type::kInvite> {
 public:
     std::string inviteCode = "0";
     int inviteValue1 = 0;
@@ -102,7 +102,7 @@ private:
 };
 
 /// Asks for the state of the player's invitations, or reports one.
-class GM_FriendInvite : public GameMessage<packet_type::kFriendInvite> {
+class GM_FriendInvite : public TypedMessage<packet_type::kFriendInvite> {
 public:
     static constexpr int kAskState = 0;
     static constexpr int kFriendAdded = 1;

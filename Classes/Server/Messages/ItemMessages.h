@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/Messages/GameMessage.h"
+#include "Server/Messages/TypedMessage.h"
 #include "Server/Records/PlayerDressData.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <vector>
 
 /// The car parts or the props that the player owns.
-class GM_PlayerDressList : public GameMessage<packet_type::kPlayerDressList> {
+class GM_PlayerDressList : public TypedMessage<packet_type::kPlayerDressList> {
 public:
     static constexpr int kAllParts = -1;
     static constexpr int kProps = 7;
@@ -21,7 +21,7 @@ private:
 };
 
 /// A purchase. The `send_` fields say what the player asks for, the `get_` fields what was given.
-class GM_Store : public GameMessage<packet_type::kStore> {
+class GM_Store : public TypedMessage<packet_type::kStore> {
 public:
     void print() const;
 
@@ -47,7 +47,7 @@ private:
 };
 
 /// The sale of an item.
-class GM_SellItem : public GameMessage<packet_type::kSellItem> {
+class GM_SellItem : public TypedMessage<packet_type::kSellItem> {
 public:
     std::int8_t sellType = 0;
     int sellID = -1;
@@ -59,7 +59,7 @@ private:
 };
 
 /// A capsule draw, or with any other mode the price rates of the two kinds of draw.
-class GM_TurnEgg : public GameMessage<packet_type::kTurnEgg> {
+class GM_TurnEgg : public TypedMessage<packet_type::kTurnEgg> {
 public:
     static constexpr int kDraw = 0;
     static constexpr int kAskRates = 1;
@@ -87,7 +87,7 @@ private:
 };
 
 /// A special piece bought during a race, and in the reply what it cost.
-class GM_BuySpecialInGame : public GameMessage<packet_type::kBuySpecialInGame> {
+class GM_BuySpecialInGame : public TypedMessage<packet_type::kBuySpecialInGame> {
 public:
     int specialID = 0;
     std::int8_t moneyType = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/Messages/GameMessage.h"
+#include "Server/Messages/TypedMessage.h"
 #include "Server/Records/PlayerData.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 
 /// The version check. The versions themselves travel in the header.
-class GM_VerErr : public GameMessage<packet_type::kVerErr> {
+class GM_VerErr : public TypedMessage<packet_type::kVerErr> {
 public:
     static constexpr std::string_view kMaintenance = "maintain";
 
@@ -22,7 +22,7 @@ private:
 /// A log-in. The header's `accountType` names the kind of account, in the reply too.
 ///
 /// `account` and `password` are the body's own, and hide the header's fields of the same names.
-class GM_Login : public GameMessage<packet_type::kLogin> {
+class GM_Login : public TypedMessage<packet_type::kLogin> {
 public:
     std::string account;
     std::string password;     ///< the web log-in puts the social-network user id here
@@ -39,7 +39,7 @@ private:
 ///
 /// The header's `accountType` is the kind of account in the request and the outcome in the reply,
 /// where 0 means created. `account` and `password` hide the header's fields of the same names.
-class FIT_RequestNormalUserAct : public GameMessage<packet_type::kNewAccount> {
+class FIT_RequestNormalUserAct : public TypedMessage<packet_type::kNewAccount> {
 public:
     std::string account;
     std::string password;

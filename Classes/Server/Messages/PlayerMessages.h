@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/Messages/GameMessage.h"
+#include "Server/Messages/TypedMessage.h"
 #include "Server/Records/AnnouncementData.h"
 #include "Server/Records/DayData.h"
 #include "Server/Records/FriendGiftData.h"
@@ -14,7 +14,7 @@
 #include <vector>
 
 /// Asks for the player's record, and brings it.
-class GM_InitData : public GameMessage<packet_type::kInitData> {
+class GM_InitData : public TypedMessage<packet_type::kInitData> {
 public:
     std::string initText;
     std::string nickname;
@@ -27,7 +27,7 @@ private:
 };
 
 /// The car parts that the player has equipped.
-class GM_UpdateDress : public GameMessage<packet_type::kUpdateDress> {
+class GM_UpdateDress : public TypedMessage<packet_type::kUpdateDress> {
 public:
     /// Copies the body, not the header.
     void copyData(const GM_UpdateDress* other);
@@ -42,7 +42,7 @@ private:
 };
 
 /// The result of a race, and in the reply its rewards. Only `raceType` travels both ways.
-class GM_Result : public GameMessage<packet_type::kResult> {
+class GM_Result : public TypedMessage<packet_type::kResult> {
 public:
     /// Keeps a copy of `source`, or no statistics when it is null.
     void setCopyStatistics(const NewPlayStatistics* source);
@@ -82,7 +82,7 @@ private:
 };
 
 /// The server's announcements.
-class GM_Announce : public GameMessage<packet_type::kAnnounce> {
+class GM_Announce : public TypedMessage<packet_type::kAnnounce> {
 public:
     std::vector<AnnouncementData> announcements;  ///< reply
 
@@ -91,7 +91,7 @@ private:
 };
 
 /// The gifts that friends have sent.
-class GM_FriendGift : public GameMessage<packet_type::kFriendGift, Route::FakeServer> {
+class GM_FriendGift : public TypedMessage<packet_type::kFriendGift, Route::FakeServer> {
 public:
     virtual void clearFriendGiftDatas();
 
@@ -102,7 +102,7 @@ private:
 };
 
 /// The daily log-in calendar. Only the reply has fields.
-class GM_DayLogin : public GameMessage<packet_type::kDayLogin, Route::FakeServer> {
+class GM_DayLogin : public TypedMessage<packet_type::kDayLogin, Route::FakeServer> {
 public:
     int loginDay = 0;
     bool isReceived = false;  ///< false when today's reward is new
@@ -113,7 +113,7 @@ private:
 };
 
 /// Buys keys, spends one or asks for their state. The reply has the balances after the act.
-class GM_updateAct : public GameMessage<packet_type::kUpdateAct> {
+class GM_updateAct : public TypedMessage<packet_type::kUpdateAct> {
 public:
     static constexpr std::int16_t kBuyKeys = 1;
     static constexpr std::int16_t kSpendKey = 2;
@@ -131,7 +131,7 @@ private:
 };
 
 /// The props taken into a race, and in the reply what they cost.
-class GM_UseTools : public GameMessage<packet_type::kUseTools> {
+class GM_UseTools : public TypedMessage<packet_type::kUseTools> {
 public:
     std::vector<int> toolIDs;
     int costCookie = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/Messages/GameMessage.h"
+#include "Server/Messages/TypedMessage.h"
 #include "Server/Records/BaseItemSendData.h"
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <vector>
 
 /// The day's mission and its slot machine.
-class GM_DailyMission : public GameMessage<packet_type::kDailyMission> {
+class GM_DailyMission : public TypedMessage<packet_type::kDailyMission> {
 public:
     static constexpr int kAskMission = 0;
     static constexpr int kSlotPulled = 1;
@@ -38,7 +38,7 @@ private:
 };
 
 /// The player's progress in the tutorial, and the items granted for it.
-class GM_Teaching : public GameMessage<packet_type::kTeaching> {
+class GM_Teaching : public TypedMessage<packet_type::kTeaching> {
 public:
     static constexpr int kAskProgress = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/Messages/GameMessage.h"
+#include "Server/Messages/TypedMessage.h"
 #include "Server/Records/BattlePlayerData.h"
 #include "Server/Records/FeaturedRaceData.h"
 #include "Server/Records/PlayerData.h"
@@ -13,7 +13,7 @@
 #include <vector>
 
 /// The player's progress on all races of one kind.
-class GM_PlayerRaceList : public GameMessage<packet_type::kPlayerRaceList> {
+class GM_PlayerRaceList : public TypedMessage<packet_type::kPlayerRaceList> {
 public:
     std::vector<PlayerRaceData> races;
     std::int8_t raceType = 0;  ///< 0 point race, 1 event race
@@ -23,7 +23,7 @@ private:
 };
 
 /// The most popular races.
-class GM_RaceHotSort : public GameMessage<packet_type::kRaceHotSort> {
+class GM_RaceHotSort : public TypedMessage<packet_type::kRaceHotSort> {
 public:
     std::vector<int> raceIDs;
 
@@ -32,7 +32,7 @@ private:
 };
 
 /// The ranking of one race, with the player's own record.
-class GM_RaceRank : public GameMessage<packet_type::kRaceRank> {
+class GM_RaceRank : public TypedMessage<packet_type::kRaceRank> {
 public:
     int raceID = 0;
     std::int8_t raceType = 0;  ///< 0 point race, 1 event race
@@ -44,7 +44,7 @@ private:
 };
 
 /// The friends' records on one race.
-class GM_FriendsRaceData : public GameMessage<packet_type::kFriendsRaceData> {
+class GM_FriendsRaceData : public TypedMessage<packet_type::kFriendsRaceData> {
 public:
     std::int8_t raceType = 0;  ///< 0 point race, 1 event race
     int raceID = 0;
@@ -55,7 +55,7 @@ private:
 };
 
 /// An update of a race record.
-class GM_UpdateRace : public GameMessage<packet_type::kUpdateRace> {
+class GM_UpdateRace : public TypedMessage<packet_type::kUpdateRace> {
 public:
     /// Copies the body, not the header.
     void copyData(const GM_UpdateRace* other);
@@ -69,7 +69,7 @@ private:
 };
 
 /// Asks for the opponents of an event race, or for a ghost racer, and brings them.
-class GM_BattleData : public GameMessage<packet_type::kBattleData> {
+class GM_BattleData : public TypedMessage<packet_type::kBattleData> {
 public:
     void print() const;
 
@@ -85,7 +85,7 @@ private:
 };
 
 /// The featured (event) races.
-class GM_FeaturedRace : public GameMessage<packet_type::kFeaturedRace> {
+class GM_FeaturedRace : public TypedMessage<packet_type::kFeaturedRace> {
 public:
     std::vector<FeaturedRaceData> featuredRaces;
 
@@ -94,7 +94,7 @@ private:
 };
 
 /// The player's progress on one race.
-class GM_PlayerRaceData : public GameMessage<packet_type::kPlayerRaceData> {
+class GM_PlayerRaceData : public TypedMessage<packet_type::kPlayerRaceData> {
 public:
     std::int8_t raceType = 0;  ///< 0 point race, 1 event race
     int raceID = 0;
@@ -105,7 +105,7 @@ private:
 };
 
 /// The friends who have reached a map point.
-class GM_GetPointFriendInfo : public GameMessage<packet_type::kGetPointFriendInfo> {
+class GM_GetPointFriendInfo : public TypedMessage<packet_type::kGetPointFriendInfo> {
 public:
     int pointID = 0;
     std::vector<PointPlayerData> pointFriends;  ///< reply

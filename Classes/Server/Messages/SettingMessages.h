@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/Messages/GameMessage.h"
+#include "Server/Messages/TypedMessage.h"
 #include "Server/Records/GameSetData.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 
 /// The texts of the two daily notifications.
-class GM_getMessage : public GameMessage<packet_type::kGetMessage> {
+class GM_getMessage : public TypedMessage<packet_type::kGetMessage> {
 public:
     std::string message;  ///< reply: both texts, joined by a comma
 
@@ -17,7 +17,7 @@ private:
 };
 
 /// The server's setting lists. Only the reply has fields.
-class GM_GameSet : public GameMessage<packet_type::kGameSet> {
+class GM_GameSet : public TypedMessage<packet_type::kGameSet> {
 public:
     GameSetLists gameSetLists;
     float gameSetValue = 0;  ///< the money rate
@@ -28,7 +28,7 @@ private:
 };
 
 /// Reports that an activity advert was shown.
-class GM_ADshow : public GameMessage<packet_type::kADshow> {
+class GM_ADshow : public TypedMessage<packet_type::kADshow> {
 public:
     int adID = 0;
     std::int64_t adValue = 0;
@@ -38,7 +38,7 @@ private:
 };
 
 /// The values of a pop-up that the server describes.
-class GM_UIBuilder : public GameMessage<packet_type::kUIBuilder, Route::FakeServer> {
+class GM_UIBuilder : public TypedMessage<packet_type::kUIBuilder, Route::FakeServer> {
 public:
     std::int16_t uiID = 0;
     std::map<std::int16_t, std::int16_t> uiValues;  ///< reply

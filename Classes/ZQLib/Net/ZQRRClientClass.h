@@ -26,6 +26,7 @@ public:
     bool isInitComplete() const { return initComplete_; }
 
     void setDelegate(ZQRRClientDelegate* delegate);
+    ZQRRClientDelegate* getDelegate() const { return delegate_; }
     void setAccount(const ZQString& account, const ZQString& password);
     void setUserUID(int userUID) { userUID_ = userUID; }
 

@@ -30,4 +30,4 @@ public:
 
 /// The base of nearly every message.
 template <int Type, Route Destination = Route::RealServer>
-using GameMessage = TypedPacket<Type, Destination, RequestOrReply>;
+using TypedMessage = TypedPacket<Type, Destination, RequestOrReply>;
