@@ -38,6 +38,8 @@ public:
     /// meanwhile.
     void replaceScene(Scene* scene, float fadeSeconds = 0) { scenes_.request(scene, fadeSeconds); }
     void runScene(Scene* scene) { replaceScene(scene); }
+    /// Starts the switch that was asked for without waiting for a tick. Not from inside a scene's own code.
+    void switchScenesNow() { scenes_.advance(0); }
     /// During a fade, the new scene.
     Scene* runningScene() const { return scenes_.running(); }
     /// From `replaceScene` to the end of its fade.

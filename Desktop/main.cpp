@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "BuildSettings.h"
+#include "Desktop/Options.h"
+#include "Engine/App/Application.h"
+#include "Engine/App/Director.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Backend/Window.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Files/LogFile.h"
+#include "Engine/Files/Settings.h"
+#include "Engine/Nodes/ColorLayer.h"
+
+namespace {
+
+using namespace engine;
+
+/// Shows the sky.
+class PlainApplication : public Application {
+public:
+    bool launch() override {
+        auto* scene = make<Scene>();
+        scene->addChild(make<GradientLayer>(ColorAlpha{46, 163, 236}, ColorAlpha{255, 250, 240}));
+        Director::shared().runScene(scene);
+        return true;
+    }
+    void enterBackground() override { Director::shared().stopAnimation(); }
+    void enterForeground() override { Director::shared().startAnimation(); }
+};
+
+int fail(const std::string& reason) {
+    logError("Cannot run: %s", reason.c_str());
+    std::fprintf(stderr, "quillfen: %s\n", reason.c_str());
+    return EXIT_FAILURE;
+}
+
+int play() {
+    Window window("Quillfen", Director::shared().designSize());
+    Audio::shared().setDevice(AudioDevice::openDefault());
+
+    PlainApplication application;
+    const bool launched = window.run(application);
+
+    Audio::shared().setDevice(nullptr);
+    Settings::shared().flush();
+    return launched ? EXIT_SUCCESS : fail("the game could not start; see " + LogFile::defaultPath());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = desktop::Options::parse(argc, argv);
+    if (options.exitCode) return *options.exitCode;
+
+    const std::string folder = options.dataDirectory.empty() ? files::userDataDirectory() : options.dataDirectory;
+    if (folder.empty()) return fail("there is no home folder to keep the game's data in; name one with --data-dir");
+    if (!files::setWritableDirectory(folder)) return fail("cannot write to the data folder " + folder);
+
+    const LogFile logFile;
+    logInfo("Quillfen %s", settings::kVersion);
+    try {
+        return play();
+    } catch (const Window::Error& error) {
+        return fail(error.what());
+    }
+}

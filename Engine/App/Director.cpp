@@ -1,0 +1,97 @@
+#include "Engine/App/Director.h"
+
+#include <algorithm>
+
+#include "Engine/App/StatisticsDisplay.h"
+#include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/Scene/Stage.h"
+
+namespace engine {
+
+Director::Director() : lastFrameAt_(Clock::shared().seconds()) {}
+
+Director::~Director() = default;
+
+Director& Director::shared() {
+    static auto* const director = new Director;  // outlives every node
+    return *director;
+}
+
+Size Director::designSize() const {
+    return Stage::shared().size();
+}
+
+void Director::setDesignSize(Size size) {
+    Stage::shared().setSize(size);
+}
+
+Viewport Director::viewport() const {
+    return Viewport::fit(designSize(), frameSize_.value_or(designSize()));
+}
+
+void Director::setOverlay(Node* node) {
+    if (overlay_) {
+        overlay_->retain();
+        overlay_->autorelease();
+    }
+    overlay_ = node;
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+}
+
+void Director::startAnimation() {
+    if (!std::exchange(animating_, true)) lastFrameAt_ = Clock::shared().seconds();
+}
+
+void Director::setShowsStatistics(bool shows) {
+    if (shows != showsStatistics()) statistics_ = shows ? make<StatisticsDisplay>() : nullptr;
+}
+
+void Director::runFrame(Renderer* renderer) {
+    if (!animating_ || ended_) return;
+    const double now = Clock::shared().seconds();
+    const float dt = std::clamp(static_cast<float>(now - std::exchange(lastFrameAt_, now)), 0.f, kLongestFrameTime);
+
+    Stage::shared().scheduler().tick(dt);
+    scenes_.advance(dt);
+    if (renderer) draw(*renderer);
+    AutoreleasePool::current().drain();
+}
+
+void Director::draw(Renderer& renderer) {
+    const Rect area = viewport().area;
+    const int lastDrawCalls = renderer.drawCallCount();
+    renderer.beginFrame({static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
+                         static_cast<int>(area.size.width), static_cast<int>(area.size.height)},
+                        designSize());
+    scenes_.draw(renderer);
+    if (overlay_) overlay_->visit(renderer);
+    if (statistics_) {
+        statistics_->countFrame(lastDrawCalls);
+        statistics_->visit(renderer);
+    }
+    renderer.endFrame();
+}
+
+void Director::reset() {
+    scenes_.clear();
+    overlay_ = nullptr;
+    statistics_ = nullptr;
+    AutoreleasePool::current().drain();
+    Stage::shared().reset();
+    TextureCache::shared().clear();
+    AutoreleasePool::current().drain();
+
+    frameSize_.reset();
+    frameInterval_ = kDefaultFrameInterval;
+    lastFrameAt_ = Clock::shared().seconds();
+    animating_ = true;
+    ended_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Nodes/ColorLayer.h"
+
+namespace engine {
+
+class Sprite;
+
+/// A strip that shows the frame rate and the draw calls of a frame, refreshed twice a second.
+class StatisticsDisplay : public ColorLayer {
+public:
+    StatisticsDisplay();
+
+    void countFrame(int drawCalls);
+
+private:
+    void show(double framesPerSecond, int drawCalls);
+
+    Sprite* text_;
+    double countingSince_;
+    int frames_ = 0;
+};
+
+}  // namespace engine

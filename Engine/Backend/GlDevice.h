@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "Engine/Backend/GlProgram.h"
+#include "Engine/Render/GraphicsDevice.h"
+
+namespace engine {
+
+/// Draws with OpenGL ES 2.0. Its context must be current from construction to destruction.
+class GlDevice final : public GraphicsDevice {
+public:
+    GlDevice();
+
+    /// False when the driver rejected the standard programs.
+    bool isUsable() const;
+
+    int stencilBits() const override { return stencilBits_; }
+    void beginFrame(const PixelRect& viewport, float worldWidth, float worldHeight) override;
+    void clearStencil(unsigned bits, const PixelRect& area) override;
+    void drawTriangles(const DrawState& state, std::span<const DeviceVertex> vertices,
+                       std::span<const std::uint16_t> indices) override;
+    Image readPixels(const PixelRect& area) override;
+    unsigned createTexture(const Image& image) override;
+    void setTextureSmooth(unsigned texture, bool smooth) override;
+    void deleteTexture(unsigned texture) override;
+
+private:
+    bool useProgram(const DrawState& state, std::span<const DeviceVertex> vertices);
+    bool useCustomProgram(const ShaderProgram& program);
+
+    // Where there is no graphics card each operation of a fragment shader counts, so every call gets the
+    // cheapest program that can draw it.
+    GlProgram solid_;
+    GlProgram textured_;
+    GlProgram texturedWithOffset_;
+    GlProgram alphaTested_;
+    std::map<std::pair<std::string, std::string>, GlProgram> customPrograms_;  // by their sources
+
+    GlProgram::Matrix projection_{};
+    GLint stencilBits_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "Engine/Base/Log.h"
+#include "Engine/Render/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// Pictures also arrive from the network, so only the common decoders get to see them.
+SDL_Surface* decodeSurface(std::span<const std::uint8_t> bytes) {
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (!bytes.empty() && bytes.size() <= INT_MAX) {
+        const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+        if (IMG_isPNG(stream.get())) return IMG_LoadPNG_RW(stream.get());
+        if (IMG_isJPG(stream.get())) return IMG_LoadJPG_RW(stream.get());
+        if (IMG_isGIF(stream.get())) return IMG_LoadGIF_RW(stream.get());
+    }
+    SDL_SetError("unknown format");
+    return nullptr;
+}
+
+std::size_t appendToVector(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(stream->hidden.unknown.data1);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size * count);
+    return count;
+}
+
+std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> rgba) {
+    std::uint8_t* const end = rgba.data() + rgba.size();
+    for (std::uint8_t* pixel = rgba.data(); pixel != end; pixel += Image::kBytesPerPixel) {
+        const int alpha = pixel[3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
+    }
+    return rgba;
+}
+
+}  // namespace
+
+std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
+    Surface surface(decodeSurface(bytes), SDL_FreeSurface);
+    if (surface && std::max(surface->w, surface->h) > kMaxSide) {
+        surface.reset();
+        SDL_SetError("too large");
+    }
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) {
+        logError("Cannot decode the picture %s: %s", name.c_str(), SDL_GetError());
+        return std::nullopt;
+    }
+
+    Image image{surface->w, surface->h, {}};
+    const int pitch = image.width * kBytesPerPixel;
+    image.rgba.resize(static_cast<std::size_t>(pitch) * image.height);
+    // SDL knows this one format only, but it treats the three colours alike and finds alpha where we keep it.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.rgba.data(), pitch);
+    return image;
+}
+
+std::vector<std::uint8_t> Image::encodePng() const {
+    auto pixels = withStraightAlpha(rgba);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, kBytesPerPixel * CHAR_BIT,
+                                                             width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::vector<std::uint8_t> png;
+    SDL_RWops stream{};
+    stream.write = appendToVector;
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream.hidden.unknown.data1 = &png;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+        logError("Cannot encode a picture: %s", SDL_GetError());
+        return {};
+    }
+    return png;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "Engine/Render/Texture.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Render/GraphicsDevice.h"
+
+namespace engine {
+namespace {
+
+std::vector<unsigned>& abandonedHandles() {
+    static auto* const handles = new std::vector<unsigned>;  // outlives every texture
+    return *handles;
+}
+
+bool isWhole(const Image& image) {
+    return image.width >= 0 && image.height >= 0 &&
+           image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * Image::kBytesPerPixel;
+}
+
+}  // namespace
+
+Texture::Texture(Image image) : image_(std::move(image)) {
+    if (!ENGINE_ASSERT(isWhole(image_), "the pixels do not match the size of the image")) image_ = {};
+}
+
+Texture::~Texture() {
+    if (handle_ != 0) abandonedHandles().push_back(handle_);
+}
+
+void Texture::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    filterIsStale_ = true;
+}
+
+unsigned Texture::prepare(GraphicsDevice& device) {
+    if (handle_ == 0) {
+        handle_ = device.createTexture(image_);
+        image_.rgba = std::vector<std::uint8_t>();
+    }
+    if (std::exchange(filterIsStale_, false)) device.setTextureSmooth(handle_, smooth_);
+    return handle_;
+}
+
+void Texture::deleteAbandoned(GraphicsDevice& device) {
+    for (const unsigned handle : std::exchange(abandonedHandles(), {}))
+        device.deleteTexture(handle);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "Engine/Render/TextureCache.h"
+
+namespace engine {
+
+TextureCache& TextureCache::shared() {
+    static auto* const cache = new TextureCache;  // outlives every node
+    return *cache;
+}
+
+Texture* TextureCache::load(const std::string& name) {
+    if (Texture* cached = find(name)) return cached;
+    auto image = Image::load(name);
+    return image ? add(name, std::move(*image)) : nullptr;
+}
+
+Texture* TextureCache::add(const std::string& key, Image image) {
+    Ref<Texture>& texture = textures_[key];
+    if (!texture) texture = Ref<Texture>::adopt(new Texture(std::move(image)));
+    return texture;
+}
+
+Texture* TextureCache::find(const std::string& key) const {
+    const auto found = textures_.find(key);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::remove(const std::string& key) {
+    textures_.erase(key);
+}
+
+void TextureCache::remove(const Texture* texture) {
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace engine
