@@ -10,8 +10,9 @@ namespace {
 constexpr int kUsageError = 2;
 
 std::string complainUnlessWebAddress(const std::string& address) {
-    return address.starts_with("http://") || address.starts_with("https://") ? ""
-                                                                             : "must begin with http:// or https://";
+    return address.starts_with("http://") || address.starts_with("https://")
+               ? ""
+               : "must begin with http:// or https://";
 }
 
 }  // namespace
@@ -20,10 +21,13 @@ Options Options::parse(int argc, const char* const* argv) {
     Options options;
     CLI::App parser("Quillfen: link the pieces to drive your kart.", "quillfen");
     parser.set_version_flag("--version", std::string("Quillfen ") + settings::kVersion);
-    parser.add_option("--data-dir", options.dataDirectory,
-                      "The folder for saves, settings and the log (default: $XDG_DATA_HOME/quillfen)")
+    parser
+        .add_option("--data-dir", options.dataDirectory,
+                    "The folder for saves, settings and the log (default: $XDG_DATA_HOME/quillfen)")
         ->type_name("DIR");
-    parser.add_option("--update-address", options.updateAddress, "The update server to use instead of a local one")
+    parser
+        .add_option("--update-address", options.updateAddress,
+                    "The update server to use instead of a local one")
         ->type_name("URL")
         ->check(complainUnlessWebAddress);
     parser.failure_message([](const CLI::App*, const CLI::Error& error) {

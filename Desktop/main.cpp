@@ -53,8 +53,10 @@ int main(int argc, char** argv) {
     const auto options = desktop::Options::parse(argc, argv);
     if (options.exitCode) return *options.exitCode;
 
-    const std::string folder = options.dataDirectory.empty() ? files::userDataDirectory() : options.dataDirectory;
-    if (folder.empty()) return fail("there is no home folder to keep the game's data in; name one with --data-dir");
+    const std::string folder =
+        options.dataDirectory.empty() ? files::userDataDirectory() : options.dataDirectory;
+    if (folder.empty())
+        return fail("there is no home folder to keep the game's data in; name one with --data-dir");
     if (!files::setWritableDirectory(folder)) return fail("cannot write to the data folder " + folder);
 
     const LogFile logFile;

@@ -55,7 +55,8 @@ void Director::setShowsStatistics(bool shows) {
 void Director::runFrame(Renderer* renderer) {
     if (!animating_ || ended_) return;
     const double now = Clock::shared().seconds();
-    const float dt = std::clamp(static_cast<float>(now - std::exchange(lastFrameAt_, now)), 0.f, kLongestFrameTime);
+    const float dt =
+        std::clamp(static_cast<float>(now - std::exchange(lastFrameAt_, now)), 0.f, kLongestFrameTime);
 
     Stage::shared().scheduler().tick(dt);
     scenes_.advance(dt);

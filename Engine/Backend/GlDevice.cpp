@@ -41,7 +41,8 @@ uniform float u_alphaThreshold;
 varying vec4 v_color;
 varying vec2 v_texCoord;
 varying vec4 v_colorOffset;
-void main() {)") + body + "}";
+void main() {)") +
+           body + "}";
 }
 
 constexpr const char* kSolid = "gl_FragColor = v_color + v_colorOffset;";
@@ -54,7 +55,8 @@ constexpr const char* kAlphaTested = R"(
     gl_FragColor = v_color;)";
 
 bool hasOffset(const DeviceVertex& vertex) {
-    return vertex.redOffset != 0 || vertex.greenOffset != 0 || vertex.blueOffset != 0 || vertex.alphaOffset != 0;
+    return vertex.redOffset != 0 || vertex.greenOffset != 0 || vertex.blueOffset != 0 ||
+           vertex.alphaOffset != 0;
 }
 
 void setEnabled(GLenum capability, bool enabled) {

@@ -16,7 +16,8 @@ std::string infoLog(GLuint object, decltype(&glGetShaderInfoLog) read) {
 
 }  // namespace
 
-GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmentSource) : id_(glCreateProgram()) {
+GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmentSource)
+    : id_(glCreateProgram()) {
     attach(GL_VERTEX_SHADER, vertexSource);
     attach(GL_FRAGMENT_SHADER, fragmentSource);
     glBindAttribLocation(id_, kPosition, "a_position");
@@ -50,7 +51,8 @@ void GlProgram::attach(GLenum stage, const std::string& source) const {
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled != GL_TRUE) logError("Cannot compile a shader: %s", infoLog(shader, glGetShaderInfoLog).c_str());
+    if (compiled != GL_TRUE)
+        logError("Cannot compile a shader: %s", infoLog(shader, glGetShaderInfoLog).c_str());
     glAttachShader(id_, shader);
     glDeleteShader(shader);
 }

@@ -78,7 +78,8 @@ void MainLoop::updateFrameSize() {
 void MainLoop::showMessageBoxes() {
     for (const MessageBox& box : takeMessageBoxes()) {
         input_.cancelTouches();
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, box.title.c_str(), box.message.c_str(), window_) != 0)
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, box.title.c_str(), box.message.c_str(),
+                                     window_) != 0)
             logWarning("Cannot show a message box: %s", SDL_GetError());
     }
 }

@@ -42,7 +42,8 @@ std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> rgba) {
         const int alpha = pixel[3];
         if (alpha == 0 || alpha == 255) continue;
         for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
+            pixel[channel] =
+                static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
     }
     return rgba;
 }
@@ -74,9 +75,10 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const st
 
 std::vector<std::uint8_t> Image::encodePng() const {
     auto pixels = withStraightAlpha(rgba);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, kBytesPerPixel * CHAR_BIT,
-                                                             width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, kBytesPerPixel * CHAR_BIT,
+                                           width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     std::vector<std::uint8_t> png;
     SDL_RWops stream{};
     stream.write = appendToVector;

@@ -51,11 +51,13 @@ void SdlInput::handle(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) press(kMouse, mousePlace(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                press(kMouse, mousePlace(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: move(kMouse, mousePlace(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) lift(kMouse, mousePlace(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                lift(kMouse, mousePlace(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
             // A touchpad reports fingers too, but those only steer the mouse.
@@ -100,7 +102,8 @@ void SdlInput::move(Pointer pointer, Point place) {
 
 void SdlInput::lift(Pointer pointer, Point place) {
     const auto found = std::ranges::find(pointers_, pointer, &decltype(pointers_)::value_type::second);
-    if (found != pointers_.end()) Stage::shared().touches().end(pointers_.extract(found).key(), toWorld(place));
+    if (found != pointers_.end())
+        Stage::shared().touches().end(pointers_.extract(found).key(), toWorld(place));
 }
 
 Point SdlInput::mousePlace(int x, int y) const {

@@ -37,7 +37,8 @@ void chooseDriver(Window::Kind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!isSet("SDL_VIDEODRIVER")) {
         const bool x11 = isSet("DISPLAY"), wayland = isSet("WAYLAND_DISPLAY");
-        if (!x11 && !wayland) throw Window::Error("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        if (!x11 && !wayland)
+            throw Window::Error("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
     }
 }
@@ -74,13 +75,16 @@ SDL_Window* createWindow(const std::string& title, Size world, Window::Kind kind
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 
-    const auto scaled = [](float length, float scale) { return static_cast<int>(std::lround(length * scale)); };
+    const auto scaled = [](float length, float scale) {
+        return static_cast<int>(std::lround(length * scale));
+    };
     const float scale = kind == Window::Kind::Desktop ? scaleForScreen(world) : 1;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          scaled(world.width, scale), scaled(world.height, scale),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scaled(world.width, scale),
+        scaled(world.height, scale), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) fail("cannot open a window with OpenGL ES 2");
-    SDL_SetWindowMinimumSize(window, scaled(world.width, kSmallestScale), scaled(world.height, kSmallestScale));
+    SDL_SetWindowMinimumSize(window, scaled(world.width, kSmallestScale),
+                             scaled(world.height, kSmallestScale));
     return window;
 }
 
@@ -107,7 +111,8 @@ struct Window::Parts {
     Renderer renderer;
 };
 
-Window::Window(const std::string& title, Size world, Kind kind) : parts_(std::make_unique<Parts>(title, world, kind)) {
+Window::Window(const std::string& title, Size world, Kind kind)
+    : parts_(std::make_unique<Parts>(title, world, kind)) {
     if (!parts_->device.isUsable()) throw Error("the OpenGL ES 2 driver cannot compile the game's shaders");
 }
 

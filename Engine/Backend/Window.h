@@ -11,7 +11,8 @@ namespace engine {
 class Application;
 class Renderer;
 
-/// The window with its GL context. A process has one, since textures stay with the context that first drew them.
+/// The window with its GL context. A process has one, since textures stay with the context that first drew
+/// them.
 class Window {
 public:
     enum class Kind {
@@ -30,8 +31,8 @@ public:
 
     Renderer& renderer();
 
-    /// Launches the application and runs frames until the director ends or the window is closed, then lets go of
-    /// the scenes. False when the launch failed.
+    /// Launches the application and runs frames until the director ends or the window is closed, then lets go
+    /// of the scenes. False when the launch failed.
     bool run(Application& application);
 
 private:

@@ -25,7 +25,8 @@ void appendPolygon(std::vector<Vertex>& triangles, std::span<const Point> outlin
     }
 }
 
-void appendLine(std::vector<Vertex>& triangles, std::span<const Point> points, float width, ColorFloat color) {
+void appendLine(std::vector<Vertex>& triangles, std::span<const Point> points, float width,
+                ColorFloat color) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Point from = points[i - 1], to = points[i];
         if (from == to) continue;

@@ -28,9 +28,18 @@ public:
     DeviceVertex operator()(const Vertex& vertex) const {
         const Point place = toWorld_.apply(vertex.position);
         const ColorFloat& color = vertex.color;
-        return {place.x, place.y, vertex.texCoord.x, vertex.texCoord.y,
-                color.r * multiplier_.r, color.g * multiplier_.g, color.b * multiplier_.b, color.a * multiplier_.a,
-                offset_.r, offset_.g, offset_.b, offset_.a};
+        return {place.x,
+                place.y,
+                vertex.texCoord.x,
+                vertex.texCoord.y,
+                color.r * multiplier_.r,
+                color.g * multiplier_.g,
+                color.b * multiplier_.b,
+                color.a * multiplier_.a,
+                offset_.r,
+                offset_.g,
+                offset_.b,
+                offset_.a};
     }
 
 private:
@@ -40,8 +49,8 @@ private:
 };
 
 bool isClear(const DeviceVertex& v) {
-    return v.alpha == 0 && v.red == 0 && v.green == 0 && v.blue == 0 && v.alphaOffset <= 0 && v.redOffset <= 0 &&
-           v.greenOffset <= 0 && v.blueOffset <= 0;
+    return v.alpha == 0 && v.red == 0 && v.green == 0 && v.blue == 0 && v.alphaOffset <= 0 &&
+           v.redOffset <= 0 && v.greenOffset <= 0 && v.blueOffset <= 0;
 }
 
 bool ignoresClearFragments(BlendFunc blend) {
@@ -116,7 +125,8 @@ void Renderer::drawQuads(std::span<const Quad> quads, const Transform& toWorld, 
     }
 }
 
-void Renderer::drawTriangles(std::span<const Vertex> vertices, const Transform& toWorld, const Material& material) {
+void Renderer::drawTriangles(std::span<const Vertex> vertices, const Transform& toWorld,
+                             const Material& material) {
     if (!isWorthDrawing(material)) return;
     const VertexConverter convert(toWorld, material);
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
@@ -128,7 +138,8 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, const Transform& 
     }
 }
 
-void Renderer::drawLine(std::span<const Point> points, float width, ColorFloat color, const Transform& toWorld) {
+void Renderer::drawLine(std::span<const Point> points, float width, ColorFloat color,
+                        const Transform& toWorld) {
     std::vector<Point> worldPoints;
     for (const Point point : points)
         worldPoints.push_back(toWorld.apply(point));
@@ -213,8 +224,12 @@ void Renderer::flush() {
 }
 
 PixelRect Renderer::toPixels(const Rect& area) const {
-    const auto column = [this](float x) { return static_cast<int>(std::lround(x / world_.width * viewport_.width)); };
-    const auto row = [this](float y) { return static_cast<int>(std::lround(y / world_.height * viewport_.height)); };
+    const auto column = [this](float x) {
+        return static_cast<int>(std::lround(x / world_.width * viewport_.width));
+    };
+    const auto row = [this](float y) {
+        return static_cast<int>(std::lround(y / world_.height * viewport_.height));
+    };
     const int left = column(area.minX()), bottom = row(area.minY());
     return {viewport_.x + left, viewport_.y + bottom, column(area.maxX()) - left, row(area.maxY()) - bottom};
 }

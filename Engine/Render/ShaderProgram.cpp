@@ -12,7 +12,8 @@ ShaderProgram* ShaderProgram::create(std::string vertexSource, std::string fragm
 ShaderProgram* ShaderProgram::createColorTransform(std::string multiplierUniform, std::string offsetUniform) {
     auto* program = make<ShaderProgram>();
     program->colorTransform_ = true;
-    program->uniforms_ = {{std::move(multiplierUniform), {1, 1, 1, 1}}, {std::move(offsetUniform), {0, 0, 0, 0}}};
+    program->uniforms_ = {{std::move(multiplierUniform), {1, 1, 1, 1}},
+                          {std::move(offsetUniform), {0, 0, 0, 0}}};
     return program;
 }
 

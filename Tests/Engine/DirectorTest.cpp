@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Engine/Base/Clock.h"
 #include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Scene/Stage.h"
@@ -67,7 +69,8 @@ TEST_F(Directing, TheLastSceneAskedForReplacesTheRunningOneAtTheNextFrame) {
     director.replaceScene(sceneOf("blue"));
     EXPECT_EQ(takeEvents(), Events());
     step();
-    EXPECT_EQ(takeEvents(), (Events{"red exits", "red gone", "blue enters", "blue settles", "overtaken gone"}));
+    EXPECT_EQ(takeEvents(),
+              (Events{"red exits", "red gone", "blue enters", "blue settles", "overtaken gone"}));
 }
 
 TEST_F(Directing, AFadeGoesThroughBlackAndTakesNoTouches) {
@@ -98,8 +101,10 @@ TEST_F(Directing, ASwitchDuringAFadeLeavesOnlyTheNewestScene) {
             tap({100, 100});
 
             const Events seen = takeEvents();
-            EXPECT_EQ(std::ranges::count_if(seen, [](const auto& event) { return event.ends_with("exits"); }), 2);
-            EXPECT_EQ(std::ranges::count_if(seen, [](const auto& event) { return event.ends_with("gone"); }), 2);
+            EXPECT_EQ(std::ranges::count_if(seen, [](const auto& event) { return event.ends_with("exits"); }),
+                      2);
+            EXPECT_EQ(std::ranges::count_if(seen, [](const auto& event) { return event.ends_with("gone"); }),
+                      2);
             EXPECT_EQ(seen.back(), "second touched");
         }
     }

@@ -281,7 +281,8 @@ TEST_F(Rendering, FrameAnimationsShowEachFrameInTurnAndStayOnTheLast) {
     Texture* texture = quarters();
     Sprite* shown = show(sprite(texture, {50, 50}, 10));
     shown->runAction(make<FrameAnimation>(
-        std::vector<SpriteFrame>{{texture, {0, 0, 1, 1}}, {texture, {1, 0, 1, 1}}, {texture, {0, 1, 1, 1}}}, 0.5f));
+        std::vector<SpriteFrame>{{texture, {0, 0, 1, 1}}, {texture, {1, 0, 1, 1}}, {texture, {0, 1, 1, 1}}},
+        0.5f));
     stepSeconds(0.25);
     for (const Color color : {kRed, kGreen, kBlue, kBlue}) {
         EXPECT_EQ(pixel(50, 50), color);

@@ -133,7 +133,8 @@ Picture OffscreenEngine::picture() {
 
 std::string OffscreenEngine::savePicture(const std::string& name) {
     const std::string path =
-        std::filesystem::path(files::executableDirectory() + "../pictures/" + name + ".png").lexically_normal();
+        std::filesystem::path(files::executableDirectory() + "../pictures/" + name + ".png")
+            .lexically_normal();
     picture().image.savePng(path);
     return path;
 }
@@ -148,8 +149,8 @@ std::vector<std::string> OffscreenEngine::logLines() const {
 
 int OffscreenEngine::timesLogged(std::string_view text) const {
     const std::scoped_lock lock(logMutex_);
-    return static_cast<int>(
-        std::ranges::count_if(log_, [text](const Line& line) { return line.text.find(text) != std::string::npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        log_, [text](const Line& line) { return line.text.find(text) != std::string::npos; }));
 }
 
 std::vector<std::string> OffscreenEngine::errors() const {

@@ -15,7 +15,8 @@ namespace support {
 Color Picture::at(float x, float y) const {
     const int column = std::clamp(static_cast<int>(x * pixelsPerUnit), 0, image.width - 1);
     const int row = std::clamp(image.height - 1 - static_cast<int>(y * pixelsPerUnit), 0, image.height - 1);
-    const std::uint8_t* pixel = &image.rgba[(row * image.width + column) * std::size_t{Image::kBytesPerPixel}];
+    const std::uint8_t* pixel =
+        &image.rgba[(row * image.width + column) * std::size_t{Image::kBytesPerPixel}];
     return {pixel[0], pixel[1], pixel[2]};
 }
 
@@ -43,8 +44,9 @@ bool isNear(Color a, Color b, int tolerance) {
 Image filledImage(int width, int height, ColorAlpha color) {
     Image image{width, height, {}};
     for (int i = 0; i < width * height; ++i) {
-        image.rgba.insert(image.rgba.end(), {multiplyChannels(color.r, color.a), multiplyChannels(color.g, color.a),
-                                             multiplyChannels(color.b, color.a), color.a});
+        image.rgba.insert(image.rgba.end(),
+                          {multiplyChannels(color.r, color.a), multiplyChannels(color.g, color.a),
+                           multiplyChannels(color.b, color.a), color.a});
     }
     return image;
 }
