@@ -12,10 +12,10 @@ namespace engine::typesetter {
 namespace {
 
 constexpr std::array<std::string_view, 3> kFaces = {"Quicksand", "Loma", "WenQuanYi Micro Hei"};
-constexpr float kAscent = 1.0F;  // of the house face; fallback faces sit on its baseline
-constexpr float kSmallestFit = 0.6F;
-constexpr float kFitStep = 0.05F;
-constexpr float kToleratedOverhang = 0.35F;  // the last line's descent and leading, in font sizes
+constexpr float kAscent = 1.0f;  // of the house face; fallback faces sit on its baseline
+constexpr float kSmallestFit = 0.6f;
+constexpr float kFitStep = 0.05f;
+constexpr float kToleratedOverhang = 0.35f;  // the last line's descent and leading, in font sizes
 constexpr float kLargestFont = 512;
 constexpr int kLargestBitmap = 4096;
 constexpr int kPadding = 1;  // a clear border, so that filtering does not smear the outermost ink
@@ -76,7 +76,7 @@ public:
         const std::string terminated(text);
         const Owned<gchar, g_free> valid(g_utf8_make_valid(terminated.c_str(), -1));
         pango_layout_set_text(layout_.get(), valid.get(), -1);
-        pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD);
         if (style.boxWidth > 0)
             pango_layout_set_width(layout_.get(), pango_units_from_double(style.boxWidth));
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -87,6 +87,9 @@ public:
         setFont(style.fontName, fullSize);
         for (float fit = 1 - kFitStep; fit > kSmallestFit - kFitStep / 2 && overflows(style); fit -= kFitStep)
             setFont(style.fontName, fullSize * fit);
+        // Only a word that is still too wide is broken between its letters.
+        pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+        countLines();
         placeLines(style, fullSize);
     }
 
@@ -101,11 +104,18 @@ private:
         pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
         pango_layout_set_font_description(layout_.get(), font.get());
         metrics_.fontSize = size;
+        countLines();
+    }
+
+    void countLines() {
         metrics_.lineCount = pango_layout_get_line_count(layout_.get());
-        metrics_.height = static_cast<float>(metrics_.lineCount) * size * kLineSpacing;
+        metrics_.height = static_cast<float>(metrics_.lineCount) * metrics_.fontSize * kLineSpacing;
     }
 
     [[nodiscard]] bool overflows(const TextStyle& style) const {
+        int width = 0;
+        pango_layout_get_size(layout_.get(), &width, nullptr);
+        if (style.boxWidth > 0 && width > pango_layout_get_width(layout_.get())) return true;
         return style.boxHeight > 0 && metrics_.lineCount > 1 &&
                metrics_.height > style.boxHeight + kToleratedOverhang * metrics_.fontSize;
     }

@@ -8,14 +8,14 @@
 
 /// Shapes, wraps and paints UTF-8 text. Invalid bytes show as replacement characters.
 ///
-/// Whatever font a style names, it is set in the house face, with fallbacks for Thai and Chinese; only
-/// the names of the installed faces themselves choose another first face. Lines break at the same places
-/// at every resolution. A text that wraps into more lines than its box holds is set smaller until it
-/// fits, within reason, and nothing is ever cut off at the box's edge.
+/// Whatever font a style names, it is set in the house face, with fallbacks for Thai and Chinese; only the
+/// names of the installed faces themselves choose another first face. Lines break at the same places at every
+/// resolution. A text with more lines than its box holds, or a word wider than it, is set smaller until it
+/// fits, within reason; nothing is ever cut off at the box's edge.
 namespace engine::typesetter {
 
 /// Distance between baselines, as a multiple of the font size.
-inline constexpr float kLineSpacing = 1.25F;
+inline constexpr float kLineSpacing = 1.25f;
 
 struct Metrics {
     float width = 0;     ///< of the longest line

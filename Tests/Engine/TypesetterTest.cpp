@@ -46,7 +46,12 @@ TEST(Typesetter, ShrinksOnlyWhatWrapsOutOfItsBox) {
     const Metrics shrunk = measure(text, boxed(width * 0.8f, 30));
     EXPECT_EQ(shrunk.lineCount, 1);
     EXPECT_LT(shrunk.fontSize, 24);
-    EXPECT_GT(measure(text, boxed(20, 30)).fontSize, 14);
+    const Metrics cramped = measure(text, boxed(20, 30));
+    EXPECT_GT(cramped.fontSize, 14);
+    EXPECT_LE(cramped.width, 20);
+
+    const float numberWidth = measure("1234567", boxed(0)).width;
+    EXPECT_EQ(measure("1234567", boxed(numberWidth * 0.8f, 100)).lineCount, 1);
 }
 
 TEST(Typesetter, BearsEmptyAndBrokenText) {
