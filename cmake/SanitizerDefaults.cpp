@@ -10,8 +10,14 @@ const char* __asan_default_options() {
 // What other people's libraries keep until the process ends.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"  // links its caches by offsets, which the checker cannot follow
+           "leak:libdbus-1.so\n"
            "leak:libjvm.so\n"
            "leak:libjava.so\n"
            "leak:libjimage.so\n";
+}
+
+// Libraries stay loaded, or all that the graphics driver holds in its globals would count as leaked.
+int dlclose(void*) {
+    return 0;
 }
 }

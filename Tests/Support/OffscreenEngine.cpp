@@ -19,9 +19,7 @@ namespace {
 constexpr Size kWorld{640, 960};
 
 Renderer& renderer() {
-    // Never closed: textures that outlive a test stay good, and the driver stays loaded for the leak report.
-    static auto* const window = new Window("Test", kWorld, Window::Kind::Offscreen);
-    return window->renderer();
+    return offscreenWindow().renderer();
 }
 
 int framesIn(double seconds) {
@@ -29,6 +27,12 @@ int framesIn(double seconds) {
 }
 
 }  // namespace
+
+Window& offscreenWindow() {
+    // Never closed, so that textures which outlive a test stay good.
+    static auto* const window = new Window("Test", kWorld, Window::Kind::Offscreen);
+    return *window;
+}
 
 OffscreenEngine::OffscreenEngine()
     : sink_([this](LogLevel level, const std::string& text) {

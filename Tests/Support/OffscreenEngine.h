@@ -12,7 +12,14 @@
 #include "Tests/Support/Picture.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+namespace engine {
+class Window;
+}
+
 namespace support {
+
+/// The one window of a test process, 640 x 960 pixels and opened on first use.
+engine::Window& offscreenWindow();
 
 /// The engine without a screen: a fresh director, a frozen clock and a temporary writable directory.
 ///

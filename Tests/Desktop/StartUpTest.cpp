@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Engine/Files/Files.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+    std::string complaints;
+};
+
+/// Runs the game without a display, with its data in a temporary folder.
+Outcome runGame(const std::string& environment, const std::string& arguments) {
+    const support::TemporaryFolder folder;
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" +
+                                folder.path() + "' " + environment + " '" + engine::files::executableDirectory() +
+                                "quillfen' " + arguments + " >'" + folder.path("out") + "' 2>'" +
+                                folder.path("err") + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), folder.read("err")};
+}
+
+TEST(StartUp, BadConditionsEndInOneClearLine) {
+    const struct {
+        const char *environment, *arguments, *complaint;
+    } cases[] = {
+        {"", "", "no display"},
+        {"DISPLAY=:64999", "", "cannot open the display"},
+        {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 2"},
+        {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves"},
+        {"", "--turbo", "--turbo"},
+        {"", "--update-address file:///etc", "http://"},
+    };
+    for (const auto& [environment, arguments, complaint] : cases) {
+        const Outcome outcome = runGame(environment, arguments);
+        SCOPED_TRACE(outcome.complaints);
+        EXPECT_GT(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.output, "");
+        EXPECT_NE(outcome.complaints.find(complaint), std::string::npos) << complaint;
+        EXPECT_EQ(std::ranges::count(outcome.complaints, '\n'), 1);
+    }
+}
+
+TEST(StartUp, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, text] : {std::pair{"--help", "--data-dir"}, {"--version", "Quillfen "}}) {
+        const Outcome outcome = runGame("", option);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_NE(outcome.output.find(text), std::string::npos) << outcome.output;
+    }
+}
+
+}  // namespace
