@@ -11,7 +11,9 @@
 
 namespace engine {
 
-Director::Director() : lastFrameAt_(Clock::shared().seconds()) {}
+Director::Director() : lastFrameAt_(Clock::shared().seconds()) {
+    notices_.onEnter();
+}
 
 Director::~Director() = default;
 
@@ -72,6 +74,7 @@ void Director::draw(Renderer& renderer) {
                         designSize());
     scenes_.draw(renderer);
     if (overlay_) overlay_->visit(renderer);
+    notices_.visit(renderer);
     if (statistics_) {
         statistics_->countFrame(lastDrawCalls);
         statistics_->visit(renderer);
@@ -82,6 +85,7 @@ void Director::draw(Renderer& renderer) {
 void Director::reset() {
     scenes_.clear();
     overlay_ = nullptr;
+    notices_.removeAllChildren();
     statistics_ = nullptr;
     AutoreleasePool::current().drain();
     Stage::shared().reset();

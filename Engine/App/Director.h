@@ -50,6 +50,9 @@ public:
     /// The node that it replaces lasts until the frame ends.
     void setOverlay(Node* node);
 
+    /// Shows a node of the engine's own above even the overlay, until it is removed from its parent.
+    void showNotice(Node* notice) { notices_.addChild(notice); }
+
     /// While stopped, frames do nothing, and the time that passes is not made up for.
     void stopAnimation();
     void startAnimation();
@@ -79,6 +82,7 @@ private:
 
     SceneSwitcher scenes_;
     Ref<Node> overlay_;
+    Node notices_;
     Ref<StatisticsDisplay> statistics_;
     std::optional<Size> frameSize_;
     double frameInterval_ = kDefaultFrameInterval;

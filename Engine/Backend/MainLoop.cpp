@@ -5,7 +5,7 @@
 
 #include "Engine/App/Application.h"
 #include "Engine/App/Director.h"
-#include "Engine/App/MessageBox.h"
+#include "Engine/App/MessageBoxView.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Settings.h"
 
@@ -14,6 +14,12 @@ namespace {
 
 // SDL notices a termination signal only when it wakes, so an idle game does that now and then.
 constexpr int kIdleWaitMilliseconds = 500;
+
+// Under X11 the system's box needs the old core fonts, which may be missing and seldom go beyond ASCII.
+bool showSystemBox(const MessageBox& box, SDL_Window* window) {
+    const bool isAscii = std::ranges::all_of(box.title + box.message, [](unsigned char byte) { return byte < 0x80; });
+    return isAscii && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, box.title.c_str(), box.message.c_str(), window) == 0;
+}
 
 }  // namespace
 
@@ -78,9 +84,7 @@ void MainLoop::updateFrameSize() {
 void MainLoop::showMessageBoxes() {
     for (const MessageBox& box : takeMessageBoxes()) {
         input_.cancelTouches();
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, box.title.c_str(), box.message.c_str(),
-                                     window_) != 0)
-            logWarning("Cannot show a message box: %s", SDL_GetError());
+        if (!showSystemBox(box, window_)) Director::shared().showNotice(make<MessageBoxView>(box));
     }
 }
 

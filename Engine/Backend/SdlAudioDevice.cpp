@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -120,9 +122,30 @@ private:
     std::array<Channel, kChannelCount> channels_;
 };
 
+/// Keeps the sound libraries' complaints about every card they try off the terminal.
+class QuietTerminal {
+public:
+    QuietTerminal() : terminal_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        if (terminal_ >= 0) moveToStandardError(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+    ~QuietTerminal() { moveToStandardError(terminal_); }
+
+private:
+    static void moveToStandardError(int descriptor) {
+        if (descriptor < 0) return;
+        dup2(descriptor, STDERR_FILENO);
+        close(descriptor);
+    }
+
+    int terminal_;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
+    const QuietTerminal quiet;
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0)
         return std::make_unique<SdlAudioDevice>();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/App/MessageBoxView.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Scene/Stage.h"
@@ -120,6 +121,18 @@ TEST_F(Directing, TheOverlayStaysAboveScenesAndFadesAndIsNeverEntered) {
     EXPECT_EQ(takeEvents(), Events());
     step();
     EXPECT_EQ(takeEvents(), Events{"overlay gone"});
+}
+
+TEST_F(Directing, AMessageBoxTakesEveryTouchUntilItsButtonIsTapped) {
+    director.showNotice(make<MessageBoxView>(MessageBox{"The update failed. การเชื่อมต่อล้มเหลว", "Notice"}));
+    savePicture("message-box");
+    tap({100, 100});
+    EXPECT_NE(pixel(100, 100), (Color{255, 0, 0}));
+    tap({320, 370});
+    EXPECT_EQ(takeEvents(), Events());
+    EXPECT_EQ(picture().inkBounds({255, 0, 0}), Rect());
+    tap({100, 100});
+    EXPECT_EQ(takeEvents(), Events{"red touched"});
 }
 
 TEST_F(Directing, PausesAndStallsDoNotBecomeLongFrames) {
