@@ -27,11 +27,13 @@ constexpr float kMessageSize = 24;
 Node* roundedBox(const Rect& area, ColorFloat color) {
     constexpr int kStepsPerCorner = 8;
     const float right = area.size.width - kCornerRadius, top = area.size.height - kCornerRadius;
-    const std::array<Point, 4> centers{{{right, top}, {kCornerRadius, top}, {kCornerRadius, kCornerRadius}, {right, kCornerRadius}}};
+    const std::array<Point, 4> centers{
+        {{right, top}, {kCornerRadius, top}, {kCornerRadius, kCornerRadius}, {right, kCornerRadius}}};
     std::vector<Point> outline;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= kStepsPerCorner; ++step) {
-            const float angle = kPi / 2 * static_cast<float>(corner * kStepsPerCorner + step) / kStepsPerCorner;
+            const float angle =
+                kPi / 2 * static_cast<float>(corner * kStepsPerCorner + step) / kStepsPerCorner;
             outline.push_back(centers[corner] + Point(std::cos(angle), std::sin(angle)) * kCornerRadius);
         }
     }
@@ -44,7 +46,8 @@ Node* roundedBox(const Rect& area, ColorFloat color) {
 }
 
 Node* caption(const std::string& text, const Rect& area, float fontSize, Color color) {
-    Label* label = Label::create(text, {}, fontSize, area.size, TextAlignment::Center, VerticalAlignment::Center);
+    Label* label =
+        Label::create(text, {}, fontSize, area.size, TextAlignment::Center, VerticalAlignment::Center);
     label->setPosition(area.center());
     label->setColor(color);
     return label;
@@ -52,11 +55,13 @@ Node* caption(const std::string& text, const Rect& area, float fontSize, Color c
 
 }  // namespace
 
-MessageBoxView::MessageBoxView(const MessageBox& box) : ColorLayer(kDimming), button_(roundedBox(kButton, kAccent)) {
+MessageBoxView::MessageBoxView(const MessageBox& box)
+    : ColorLayer(kDimming), button_(roundedBox(kButton, kAccent)) {
     auto* middle = make<Node>();
     middle->setPosition(getContentSize().center());
-    for (Node* part : {roundedBox(kPanel, kPaper), button_, caption(box.title, kTitle, kHeadingSize, kInk),
-                       caption(box.message, kMessage, kMessageSize, kInk), caption("OK", kButton, kHeadingSize, kWhite)})
+    for (Node* part :
+         {roundedBox(kPanel, kPaper), button_, caption(box.title, kTitle, kHeadingSize, kInk),
+          caption(box.message, kMessage, kMessageSize, kInk), caption("OK", kButton, kHeadingSize, kWhite)})
         middle->addChild(part);
     addChild(middle);
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A message box drawn in the window, for when the system cannot show one. It takes every touch until its button
-/// is tapped, and then removes itself.
+/// A message box drawn in the window, for when the system cannot show one. It takes every touch until its
+/// button is tapped, and then removes itself.
 class MessageBoxView : public ColorLayer {
 public:
     explicit MessageBoxView(const MessageBox& box);

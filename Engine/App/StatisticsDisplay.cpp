@@ -2,8 +2,7 @@
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
-#include "Engine/Nodes/Sprite.h"
-#include "Engine/Text/Typesetter.h"
+#include "Engine/Text/Label.h"
 
 namespace engine {
 namespace {
@@ -16,7 +15,9 @@ constexpr float kFontSize = 20;
 }  // namespace
 
 StatisticsDisplay::StatisticsDisplay()
-    : ColorLayer(kBackground, kSize), text_(make<Sprite>()), countingSince_(Clock::shared().seconds()) {
+    : ColorLayer(kBackground, kSize),
+      text_(Label::create({}, {}, kFontSize)),
+      countingSince_(Clock::shared().seconds()) {
     text_->setPosition(kSize.center());
     addChild(text_);
 }
@@ -25,15 +26,8 @@ void StatisticsDisplay::countFrame(int drawCalls) {
     ++frames_;
     const double seconds = Clock::shared().seconds() - countingSince_;
     if (seconds < kRefreshSeconds) return;
-    show(std::exchange(frames_, 0) / seconds, drawCalls);
+    text_->setString(format("%.1f fps, %d draw calls", std::exchange(frames_, 0) / seconds, drawCalls));
     countingSince_ += seconds;
-}
-
-void StatisticsDisplay::show(double framesPerSecond, int drawCalls) {
-    auto bitmap = typesetter::paint(format("%.1f fps, %d draw calls", framesPerSecond, drawCalls),
-                                    {.fontSize = kFontSize}, 1);
-    auto* texture = make<Texture>(Image{bitmap.width, bitmap.height, std::move(bitmap.rgba)});
-    text_->setFrame({texture, texture->bounds()});
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Sprite;
+class Label;
 
 /// A strip that shows the frame rate and the draw calls of a frame, refreshed twice a second.
 class StatisticsDisplay : public ColorLayer {
@@ -14,9 +14,7 @@ public:
     void countFrame(int drawCalls);
 
 private:
-    void show(double framesPerSecond, int drawCalls);
-
-    Sprite* text_;
+    Label* text_;
     double countingSince_;
     int frames_ = 0;
 };

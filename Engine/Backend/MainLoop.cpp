@@ -17,8 +17,10 @@ constexpr int kIdleWaitMilliseconds = 500;
 
 // Under X11 the system's box needs the old core fonts, which may be missing and seldom go beyond ASCII.
 bool showSystemBox(const MessageBox& box, SDL_Window* window) {
-    const bool isAscii = std::ranges::all_of(box.title + box.message, [](unsigned char byte) { return byte < 0x80; });
-    return isAscii && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, box.title.c_str(), box.message.c_str(), window) == 0;
+    const bool isAscii =
+        std::ranges::all_of(box.title + box.message, [](unsigned char byte) { return byte < 0x80; });
+    return isAscii && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, box.title.c_str(),
+                                               box.message.c_str(), window) == 0;
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ struct Outcome {
 Outcome runGame(const std::string& environment, const std::string& arguments) {
     const support::TemporaryFolder folder;
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" +
-                                folder.path() + "' " + environment + " '" + engine::files::executableDirectory() +
-                                "quillfen' " + arguments + " >'" + folder.path("out") + "' 2>'" +
-                                folder.path("err") + "'";
+                                folder.path() + "' " + environment + " '" +
+                                engine::files::executableDirectory() + "quillfen' " + arguments + " >'" +
+                                folder.path("out") + "' 2>'" + folder.path("err") + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), folder.read("err")};
 }

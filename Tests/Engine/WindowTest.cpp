@@ -35,9 +35,14 @@ void postKey(SDL_Keycode key, bool repeated = false) {
 }
 
 /// An application that notes all it hears.
-class WindowLoop : public support::EngineTest, Application, TouchListener, KeypadListener, protected TextReceiver {
+class WindowLoop : public support::EngineTest,
+                   Application,
+                   TouchListener,
+                   KeypadListener,
+                   protected TextReceiver {
 protected:
-    /// Runs the window, with the world doubled in size between x 100 and 540, through the events that `script` posts.
+    /// Runs the window, with the world doubled in size between x 100 and 540, through the events that
+    /// `script` posts.
     Events run(std::function<void()> script) {
         script_ = std::move(script);
         Director::shared().setDesignSize({220, 480});
