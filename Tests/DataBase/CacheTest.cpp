@@ -22,7 +22,8 @@ constexpr const char* kAdvertFile = "hideADIDs.resdb";
 constexpr std::int64_t kJustBeforeTheWrap = (std::int64_t{414} << 32) + (std::int64_t{1} << 31) - 1000;
 
 template <class Record, class Value>
-std::vector<Record> recordsWith(Value Record::*field, const std::vector<std::type_identity_t<Value>>& values) {
+std::vector<Record> recordsWith(Value Record::*field,
+                                const std::vector<std::type_identity_t<Value>>& values) {
     std::vector<Record> records(values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         records[i].*field = values[i];

@@ -24,8 +24,10 @@ TEST_F(Texts, EarlyTablesLoadOnDemandAndAreNotDoubledLater) {
 
 TEST_F(Texts, KeyedTablesGiveTheFirstMatchingRow) {
     writeTable("data/language/w_track_name", {{"3_1", "", "a"}, {"3_12", "", "b"}, {"3_12", "", "c"}});
-    writeTable("data/language/w_car", {{"car01_305", "", "tire"}, {"car02_305", "", "body"}, {"305", "", "bare"}});
-    writeTable("data/language/w_special", {{"12", "", "none"}, {" 12 _info", "", "info"}, {"12_name", "", "name"}});
+    writeTable("data/language/w_car",
+               {{"car01_305", "", "tire"}, {"car02_305", "", "body"}, {"305", "", "bare"}});
+    writeTable("data/language/w_special",
+               {{"12", "", "none"}, {" 12 _info", "", "info"}, {"12_name", "", "name"}});
     texts.readAll();
     EXPECT_EQ(texts.getTrackName(3, 12), "b");
     EXPECT_EQ(texts.getCarEquipName(1, 305), "body");

@@ -67,7 +67,8 @@ TEST_F(ShippedTables, EveryStageCanBeRaced) {
         SCOPED_TRACE(stage.getRaceName());
         terrains.insert(stage.attribute);
 
-        // A rival has one speed for each five units of length per unit of its mean speed, and needs at least one.
+        // A rival has one speed for each five units of length per unit of its mean speed, and needs at least
+        // one.
         const float length = stage.roundNum * 10 * (std::trunc(stage.pathLength / 3.2F) + 1);
         EXPECT_GE(length, 5 * stage.aiMaxSpeed);
 

@@ -131,7 +131,7 @@ TEST_F(Player, TheTutorialRunsItsGroupsInOrderAndEveryLineHasAText) {
 TEST_F(Player, TutorialStepsCompareByPlaceAndNotById) {
     const struct {
         int a, b, order;
-    } cases[] = {{42, 33, -1}, {33, 42, 1}, {5, 5, 0},         {60, 1, 2},    {1, 60, 3},
+    } cases[] = {{42, 33, -1}, {33, 42, 1},    {5, 5, 0},         {60, 1, 2},     {1, 60, 3},
                  {60, 61, 4},  {99999, 60, 1}, {99999, 99999, 0}, {39, 99999, -1}};
     for (const auto& [a, b, order] : cases)
         EXPECT_EQ(sequence.compareTutorialOrder(a, b), order) << a << ' ' << b;

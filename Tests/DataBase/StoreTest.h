@@ -25,7 +25,8 @@ protected:
                 if (const auto* text = std::get_if<std::string>(&cell))
                     out.string(*text);
                 else
-                    out.float32(std::holds_alternative<int>(cell) ? std::get<int>(cell) : std::get<double>(cell));
+                    out.float32(std::holds_alternative<int>(cell) ? std::get<int>(cell)
+                                                                  : std::get<double>(cell));
             }
         }
         return out.bytes();

@@ -15,8 +15,8 @@ using testing::IsEmpty;
 class Tables : public StoreTest {
 protected:
     static Row stage(int id, int country, int number, const std::string& tire = "car01_12") {
-        return {id, country, number, 0,    "{}", 62,      1,    1,        1,  2,      10,
-                40, "{}",    "{}",   0,    "a.png", tire, "car02_", "ab", "goal", 56,     52};
+        return {id, country, number, 0, "{}",    62,   1,        1,    1,      2,  10,
+                40, "{}",    "{}",   0, "a.png", tire, "car02_", "ab", "goal", 56, 52};
     }
 
     support::TemporaryPackage package_;
@@ -54,7 +54,10 @@ TEST_F(Tables, AFileThatEndsEarlyKeepsOnlyItsWholeRows) {
         writeFile("data/x", bytes.substr(0, size));
         DataTableTemplate<DailyInfo> table;
         table.readFromStorage(0, "data/x");
-        EXPECT_EQ(table.size(), size == bytes.size() ? 2 : size >= tableBytes({first}, 1).size() ? 1 : 0) << size;
+        EXPECT_EQ(table.size(), size == bytes.size()                    ? 2
+                                : size >= tableBytes({first}, 1).size() ? 1
+                                                                        : 0)
+            << size;
     }
 }
 
@@ -73,8 +76,9 @@ TEST_F(Tables, ArrayCells) {
     const struct {
         std::string text;
         std::vector<int> numbers;
-    } cases[] = {{"{3,5,8}", {3, 5, 8}}, {"{}", {0}},          {"{1,,2}", {1, 0, 2}}, {"{ 7 , -2}", {7, -2}},
-                 {"{1，2}", {1, 2}},     {"{4,5}junk", {4, 5}}, {"1,2", {1}},          {"{99999999999}", {INT_MAX}}};
+    } cases[] = {
+        {"{3,5,8}", {3, 5, 8}}, {"{}", {0}},           {"{1,,2}", {1, 0, 2}}, {"{ 7 , -2}", {7, -2}},
+        {"{1，2}", {1, 2}},     {"{4,5}junk", {4, 5}}, {"1,2", {1}},          {"{99999999999}", {INT_MAX}}};
     for (const auto& [text, numbers] : cases)
         EXPECT_EQ(DataBase::changeToArrayInt(text), numbers) << text;
 }
@@ -85,7 +89,8 @@ TEST_F(Tables, RangesAreSortedPairedAndFilterEvenTheirOwnTable) {
         levels.push_back({id, 1, 1});
     writeTable("data/playerinfo", levels);
     writeTable("data/points", {stage(1, 1, 3)});
-    writeTable("data/points1/points1_3", {{1, 9, "{}", "{}", 0}, {2, 9, "{}", "{}", 0}, {3, 9, "{}", "{}", 0}});
+    writeTable("data/points1/points1_3",
+               {{1, 9, "{}", "{}", 0}, {2, 9, "{}", "{}", 0}, {3, 9, "{}", "{}", 0}});
     writeTable("data/tablerange",
                {{1, "tablerange", "{2,9}"}, {2, "playerinfo", "{20,1,5,10}"}, {3, "points1_3", "{1,10,2}"}});
     store.init();
@@ -133,7 +138,8 @@ TEST_F(Tables, CarPartsAddUpWithoutNegativeOrMissingOnes) {
 }
 
 TEST_F(Tables, RowsWithoutAShippedFileStillRead) {
-    writeTable("rows", {{1, "whisk", "{70,20,8,2}", "{50}", "{}"}, {2, 4, 5, 6, "{1}", "{15}"},
+    writeTable("rows", {{1, "whisk", "{70,20,8,2}", "{50}", "{}"},
+                        {2, 4, 5, 6, "{1}", "{15}"},
                         {3, "prop", 4, 10, 7, "text", 1.5, 2, 9}});
     zqLib::ZQDataInputStream stream;
     ASSERT_TRUE(stream.openFileByAp("rows"));
@@ -156,8 +162,10 @@ TEST_F(Tables, ParameterDefaultsStandInOnlyForTheWholeFile) {
 
     expectError("Parameter有誤，Type重覆");
     expectError("data/Parameter ends before");
-    writeFile("data/Parameter",
-              tableBytes({{"speed_addition", 2}, {"speed_addition", 9}, {"Tubo_parameter", 7}, {"halved_parameter"}}, 4));
+    writeFile(
+        "data/Parameter",
+        tableBytes(
+            {{"speed_addition", 2}, {"speed_addition", 9}, {"Tubo_parameter", 7}, {"halved_parameter"}}, 4));
     ParameterInfo::clearShared();
     const ParameterInfo* parameters = ParameterInfo::shared();
     EXPECT_EQ(parameters->speed_addition, 2);
