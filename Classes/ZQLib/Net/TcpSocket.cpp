@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -44,6 +45,10 @@ bool TcpSocket::startConnect(const std::string& host, int port) {
         engine::logWarning("socket create err !!!");
         return false;
     }
+
+    // The polls batch the writes already; waiting for the last one's acknowledgement would only add delay.
+    const int on = 1;
+    setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 
     const auto address = resolve(host, port);
     if (address &&

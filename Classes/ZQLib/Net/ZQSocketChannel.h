@@ -27,6 +27,7 @@ private:
 ///
 /// It never blocks: a poll every 0.1 s on the main thread connects, reads and writes. Whole packets wait
 /// in the receive queue, and those that arrived before a close are there when the delegate hears of it.
+/// Packets in transit hold their channel, so make it with `NEW` and disconnect it before letting go.
 class ZQSocketChannel : public engine::Object {
 public:
     static constexpr float kPollInterval = 0.1F;

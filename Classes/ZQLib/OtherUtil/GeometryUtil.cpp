@@ -1,5 +1,6 @@
 #include "ZQLib/OtherUtil/GeometryUtil.h"
 
+#include "Engine/App/Director.h"
 #include "Engine/Files/Settings.h"
 #include "Engine/Scene/Node.h"
 
@@ -34,6 +35,11 @@ void zoomNodeToSpecifyContentSize(int width, int height, engine::Node* node) {
     const float scale =
         std::min(static_cast<float>(width) / content.width, static_cast<float>(height) / content.height);
     if (std::isfinite(scale) && scale != 1) node->setScale(scale);
+}
+
+float convertDistanceFromPointToInch(float distance) {
+    constexpr float kPixelsPerInch = 96;
+    return distance * engine::Director::shared().pixelsPerUnit() / kPixelsPerInch;
 }
 
 bool bTouchInNode(const engine::Node* node, Point point) {

@@ -20,6 +20,8 @@ engine::Point get45TilePoByPoint(float x, float y, float tileWidth, float tileHe
 
 /// Scales the node so that its content just fits the size.
 void zoomNodeToSpecifyContentSize(int width, int height, engine::Node* node);
+/// The length on screen of a distance in design units, at the desktop's nominal 96 pixels to the inch.
+float convertDistanceFromPointToInch(float distance);
 /// Whether a point of the world lies in the node's bounding box.
 bool bTouchInNode(const engine::Node* node, engine::Point point);
 
