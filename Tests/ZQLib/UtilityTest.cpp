@@ -93,7 +93,7 @@ TEST_F(Utility, ALogTagCanBeSwitchedOffAndAssertionsCarryOn) {
 
     Assert(true, "fine");
     ZQassert(false, "broken");
-    EXPECT_TRUE(takeError("Assert failed: broken"));
+    EXPECT_TRUE(takeError("Assert failed: broken") && logged("UtilityTest.cpp"));
 }
 
 TEST_F(Utility, SteppedValuesStopOrWrapAtTheirLimit) {

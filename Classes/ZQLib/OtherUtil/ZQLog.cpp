@@ -22,17 +22,14 @@ bool isShown(const std::map<Tag, bool>& flags, const Tag& tag) {
 
 }  // namespace
 
-void Assert(bool condition, const std::string& message, std::source_location where) {
+void Assert(bool condition, const std::string& message, CallSite where) {
     engine::logInfo("%s", message.c_str());
-    if (!condition)
-        engine::logError("%s function:%s line:%u", where.file_name(), where.function_name(), where.line());
+    if (!condition) engine::logError("%s function:%s line:%d", where.file, where.function, where.line);
 }
 
-void ZQassert(bool condition, const std::string& message, std::source_location where) {
+void ZQassert(bool condition, const std::string& message, CallSite where) {
     engine::logInfo("%s", message.c_str());
-    if (!condition)
-        engine::logFailedAssertion(message, where.file_name(), where.function_name(),
-                                   static_cast<int>(where.line()));
+    if (!condition) engine::logFailedAssertion(message, where.file, where.function, where.line);
 }
 
 ZQLogSystemClass* ZQLogSystemClass::singleton(bool destroy) {

@@ -3,17 +3,25 @@
 #include "Engine/Base/Object.h"
 
 #include <map>
-#include <source_location>
 #include <string>
 
 namespace zqLib {
 
+/// Where a call stands, when given as its default argument. The linter has no `std::source_location`.
+struct CallSite {
+    explicit CallSite(const char* inFile = __builtin_FILE(), const char* inFunction = __builtin_FUNCTION(),
+                      int atLine = __builtin_LINE())
+        : file(inFile), function(inFunction), line(atLine) {}
+
+    const char* file;
+    const char* function;
+    int line;
+};
+
 /// Logs the message and, when the condition is false, where it failed. Execution always continues.
-void Assert(bool condition, const std::string& message,
-            std::source_location where = std::source_location::current());
+void Assert(bool condition, const std::string& message, CallSite where = CallSite());
 /// Like `Assert`, and a failure also logs "Assert failed: " with the message.
-void ZQassert(bool condition, const std::string& message,
-              std::source_location where = std::source_location::current());
+void ZQassert(bool condition, const std::string& message, CallSite where = CallSite());
 
 /// Log lines under a tag that can be switched off. A tag is shown until it is.
 class ZQLogSystemClass : public engine::Object {
