@@ -10,7 +10,7 @@ pkg_check_modules(Xml REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(Art REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo yaml-cpp)
+pkg_check_modules(Art REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libpng yaml-cpp)
 
 # The headless JDK has no AWT, which CMake's own JNI module looks for; the compiler's place says enough.
 find_program(QUILLFEN_JAVAC javac HINTS /usr/lib/jvm/java-17-openjdk-amd64/bin REQUIRED)

@@ -1,5 +1,6 @@
 #include "Tools/ContentCompiler/Package.h"
 
+#include "Tools/ContentCompiler/Documents/Documents.h"
 #include "Tools/ContentCompiler/Driver/Job.h"
 #include "Tools/ContentCompiler/Sound/Sounds.h"
 #include "Tools/ContentCompiler/Tables/Tables.h"
@@ -24,6 +25,7 @@ void writeInfo(JobContext& context) {
 }  // namespace
 
 void planPackage(Plan& plan) {
+    planDocuments(plan);
     plan.add({"Info.plist", {"."}, writeInfo});
     planTexts(plan);
     planTables(plan);

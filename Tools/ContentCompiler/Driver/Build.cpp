@@ -122,6 +122,17 @@ BuildReport build(const Plan& plan) {
                     SourceError(name, 0, path + " is also made by " + makers[path]).what());
         }
     }
+    if (!report.errors.empty()) return report;
+
+    for (auto& [path, value] : wanted) {
+        if (!value.starts_with(kCopyOf)) continue;
+        const std::string original = value.substr(1);
+        if (const auto found = wanted.find(original); found != wanted.end()) {
+            value = found->second;
+        } else {
+            report.errors.emplace_back(SourceError(makers[path], 0, "nothing makes " + original).what());
+        }
+    }
     if (report.errors.empty()) report.filesWritten = install(wanted, plan.settings(), cache);
     return report;
 }

@@ -35,8 +35,9 @@ FileDigests Cache::store(const Job& job, const JobContext& finished) {
     for (const auto& [path, bytes] : finished.outputs()) {
         const std::string& name = files[path] = digest(bytes);
         writeFile(pathOf(name), bytes);
-        record << kOutput << ' ' << std::quoted(path) << ' ' << name << '\n';
     }
+    for (const auto& [to, from] : finished.copies()) files[to] = kCopyOf + from;
+    for (const auto& [path, value] : files) record << kOutput << ' ' << std::quoted(path) << ' ' << value << '\n';
     writeFile(folderOfRuns(job) + digest(record.str()), record.str());
     return files;
 }
@@ -81,7 +82,7 @@ std::optional<FileDigests> Cache::filesIfCurrent(const std::string& record) {
     FileDigests files;
     for (std::string kind, key, value; lines >> kind >> std::quoted(key) >> value;) {
         if (kind == kOutput) {
-            if (!std::filesystem::exists(pathOf(value))) return std::nullopt;
+            if (!value.starts_with(kCopyOf) && !std::filesystem::exists(pathOf(value))) return std::nullopt;
             files[key] = value;
         } else if (currentDigest(kind, key) != value) {
             return std::nullopt;

@@ -12,6 +12,9 @@ namespace content {
 /// Digests of files, by their paths in the package.
 using FileDigests = std::map<std::string, std::string>;
 
+/// In place of a digest, this sign and a path stand for a copy of that file of the package.
+inline constexpr char kCopyOf = '@';
+
 /// Remembers what jobs made from which inputs.
 ///
 /// Everything is filed under digests of contents and written in one step, so builds of different checkouts

@@ -65,7 +65,9 @@ std::optional<std::string> JobContext::lookUp(const std::string& kind, const std
 void JobContext::write(const std::string& path, std::string bytes) {
     if (path.empty() || path.starts_with('/') || path.find("..") != std::string::npos)
         throw std::runtime_error("\"" + path + "\" is not a path inside the package");
-    if (!outputs_.try_emplace(path, std::move(bytes)).second)
+    const auto [file, isNew] = outputs_.try_emplace(path);
+    if (isNew) file->second = std::move(bytes);
+    else if (file->second != bytes)
         throw std::runtime_error(path + " is written twice");
 }
 

@@ -92,13 +92,18 @@ public:
     /// Adds a file to the package. Nothing reaches the disk until every job has succeeded.
     void write(const std::string& path, std::string bytes);
 
+    /// Has a file that some job writes appear at a second path too. The build fails when no job writes it.
+    void copy(const std::string& from, const std::string& to) { copies_[to] = from; }
+
     const Inputs& inputs() const { return inputs_; }
     const std::map<std::string, std::string>& outputs() const { return outputs_; }
+    const std::map<std::string, std::string>& copies() const { return copies_; }
 
 private:
     const Plan& plan_;
     Inputs inputs_;
     std::map<std::string, std::string> outputs_;
+    std::map<std::string, std::string> copies_;
 };
 
 /// The digest under which an answer is remembered; a missing answer has one too.
