@@ -26,7 +26,9 @@ public:
         return best;
     }
 
-    void occupy(const PixelRect& area) { std::fill_n(depths_.begin() + area.x, area.width, area.y + area.height); }
+    void occupy(const PixelRect& area) {
+        std::fill_n(depths_.begin() + area.x, area.width, area.y + area.height);
+    }
 
 private:
     std::vector<int> depths_;
@@ -45,7 +47,8 @@ int pageWidthFor(const std::vector<Image>& images) {
 void pasteFramed(const Image& image, const PixelRect& rect, Image& page) {
     for (int y = -Atlas::kPadding; y < image.height + Atlas::kPadding; ++y) {
         for (int x = -Atlas::kPadding; x < image.width + Atlas::kPadding; ++x)
-            page.at(rect.x + x, rect.y + y) = image.at(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+            page.at(rect.x + x, rect.y + y) =
+                image.at(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
     }
 }
 

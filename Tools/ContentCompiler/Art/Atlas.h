@@ -6,7 +6,8 @@
 
 namespace content {
 
-/// Images packed into pages. Each is framed by copies of its edge pixels, so filtering never reaches a neighbour.
+/// Images packed into pages. Each is framed by copies of its edge pixels, so filtering never reaches a
+/// neighbour.
 struct Atlas {
     static constexpr int kPadding = 2;
     static constexpr int kLargestImage = 4096 - 2 * kPadding;

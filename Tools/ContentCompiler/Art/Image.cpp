@@ -22,12 +22,14 @@ void check(GError* error) {
 
 Svg parse(const std::string& markup, const Box& view) {
     const std::string document =
-        "<svg xmlns='http://www.w3.org/2000/svg' preserveAspectRatio='none' viewBox='" + format(view.low.x) + ' ' +
-        format(view.low.y) + ' ' + format(view.size().x) + ' ' + format(view.size().y) +
+        "<svg xmlns='http://www.w3.org/2000/svg' preserveAspectRatio='none' viewBox='" + format(view.low.x) +
+        ' ' + format(view.low.y) + ' ' + format(view.size().x) + ' ' + format(view.size().y) +
         "' stroke-linejoin='round' stroke-linecap='round' font-family='Quicksand,Loma' font-weight='bold'>"
-        "<g id='all'>" + markup + "</g></svg>";
+        "<g id='all'>" +
+        markup + "</g></svg>";
     GError* error = nullptr;
-    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+    Svg svg(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     check(error);
     return svg;
 }
@@ -40,7 +42,8 @@ std::vector<std::uint8_t> straightRgba(const std::vector<std::uint32_t>& pixels)
         const std::uint32_t alpha = pixel >> 24U;
         for (const unsigned shift : {16U, 8U, 0U}) {
             const std::uint32_t channel = (pixel >> shift) & 0xFFU;
-            *out++ = alpha == 0 || alpha == 0xFF ? channel : std::min(0xFFU, (channel * 0xFF + alpha / 2) / alpha);
+            *out++ =
+                alpha == 0 || alpha == 0xFF ? channel : std::min(0xFFU, (channel * 0xFF + alpha / 2) / alpha);
         }
         *out++ = alpha;
     }
@@ -84,7 +87,8 @@ std::string Image::png() const {
     header.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
     std::string bytes(size, '\0');
-    if (png_image_write_to_memory(&header, bytes.data(), &size, 0, straightRgba(pixels).data(), 0, nullptr) == 0)
+    if (png_image_write_to_memory(&header, bytes.data(), &size, 0, straightRgba(pixels).data(), 0, nullptr) ==
+        0)
         throw std::runtime_error(std::string("cannot encode a picture: ") + header.message);
     return bytes.substr(0, size);
 }
@@ -104,10 +108,12 @@ Box measureSvg(const std::string& markup) {
 
 Image renderSvg(const std::string& markup, const Box& view, int width, int height) {
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
-        throw std::runtime_error("the art would be " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        throw std::runtime_error("the art would be " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " pixels");
     Image image(width, height);
-    const Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                                              CAIRO_FORMAT_ARGB32, width, height, width * 4));
+    const Surface surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * 4));
     const Cairo cairo(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;

@@ -46,7 +46,8 @@ Letters setLetters(const std::string& text, double fontSize, Alignment alignment
     pango_cairo_context_set_font_options(context.get(), options.get());
     pango_context_set_round_glyph_positions(context.get(), FALSE);
 
-    const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_from_string(kFaces));
+    const Handle<PangoFontDescription, pango_font_description_free> font(
+        pango_font_description_from_string(kFaces));
     pango_font_description_set_absolute_size(font.get(), fontSize * PANGO_SCALE);
     const Handle<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
     pango_layout_set_font_description(layout.get(), font.get());

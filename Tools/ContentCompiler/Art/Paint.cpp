@@ -14,7 +14,8 @@ constexpr double kPaleShare = 0.6;
 constexpr std::string_view kDigits = "0123456789abcdef";
 
 Rgb mix(const Rgb& from, const Rgb& to, double share) {
-    return {std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share), std::lerp(from[2], to[2], share)};
+    return {std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share),
+            std::lerp(from[2], to[2], share)};
 }
 
 Rgb parseHex(const std::string& text, const SourceLocation& where) {
@@ -35,17 +36,21 @@ Paint paintNamed(const Library& library, const std::string& name, const SourceLo
         const Paint whole = paintNamed(library, name.substr(0, dot), where);
         const std::array shades{whole.top, whole.bottom, mix(whole.bottom, kShade, kDarkShare),
                                 mix(whole.top, kWhite, kPaleShare)};
-        const int shade = Value::scalar(name.substr(dot + 1), where).choice({"light", "base", "dark", "pale"});
+        const int shade =
+            Value::scalar(name.substr(dot + 1), where).choice({"light", "base", "dark", "pale"});
         return {shades.at(shade), shades.at(shade)};
     }
     const std::vector<Value> stops = library.find("palette", name).list();
     if (!stops.empty())
-        return {parseHex(stops.front().text(), stops.front().where()), parseHex(stops.back().text(), stops.back().where())};
+        return {parseHex(stops.front().text(), stops.front().where()),
+                parseHex(stops.back().text(), stops.back().where())};
     const Rgb base = parseHex(name, where);
     return {mix(base, kWhite, kLightShare), base};
 }
 
-Rgb colourOf(const Library& library, const Value& name) { return paintNamed(library, name.text(), name.where()).bottom; }
+Rgb colourOf(const Library& library, const Value& name) {
+    return paintNamed(library, name.text(), name.where()).bottom;
+}
 
 std::string hex(const Rgb& colour) {
     std::string text = "#";

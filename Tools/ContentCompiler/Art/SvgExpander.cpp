@@ -39,14 +39,16 @@ std::string escaped(std::string_view text) {
 std::string tag(const std::string& name, const std::map<std::string, std::string>& attributes,
                 const std::string& body) {
     std::string markup = '<' + name;
-    for (const auto& [key, value] : attributes) markup += ' ' + key + "=\"" + escaped(value) + '"';
+    for (const auto& [key, value] : attributes)
+        markup += ' ' + key + "=\"" + escaped(value) + '"';
     return markup + '>' + body + "</" + name + '>';
 }
 
 /// The data-* attributes that are parameters, in the order written and without the prefix.
 std::vector<std::pair<std::string, std::string>> parametersOf(const XMLElement& element) {
     std::vector<std::pair<std::string, std::string>> parameters;
-    for (const auto* attribute = element.FirstAttribute(); attribute != nullptr; attribute = attribute->Next()) {
+    for (const auto* attribute = element.FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
         const std::string name = attribute->Name();
         if (name.starts_with(kData) && name != "data-repeat" && name != "data-if")
             parameters.emplace_back(name.substr(kData.size()), attribute->Value());
@@ -59,7 +61,8 @@ std::vector<std::pair<std::string, std::string>> parametersOf(const XMLElement& 
 struct SvgExpander::File {
     File(const std::string& markup, SourceLocation origin) : start(std::move(origin)) {
         if (xml.Parse(markup.c_str()) != tinyxml2::XML_SUCCESS || xml.RootElement() == nullptr)
-            throw SourceError(start.file, start.line + xml.ErrorLineNum(), std::string("bad SVG: ") + xml.ErrorName());
+            throw SourceError(start.file, start.line + xml.ErrorLineNum(),
+                              std::string("bad SVG: ") + xml.ErrorName());
         index(*xml.RootElement());
     }
 
@@ -67,11 +70,14 @@ struct SvgExpander::File {
         const char* id = element.Attribute("id");
         if (id != nullptr && !ids.try_emplace(id, &element).second)
             throw SourceError(locate(&element), "the id \"" + std::string(id) + "\" is repeated");
-        for (const auto* child = element.FirstChildElement(); child != nullptr; child = child->NextSiblingElement())
+        for (const auto* child = element.FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement())
             index(*child);
     }
 
-    SourceLocation locate(const XMLElement* element) const { return {start.file, start.line + element->GetLineNum()}; }
+    SourceLocation locate(const XMLElement* element) const {
+        return {start.file, start.line + element->GetLineNum()};
+    }
 
     SourceLocation start;  // the line before the markup's first
     tinyxml2::XMLDocument xml;
@@ -93,13 +99,15 @@ std::string SvgExpander::picture(const Value& reference, Fields& arguments) {
 std::string SvgExpander::inlined(const Value& markup) {
     const Value source = markup.list().front();
     const int linesBefore = source.source().ends_with('\n') ? 0 : 1;  // a block starts below its key
-    const File file("<g>" + source.source() + "</g>", {source.where().file, source.where().line - linesBefore});
+    const File file("<g>" + source.source() + "</g>",
+                    {source.where().file, source.where().line - linesBefore});
     return withDefinitions(children({&file, file.xml.RootElement()}, source.scope()));
 }
 
 std::string SvgExpander::withDefinitions(const std::string& body) {
     std::string all;
-    for (const std::string& definition : std::exchange(definitions_, {})) all += definition;
+    for (const std::string& definition : std::exchange(definitions_, {}))
+        all += definition;
     return tag("defs", {}, all) + body;
 }
 
@@ -109,7 +117,8 @@ const SvgExpander::File& SvgExpander::load(const std::string& path, const Source
     return *file;
 }
 
-SvgExpander::Place SvgExpander::find(const std::string& reference, const File* near, const SourceLocation& from) {
+SvgExpander::Place SvgExpander::find(const std::string& reference, const File* near,
+                                     const SourceLocation& from) {
     const std::size_t sign = reference.find('#');
     const std::string id = sign == std::string::npos ? reference : reference.substr(sign + 1);
     std::vector<const File*> files;
@@ -117,7 +126,8 @@ SvgExpander::Place SvgExpander::find(const std::string& reference, const File* n
         files.push_back(&load("art/" + reference.substr(0, sign) + ".svg", from));
     } else {
         if (near != nullptr && near->ids.contains(id)) return {near, near->ids.at(id)};
-        for (const std::string& path : library_.context().list("skin", ".svg")) files.push_back(&load(path, from));
+        for (const std::string& path : library_.context().list("skin", ".svg"))
+            files.push_back(&load(path, from));
     }
     for (const File* file : files) {
         if (const auto found = file->ids.find(id); found != file->ids.end()) return {file, found->second};
@@ -125,12 +135,15 @@ SvgExpander::Place SvgExpander::find(const std::string& reference, const File* n
     throw SourceError(from, "there is no art \"" + reference + "\"");
 }
 
-std::string SvgExpander::instance(Place place, const Scope& outer, const std::map<std::string, Value>& arguments) {
+std::string SvgExpander::instance(Place place, const Scope& outer,
+                                  const std::map<std::string, Value>& arguments) {
     Scope scope = outer;
     for (const auto& [name, fallback] : parametersOf(*place.element))
-        scope = scope.with(name, arguments.contains(name) ? arguments.at(name)
-                                                          : Value::scalar(fallback, place.file->locate(place.element), scope));
-    for (const auto& [name, value] : arguments) scope = scope.with(name, value);
+        scope = scope.with(name, arguments.contains(name)
+                                     ? arguments.at(name)
+                                     : Value::scalar(fallback, place.file->locate(place.element), scope));
+    for (const auto& [name, value] : arguments)
+        scope = scope.with(name, value);
     return copies(place, scope);
 }
 
@@ -141,7 +154,8 @@ std::string SvgExpander::copies(Place place, const Scope& scope) {
     const char* condition = place.element->Attribute("data-if");
     const int count = repeat == nullptr ? 1 : Value::scalar(repeat, where, scope).integer(0, kMostRepeats);
     // The enclosing repeat's index stays within reach as j.
-    const Scope outer = repeat != nullptr && scope.find("i") != nullptr ? scope.with("j", *scope.find("i")) : scope;
+    const Scope outer =
+        repeat != nullptr && scope.find("i") != nullptr ? scope.with("j", *scope.find("i")) : scope;
     std::string markup;
     for (int i = 0; i < count; ++i) {
         const Scope inner = repeat == nullptr ? scope : outer.with("i", i).with("n", count);
@@ -182,14 +196,16 @@ std::string SvgExpander::use(Place place, Attributes attributes, const Scope& sc
     const std::string x = take("x", "0");
     attributes["transform"] += " translate(" + x + ' ' + take("y", "0") + ')';
     std::map<std::string, Value> arguments;
-    for (const auto& [name, value] : parametersOf(*place.element)) arguments[name] = Value::scalar(value, where, scope);
+    for (const auto& [name, value] : parametersOf(*place.element))
+        arguments[name] = Value::scalar(value, where, scope);
     return tag("g", attributes, instance(target, scope, arguments));
 }
 
 SvgExpander::Attributes SvgExpander::attributesOf(Place place, const Scope& scope) {
     const SourceLocation where = place.file->locate(place.element);
     Attributes attributes;
-    for (const auto* attribute = place.element->FirstAttribute(); attribute != nullptr; attribute = attribute->Next()) {
+    for (const auto* attribute = place.element->FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
         const std::string name = attribute->Name();
         if (name == "id" || name.starts_with(kData) || name.starts_with("xmlns")) continue;
         attributes[name == "xlink:href" ? "href" : name] = interpolate(attribute->Value(), scope, where);
@@ -199,10 +215,12 @@ SvgExpander::Attributes SvgExpander::attributesOf(Place place, const Scope& scop
         for (std::string name; names >> name;) {
             const Value style = library_.find("styles", name);
             if (!style) throw SourceError(where, "unknown class \"" + name + "\"");
-            for (const auto& [key, value] : style.entries()) attributes.try_emplace(key, value.text());
+            for (const auto& [key, value] : style.entries())
+                attributes.try_emplace(key, value.text());
         }
     }
-    for (auto& [name, value] : attributes) value = resolve(name, value, place, scope);
+    for (auto& [name, value] : attributes)
+        value = resolve(name, value, place, scope);
     return attributes;
 }
 

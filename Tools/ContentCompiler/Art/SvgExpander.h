@@ -48,7 +48,8 @@ private:
     std::string children(Place place, const Scope& scope);
     std::string use(Place place, Attributes attributes, const Scope& scope);
     Attributes attributesOf(Place place, const Scope& scope);
-    std::string resolve(const std::string& attribute, const std::string& value, Place place, const Scope& scope);
+    std::string resolve(const std::string& attribute, const std::string& value, Place place,
+                        const Scope& scope);
     std::string define(const std::string& markup);
 
     const Library& library_;

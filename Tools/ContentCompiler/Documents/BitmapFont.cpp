@@ -31,7 +31,8 @@ struct Glyph {
 void writeBitmapFont(const Library& library, const std::string& path, Fields& source) {
     const Value chars = source.require("chars");
     const std::string text = library.localised(chars);
-    if (text.empty() || g_utf8_validate(text.c_str(), -1, nullptr) == 0) chars.fail("characters are expected here");
+    if (text.empty() || g_utf8_validate(text.c_str(), -1, nullptr) == 0)
+        chars.fail("characters are expected here");
     for (const char* fixed : {"font", "align", "width", "wrap"}) {
         if (source.has(fixed)) source.take(fixed).fail("a bitmap font takes only chars, color and outline");
     }
@@ -45,7 +46,8 @@ void writeBitmapFont(const Library& library, const std::string& path, Fields& so
         const std::string markup = svg.inlined(Value::scalar(letteringMarkup(letter, style), chars.where()));
         style.finish();
         const double width = setLetters(letter, kFontSize, Alignment::Left, 0).width;
-        const Image canvas = renderSvg(markup, Box::around({-width / 2, 0}, {kCanvas, kCanvas}), kCanvas, kCanvas);
+        const Image canvas =
+            renderSvg(markup, Box::around({-width / 2, 0}, {kCanvas, kCanvas}), kCanvas, kCanvas);
         const PixelRect ink = canvas.inked();
         glyphs.push_back({g_utf8_get_char(at), ink, std::lround(width) + kTracking});
         images.push_back(canvas.cut({ink.x, ink.y, std::max(1, ink.width), std::max(1, ink.height)}));
@@ -62,7 +64,8 @@ void writeBitmapFont(const Library& library, const std::string& path, Fields& so
         const PixelRect& rect = page.rects[atlas.slots[i].rect];
         out << "char id=" << glyphs[i].code << " x=" << rect.x << " y=" << rect.y << " width=" << rect.width
             << " height=" << rect.height << " xoffset=" << glyphs[i].ink.x - kCanvas / 2
-            << " yoffset=" << glyphs[i].ink.y - (kCanvas - kLineHeight) / 2 << " xadvance=" << glyphs[i].advance << '\n';
+            << " yoffset=" << glyphs[i].ink.y - (kCanvas - kLineHeight) / 2
+            << " xadvance=" << glyphs[i].advance << '\n';
     }
     library.context().write(path + ".fnt", out.str());
     library.context().write(path + ".png", page.image.png());

@@ -44,7 +44,9 @@ public:
         ++count_;
     }
 
-    std::string record() const { return BinaryWriter().int32(count_).int32(length_).raw(out_.bytes()).bytes(); }
+    std::string record() const {
+        return BinaryWriter().int32(count_).int32(length_).raw(out_.bytes()).bytes();
+    }
 
 private:
     void write(const KeyFrame& key) {
@@ -91,7 +93,8 @@ public:
                 out.raw(std::get<std::string>(item));
             }
         }
-        context_.write(folder_ + '/' + name_ + ".fl", out.raw(main.layers.record()).int32(kEndMarker).bytes());
+        context_.write(folder_ + '/' + name_ + ".fl",
+                       out.raw(main.layers.record()).int32(kEndMarker).bytes());
     }
 
 private:
@@ -112,9 +115,12 @@ private:
         for (Part& part : symbol.parts) {
             if (part.masking == Masking::Mask && std::exchange(hasMask, true))
                 throw SourceError(part.where, "a group can have only one mask");
-            if (part.masking == Masking::Masked && !hasMask) throw SourceError(part.where, "no mask comes before this");
-            KeyFrame key{part.firstFrame, std::min(symbol.length, part.lastFrame.value_or(symbol.length) + 1)};
-            if (key.start >= key.end) throw SourceError(part.where, "this starts after the end of its timeline");
+            if (part.masking == Masking::Masked && !hasMask)
+                throw SourceError(part.where, "no mask comes before this");
+            KeyFrame key{part.firstFrame,
+                         std::min(symbol.length, part.lastFrame.value_or(symbol.length) + 1)};
+            if (key.start >= key.end)
+                throw SourceError(part.where, "this starts after the end of its timeline");
             const Box bounds = element(part, key, measured);
             if (part.masking != Masking::Masked) result.bounds.add(part.pose.place(bounds));
             result.layers.add(part.layer, part.masking, key);
@@ -137,13 +143,15 @@ private:
             if (bounds.empty() && part.instance.size) bounds = Box::around({}, *part.instance.size);
             // Nobody asks an unnamed part for its size, and at the top it would distort the document's.
             const bool isAnonymous = part.instance.name.empty() && part.instance.classRecord.empty();
-            const Vec size = measured != nullptr && isAnonymous ? Vec{} : part.instance.size.value_or(bounds.size());
+            const Vec size =
+                measured != nullptr && isAnonymous ? Vec{} : part.instance.size.value_or(bounds.size());
             std::vector<Pose> poses{first};
-            for (int frame = key.start + 1; frame < std::min<std::ptrdiff_t>(key.end, std::ssize(part.tween)); ++frame)
+            for (int frame = key.start + 1; frame < std::min<std::ptrdiff_t>(key.end, std::ssize(part.tween));
+                 ++frame)
                 poses.push_back(part.poseAt(frame));
             key.tween = records::tweenRecord(poses);
-            records::writeInstance(out, symbolIndex(symbol->isButton, size, inner.layers), part.instance, size, first,
-                                   std::ranges::any_of(poses, &Pose::isColoured));
+            records::writeInstance(out, symbolIndex(symbol->isButton, size, inner.layers), part.instance,
+                                   size, first, std::ranges::any_of(poses, &Pose::isColoured));
             measuredBox.high = size;
         } else if (const auto* drawing = std::get_if<Drawing>(&part.content)) {
             if (measured != nullptr) {
@@ -161,14 +169,16 @@ private:
             bounds = Box::around({}, field.size);
             measuredBox.high = field.size;
         }
-        if (measured != nullptr) measured->add(part.masking == Masking::None ? first.place(measuredBox) : Box{{}, {}});
+        if (measured != nullptr)
+            measured->add(part.masking == Masking::None ? first.place(measuredBox) : Box{{}, {}});
         key.element = out.bytes();
         return bounds;
     }
 
     static void addHitShape(const Symbol& symbol, Timeline& result) {
         if (!symbol.hit && !symbol.isButton) return;
-        const Vec size{std::max(kSmallestButton, result.bounds.size().x), std::max(kSmallestButton, result.bounds.size().y)};
+        const Vec size{std::max(kSmallestButton, result.bounds.size().x),
+                       std::max(kSmallestButton, result.bounds.size().y)};
         const Shape hit = symbol.hit.value_or(Shape::rectangle(Box::around(result.bounds.centre(), size)));
         if (result.bounds.empty()) result.bounds = hit.bounds();
         BinaryWriter out;
@@ -179,27 +189,30 @@ private:
 
     void addCues(const Symbol& symbol, Layers& layers) {
         for (const auto& [frame, label] : symbol.labels) {
-            if (frame >= symbol.length) throw std::runtime_error("the label " + label + " lies past the last frame");
+            if (frame >= symbol.length)
+                throw std::runtime_error("the label " + label + " lies past the last frame");
             layers.add("", Masking::None, {.start = frame, .end = symbol.length, .label = label});
         }
         for (const auto& [frame, sound] : symbol.sounds) {
             // On a key frame of one frame the sound would start again with every update.
-            if (frame + 2 > symbol.length) throw std::runtime_error("the sound " + sound + " needs two frames");
+            if (frame + 2 > symbol.length)
+                throw std::runtime_error("the sound " + sound + " needs two frames");
             layers.add("", Masking::None, {.start = frame, .end = symbol.length, .sound = sound});
             context_.copy("sound/" + sound, folder_ + "/sounds/" + sound);
         }
     }
 
-    /// The game takes a document's size from the boxes of its direct children, and a symbol's box starts at its
-    /// position. An empty symbol laid over those boxes makes the result come out true.
+    /// The game takes a document's size from the boxes of its direct children, and a symbol's box starts at
+    /// its position. An empty symbol laid over those boxes makes the result come out true.
     void addSizeBox(Layers& layers, const Part& root, Vec artSize, Box measured) {
         if (root.symbol()->hit) measured.add(Vec{});
         const Vec size = root.instance.size.value_or(artSize);
         const Vec least = measured.size();
         constexpr double kSlack = 0.01;
         if (root.instance.size && (least.x > size.x + kSlack || least.y > size.y + kSlack))
-            throw SourceError(root.where, "the named parts at the top make the document " + format(std::ceil(least.x)) +
-                                              " x " + format(std::ceil(least.y)) + "; put them into a group");
+            throw SourceError(root.where, "the named parts at the top make the document " +
+                                              format(std::ceil(least.x)) + " x " +
+                                              format(std::ceil(least.y)) + "; put them into a group");
         BinaryWriter out;
         records::writeInstance(out, symbolIndex(false, size, Layers(1)), {}, size,
                                {measured.empty() ? Vec{} : measured.low}, false);
@@ -216,7 +229,8 @@ private:
 
     const Bitmap& bitmapOf(const Drawing& drawing, const SourceLocation& where) {
         const Vec crop = drawing.crop.value_or(Vec{});
-        const std::string identity = format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) + drawing.markup;
+        const std::string identity =
+            format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) + drawing.markup;
         if (const auto known = bitmaps_.find(identity); known != bitmaps_.end()) return known->second;
         Sprite sprite = spriteOf(drawing, where);
         const Vec pixels{static_cast<double>(sprite.image.width), static_cast<double>(sprite.image.height)};
@@ -225,12 +239,15 @@ private:
         return bitmaps_[identity] = {library_.size() - 1, pixels, sprite.box};
     }
 
-    std::string pageName(std::size_t page) const { return page == 0 ? name_ : name_ + '-' + std::to_string(page + 1); }
+    std::string pageName(std::size_t page) const {
+        return page == 0 ? name_ : name_ + '-' + std::to_string(page + 1);
+    }
 
     void writePage(const Atlas::Page& page, const std::string& path) {
         BinaryWriter list;
         list.count(page.rects.size());
-        for (const PixelRect& rect : page.rects) list.int32(rect.x).int32(rect.y).int32(rect.width).int32(rect.height);
+        for (const PixelRect& rect : page.rects)
+            list.int32(rect.x).int32(rect.y).int32(rect.width).int32(rect.height);
         context_.write(path + ".list", list.bytes());
         context_.write(path + ".png", page.image.png());
     }

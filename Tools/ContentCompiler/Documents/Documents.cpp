@@ -43,14 +43,16 @@ void compileSource(JobContext& context, const std::string& path) {
 
     const auto document = [&](const std::string& name, Fields& item) {
         const std::string sourceFolder = folderOf(path);
-        if (!sourceFolder.starts_with(kDocuments)) item.map().fail("a document belongs in documents/<folder>/");
+        if (!sourceFolder.starts_with(kDocuments))
+            item.map().fail("a document belongs in documents/<folder>/");
         // Deeper folders only keep the sources tidy.
         const std::string below = sourceFolder.substr(kDocuments.size());
         const std::string folder = below.substr(0, below.find('/'));
         writeDocument(context, folder, name, builder.buildRoot(item));
         for (const Value& emitter : builder.takeEmitters()) {
             for (const char* ending : {".plist", ".png"})
-                context.copy("particle/" + emitter.text() + ending, folder + "/particles/" + emitter.text() + ending);
+                context.copy("particle/" + emitter.text() + ending,
+                             folder + "/particles/" + emitter.text() + ending);
         }
     };
     const auto picture = [&](const std::string& name, Fields& item) {
@@ -64,8 +66,10 @@ void compileSource(JobContext& context, const std::string& path) {
     forEachOutput(documents, document);
     forEachOutput(pictures, picture);
     forEachOutput(words, [&](const std::string& name, Fields& item) { picture(kWordFolder + name, item); });
-    forEachOutput(emitters, [&](const std::string& name, Fields& item) { writeEmitter(library, builder, name, item); });
-    forEachOutput(fonts, [&](const std::string& name, Fields& item) { writeBitmapFont(library, name, item); });
+    forEachOutput(emitters,
+                  [&](const std::string& name, Fields& item) { writeEmitter(library, builder, name, item); });
+    forEachOutput(fonts,
+                  [&](const std::string& name, Fields& item) { writeBitmapFont(library, name, item); });
 }
 
 }  // namespace
@@ -73,7 +77,9 @@ void compileSource(JobContext& context, const std::string& path) {
 void planDocuments(Plan& plan) {
     for (const char* folder : {"documents", "pictures"}) {
         for (const std::string& path : plan.list(folder, ".yaml"))
-            plan.add({path, {"Source", "Art", "Documents"}, [path](JobContext& context) { compileSource(context, path); }});
+            plan.add({path, {"Source", "Art", "Documents"}, [path](JobContext& context) {
+                          compileSource(context, path);
+                      }});
     }
 }
 

@@ -19,12 +19,18 @@ constexpr const char* kFieldFont = "Quicksand";
 
 using Sample = std::vector<double>;
 
-int whole(double number) { return static_cast<int>(std::lround(number)); }
+int whole(double number) {
+    return static_cast<int>(std::lround(number));
+}
 
-void writeVec(BinaryWriter& out, Vec vec) { out.float32(vec.x).float32(vec.y); }
+void writeVec(BinaryWriter& out, Vec vec) {
+    out.float32(vec.x).float32(vec.y);
+}
 
 /// Outlines and moves are stored with y growing downwards.
-void writeFlipped(BinaryWriter& out, Vec point) { writeVec(out, {point.x, -point.y}); }
+void writeFlipped(BinaryWriter& out, Vec point) {
+    writeVec(out, {point.x, -point.y});
+}
 
 void writeColour(BinaryWriter& out, const Rgb& colour, int alpha) {
     out.int8(whole(colour[0])).int8(whole(colour[1])).int8(whole(colour[2])).int8(alpha);
@@ -48,12 +54,14 @@ void writePlacement(BinaryWriter& out, Vec size, Vec anchor, const Pose& pose) {
 Sample colourTransform(const Pose& pose) {
     const double share = std::clamp(pose.tintShare, 0.0, 1.0);
     Sample values{std::clamp(pose.alpha, 0.0, 1.0) * 100, 0};
-    for (const double channel : pose.tint) values.insert(values.end(), {(1 - share) * 100, channel * share});
+    for (const double channel : pose.tint)
+        values.insert(values.end(), {(1 - share) * 100, channel * share});
     return values;
 }
 
 void writeColourTransform(BinaryWriter& out, const Sample& values) {
-    for (std::size_t i = 0; i < values.size(); i += 2) out.int8(whole(values[i])).int16(whole(values[i + 1]));
+    for (std::size_t i = 0; i < values.size(); i += 2)
+        out.int8(whole(values[i])).int16(whole(values[i + 1]));
 }
 
 void writeBothAxes(BinaryWriter& out, const Sample& values) {
@@ -69,12 +77,23 @@ struct Track {
 
 // In the order of the file. The game turns the short way round, hence the limit on a step of rotation.
 const std::array<Track, 5> kTracks = {{
-    {[](const Pose& pose, const Pose& first) { return Sample{pose.at.x - first.at.x, pose.at.y - first.at.y}; },
-     [](BinaryWriter& out, const Sample& values) { writeFlipped(out.boolean(true), {values[0], values[1]}); }, 0.1},
+    {[](const Pose& pose, const Pose& first) {
+         return Sample{pose.at.x - first.at.x, pose.at.y - first.at.y};
+     },
+     [](BinaryWriter& out, const Sample& values) {
+         writeFlipped(out.boolean(true), {values[0], values[1]});
+     },
+     0.1},
     {[](const Pose& pose, const Pose&) { return Sample{pose.rotation}; },
      [](BinaryWriter& out, const Sample& values) { out.float32(std::remainder(values[0], 360)); }, 0.1, 120},
-    {[](const Pose& pose, const Pose&) { return Sample{pose.skew.x, -pose.skew.y}; }, writeBothAxes, 0.1},
-    {[](const Pose& pose, const Pose&) { return Sample{pose.scale.x, pose.scale.y}; }, writeBothAxes, 0.001},
+    {[](const Pose& pose, const Pose&) {
+         return Sample{pose.skew.x, -pose.skew.y};
+     },
+     writeBothAxes, 0.1},
+    {[](const Pose& pose, const Pose&) {
+         return Sample{pose.scale.x, pose.scale.y};
+     },
+     writeBothAxes, 0.001},
     {[](const Pose& pose, const Pose&) { return colourTransform(pose); }, writeColourTransform, 0.5},
 }};
 constexpr std::size_t kSkewTrack = 2;
@@ -83,7 +102,9 @@ constexpr std::size_t kColourTrack = 4;
 
 }  // namespace
 
-void writeName(BinaryWriter& out, const std::string& name) { out.string(name.empty() ? "*" : name); }
+void writeName(BinaryWriter& out, const std::string& name) {
+    out.string(name.empty() ? "*" : name);
+}
 
 void writeShape(BinaryWriter& out, const Shape& shape, Vec at) {
     writeVec(out.int8(kShapeElement), at);
@@ -111,17 +132,18 @@ void writeBitmap(BinaryWriter& out, std::size_t libraryIndex, Vec pixels, const 
     const Vec size = box.size();
     Pose stretched = pose;
     stretched.scale = pose.scale * Vec{size.x / pixels.x, size.y / pixels.y};
-    writePlacement(out.int8(kLibraryElement).count(libraryIndex), pixels, {-box.low.x / size.x, -box.low.y / size.y},
-                   stretched);
+    writePlacement(out.int8(kLibraryElement).count(libraryIndex), pixels,
+                   {-box.low.x / size.x, -box.low.y / size.y}, stretched);
 }
 
-void writeInstance(BinaryWriter& out, std::size_t libraryIndex, const Instance& instance, Vec size, const Pose& pose,
-                   bool isColoured) {
+void writeInstance(BinaryWriter& out, std::size_t libraryIndex, const Instance& instance, Vec size,
+                   const Pose& pose, bool isColoured) {
     // With the anchor at zero, whatever a screen adds to the symbol lands on the symbol's position.
     writePlacement(out.int8(kLibraryElement).count(libraryIndex), size, {}, pose);
     instance.classRecord.empty() ? out.int8(0) : out.raw(instance.classRecord);
     writeName(out, instance.name);
-    writeColourTransform(out.int8(instance.blend).int8(isColoured ? kFullColourTransform : 0), colourTransform(pose));
+    writeColourTransform(out.int8(instance.blend).int8(isColoured ? kFullColourTransform : 0),
+                         colourTransform(pose));
     instance.dataRecord.empty() ? out.int16(0) : out.raw(instance.dataRecord);
 }
 
@@ -150,7 +172,8 @@ std::string tweenRecord(const std::vector<Pose>& poses) {
         out.count(frames.size());
         std::size_t previous = 0;
         for (const std::size_t frame : frames) {
-            kTracks[track].write(out.float32(static_cast<double>(frame - previous) / kFrameRate), samples[track][frame]);
+            kTracks[track].write(out.float32(static_cast<double>(frame - previous) / kFrameRate),
+                                 samples[track][frame]);
             previous = frame;
         }
     }

@@ -12,8 +12,8 @@ void writeTextField(BinaryWriter& out, const TextField& field, const Pose& pose)
 /// A library bitmap of the given size in pixels, laid over `box` of the part's own space.
 void writeBitmap(BinaryWriter& out, std::size_t libraryIndex, Vec pixels, const Box& box, const Pose& pose);
 
-void writeInstance(BinaryWriter& out, std::size_t libraryIndex, const Instance& instance, Vec size, const Pose& pose,
-                   bool isColoured);
+void writeInstance(BinaryWriter& out, std::size_t libraryIndex, const Instance& instance, Vec size,
+                   const Pose& pose, bool isColoured);
 
 /// The tracks that lead through one pose for each frame. Empty when the poses are all the same.
 std::string tweenRecord(const std::vector<Pose>& poses);

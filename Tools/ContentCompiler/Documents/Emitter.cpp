@@ -20,7 +20,8 @@ public:
     }
 
     /// A number, or [number, how far each particle may stray from it].
-    void addVarying(const std::string& key, const std::string& varianceKey, const Value& source, double fallback) {
+    void addVarying(const std::string& key, const std::string& varianceKey, const Value& source,
+                    double fallback) {
         const Vec range = source.isList() ? source.vec() : Vec{source.numberOr(fallback), 0};
         add(key, range.x);
         add(varianceKey, range.y);
@@ -59,10 +60,12 @@ void writeEmitter(const Library& library, PartBuilder& builder, const std::strin
     const Value size = source.take("size");
     const Value endSize = source.take("end_size");
     list.addVarying("startParticleSize", "startParticleSizeVariance", size, image.width);
-    list.addVarying("finishParticleSize", "finishParticleSizeVariance", endSize ? endSize : size, image.width);
+    list.addVarying("finishParticleSize", "finishParticleSizeVariance", endSize ? endSize : size,
+                    image.width);
     list.addVarying("rotationStart", "rotationStartVariance", source.take("rotate"), 0);
     list.addVarying("rotationEnd", "rotationEndVariance", source.take("end_rotate"), 0);
-    for (const auto& [key, listKey] : {std::pair{"gravity", "gravity"}, {"spread", "sourcePositionVariance"}}) {
+    for (const auto& [key, listKey] :
+         {std::pair{"gravity", "gravity"}, {"spread", "sourcePositionVariance"}}) {
         const Vec vec = source.take(key).vecOr({});
         list.add(listKey + std::string("x"), vec.x);
         list.add(listKey + std::string("y"), vec.y);
@@ -71,7 +74,8 @@ void writeEmitter(const Library& library, PartBuilder& builder, const std::strin
     const Value endColour = source.take("end_color");
     const Rgb start = colour ? colourOf(library, colour) : Rgb{255, 255, 255};
     list.addColour("startColor", start, source.take("alpha").numberOr(1));
-    list.addColour("finishColor", endColour ? colourOf(library, endColour) : start, source.take("end_alpha").numberOr(0));
+    list.addColour("finishColor", endColour ? colourOf(library, endColour) : start,
+                   source.take("end_alpha").numberOr(0));
     list.add("blendFuncSource", kGlOne);
     list.add("blendFuncDestination", source.take("glow").flag() ? kGlOne : kGlOneMinusSourceAlpha);
     source.finish();

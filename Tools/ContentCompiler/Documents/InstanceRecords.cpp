@@ -18,12 +18,12 @@ struct Property {
 using Properties = std::vector<Property>;
 using enum Type;
 
-const Properties kBody = {{"active", Flag, 1},     {"angular_damping", Number}, {"spin", Number},
-                          {"awake", Flag, 1},      {"bullet", Flag},            {"category", Short, 1},
-                          {"density", Number, 1},  {"fixed_rotation", Flag},    {"friction", Number, 0.2},
-                          {"gravity", Number, 1},  {"group", Short},            {"sensor", Flag},
-                          {"damping", Number},     {"speed_x", Number},         {"speed_y", Number},
-                          {"collides", Short, -1}, {"restitution", Number}};
+const Properties kBody = {
+    {"active", Flag, 1},       {"angular_damping", Number}, {"spin", Number},       {"awake", Flag, 1},
+    {"bullet", Flag},          {"category", Short, 1},      {"density", Number, 1}, {"fixed_rotation", Flag},
+    {"friction", Number, 0.2}, {"gravity", Number, 1},      {"group", Short},       {"sensor", Flag},
+    {"damping", Number},       {"speed_x", Number},         {"speed_y", Number},    {"collides", Short, -1},
+    {"restitution", Number}};
 const Properties kFixture = {{"category", Short, 1}, {"density", Number, 1}, {"friction", Number, 0.2},
                              {"group", Short},       {"sensor", Flag},       {"collides", Short, -1},
                              {"restitution", Number}};
@@ -36,11 +36,24 @@ struct JointKind {
 const std::vector<JointKind> kJoints = {
     {"distance", 1, {{"frequency", Number}, {"damping", Number}}},
     {"mouse", 3, {}},
-    {"prismatic", 4, {{"axis", Number, 1}, {"force", Number}, {"lower", Number}, {"upper", Number}, {"limit", Flag},
-                      {"speed", Number}, {"motor", Flag}}},
+    {"prismatic",
+     4,
+     {{"axis", Number, 1},
+      {"force", Number},
+      {"lower", Number},
+      {"upper", Number},
+      {"limit", Flag},
+      {"speed", Number},
+      {"motor", Flag}}},
     {"pulley", 5, {}},
-    {"revolute", 6, {{"lower", Number}, {"upper", Number}, {"limit", Flag}, {"force", Number}, {"speed", Number},
-                     {"motor", Flag}}},
+    {"revolute",
+     6,
+     {{"lower", Number},
+      {"upper", Number},
+      {"limit", Flag},
+      {"force", Number},
+      {"speed", Number},
+      {"motor", Flag}}},
     {"weld", 7, {}},
     {"friction", 8, {}},
 };
@@ -64,7 +77,8 @@ void writeBody(Fields& fields, BinaryWriter& out) {
 
 void writeJoint(Fields& fields, BinaryWriter& out) {
     std::vector<std::string> names;
-    for (const JointKind& kind : kJoints) names.push_back(kind.name);
+    for (const JointKind& kind : kJoints)
+        names.push_back(kind.name);
     const JointKind& kind = kJoints[fields.require("type").choice(names)];
     writeProperties(kind.properties, fields, out.int8(kind.code));
     out.string(fields.require("a").text()).string(fields.take("b").textOr("null"));
@@ -79,11 +93,14 @@ void writeParallax(Fields& fields, BinaryWriter& out) {
 void writeSlots(Fields& fields, BinaryWriter& out) {
     constexpr int kCentred = 4;
     constexpr int kMost = 1000;
-    out.int8(kCentred).int32(fields.require("columns").integer(1, kMost)).int32(fields.require("rows").integer(1, kMost));
+    out.int8(kCentred)
+        .int32(fields.require("columns").integer(1, kMost))
+        .int32(fields.require("rows").integer(1, kMost));
 }
 
 void writeDrift(Fields& fields, BinaryWriter& out) {
-    out.int8(fields.require("to").choice({"left", "right", "up", "down"})).float32(fields.require("speed").number());
+    out.int8(fields.require("to").choice({"left", "right", "up", "down"}))
+        .float32(fields.require("speed").number());
 }
 
 struct SymbolClass {
@@ -98,7 +115,8 @@ constexpr std::array kClasses = {
     SymbolClass{"parallax", 3, writeParallax},
     SymbolClass{"slots", 5, writeSlots},
     SymbolClass{"drift", 6, writeDrift},
-    SymbolClass{"fixture", 7, [](Fields& fields, BinaryWriter& out) { writeProperties(kFixture, fields, out); }},
+    SymbolClass{"fixture", 7,
+                [](Fields& fields, BinaryWriter& out) { writeProperties(kFixture, fields, out); }},
 };
 
 std::string dataRecord(const Value& data) {
@@ -109,7 +127,8 @@ std::string dataRecord(const Value& data) {
         out.string(key);
         if (value.isList()) {
             out.int8(kTexts).int16(static_cast<int>(value.list().size()));
-            for (const Value& text : value.list()) out.string(text.text());
+            for (const Value& text : value.list())
+                out.string(text.text());
         } else if (value.isQuoted()) {
             out.int8(kText).string(value.text());
         } else if (value.source() == "true" || value.source() == "false") {

@@ -4,8 +4,8 @@
 
 namespace content {
 
-/// Reads the keys that give a symbol a class (particles, drift, parallax, slots, body, fixture, joint), a blend
-/// mode or custom data.
+/// Reads the keys that give a symbol a class (particles, drift, parallax, slots, body, fixture, joint), a
+/// blend mode or custom data.
 void takeInstanceRecords(Fields& fields, Instance& instance);
 
 }  // namespace content

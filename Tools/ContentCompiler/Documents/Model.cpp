@@ -7,8 +7,9 @@ namespace content {
 
 Pose Pose::changedBy(const Pose& change) const {
     const Pose& tinted = change.tintShare > 0 ? change : *this;
-    return {at + change.at,       scale * change.scale, rotation + change.rotation, skew + change.skew,
-            alpha * change.alpha, tinted.tint,          tinted.tintShare};
+    return {at + change.at,     scale * change.scale, rotation + change.rotation,
+            skew + change.skew, alpha * change.alpha, tinted.tint,
+            tinted.tintShare};
 }
 
 Box Pose::place(const Box& box) const {
@@ -29,7 +30,8 @@ Shape Shape::rectangle(const Box& box) {
 
 Box Shape::bounds() const {
     Box box;
-    for (const Vec point : points) box.add(point);
+    for (const Vec point : points)
+        box.add(point);
     return box;
 }
 

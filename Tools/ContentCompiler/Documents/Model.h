@@ -10,8 +10,8 @@
 #include "Tools/ContentCompiler/Art/Lettering.h"
 #include "Tools/ContentCompiler/Art/Paint.h"
 
-// A document once its components, repeats and motions have been worked out. As in the game, y grows upwards and
-// angles run clockwise in degrees.
+// A document once its components, repeats and motions have been worked out. As in the game, y grows upwards
+// and angles run clockwise in degrees.
 namespace content {
 
 inline constexpr int kFrameRate = 24;
@@ -41,8 +41,9 @@ struct Pose {
 /// Plain SVG markup, whose origin is the part's position.
 struct Drawing {
     std::string markup;
-    std::optional<Vec> crop;  ///< exactly this much around the origin, for pictures that must join without a seam
-    double density = 0;       ///< pixels per unit; 0 chooses by size
+    std::optional<Vec>
+        crop;            ///< exactly this much around the origin, for pictures that must join without a seam
+    double density = 0;  ///< pixels per unit; 0 chooses by size
 };
 
 struct Shape {

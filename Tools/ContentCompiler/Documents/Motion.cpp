@@ -13,7 +13,9 @@ constexpr int kLastKeyFrame = 2400;
 double bounce(double t) {
     constexpr double kGravity = 7.5625;
     constexpr double kSpan = 2.75;
-    const auto arc = [&](double middle, double floor) { return kGravity * std::pow(t - middle / kSpan, 2) + floor; };
+    const auto arc = [&](double middle, double floor) {
+        return kGravity * std::pow(t - middle / kSpan, 2) + floor;
+    };
     if (t < 1 / kSpan) return arc(0, 0);
     if (t < 2 / kSpan) return arc(1.5, 0.75);
     return t < 2.5 / kSpan ? arc(2.25, 0.9375) : arc(2.625, 0.984375);
@@ -34,7 +36,8 @@ const std::vector<std::pair<std::string, Ease>> kEases = {
 
 Ease easeNamed(const Value& name) {
     std::vector<std::string> names;
-    for (const auto& ease : kEases) names.push_back(ease.first);
+    for (const auto& ease : kEases)
+        names.push_back(ease.first);
     return kEases[name ? name.choice(names) : 0].second;
 }
 
@@ -83,11 +86,13 @@ std::vector<Pose> bakeKeys(const Library& library, const Value& source) {
         double start = channel.of(rest);
         for (auto& [to, key] : keys) {
             const Value& entry = key.source;
-            if (std::ranges::none_of(channel.keys, [&](const std::string& name) { return entry.has(name); })) continue;
+            if (std::ranges::none_of(channel.keys, [&](const std::string& name) { return entry.has(name); }))
+                continue;
             const double end = channel.of(key.pose);
             const bool opens = to == keys.begin()->first;
             for (int frame = opens ? 0 : from; frame < std::ssize(frames); ++frame) {
-                const double share = opens || frame >= to ? 1 : key.ease(static_cast<double>(frame - from) / (to - from));
+                const double share =
+                    opens || frame >= to ? 1 : key.ease(static_cast<double>(frame - from) / (to - from));
                 channel.of(frames[frame]) = std::lerp(start, end, share);
             }
             from = to;
@@ -111,7 +116,8 @@ std::vector<Pose> bakeNamed(const Library& library, const Value& name, Fields ar
 }  // namespace
 
 void takePose(const Library& library, Fields& fields, Pose& pose) {
-    pose.at = pose.at + fields.take("at").vecOr({}) + Vec{fields.take("x").numberOr(0), fields.take("y").numberOr(0)};
+    pose.at = pose.at + fields.take("at").vecOr({}) +
+              Vec{fields.take("x").numberOr(0), fields.take("y").numberOr(0)};
     pose.scale = fields.take("scale").vecOr(pose.scale);
     pose.rotation = fields.take("rotate").numberOr(pose.rotation);
     pose.skew = fields.take("skew").vecOr(pose.skew);
@@ -138,7 +144,8 @@ std::vector<Pose> bakeMotion(const Library& library, const Value& source) {
         const std::size_t length = std::max(together.size(), frames.size());
         together.resize(length, Pose(together.back()));
         frames.resize(length, Pose(frames.back()));
-        for (std::size_t i = 0; i < length; ++i) together[i] = together[i].changedBy(frames[i]);
+        for (std::size_t i = 0; i < length; ++i)
+            together[i] = together[i].changedBy(frames[i]);
     }
     return together;
 }
@@ -152,7 +159,8 @@ std::vector<std::size_t> keyFramesOf(const std::vector<std::vector<double>>& sam
             if (std::abs(end - start) > longestStep) return false;
             for (std::size_t frame = from + 1; frame < to; ++frame) {
                 const double share = static_cast<double>(frame - from) / static_cast<double>(to - from);
-                if (std::abs(std::lerp(start, end, share) - samples[frame][channel]) > tolerance) return false;
+                if (std::abs(std::lerp(start, end, share) - samples[frame][channel]) > tolerance)
+                    return false;
             }
         }
         return true;

@@ -20,7 +20,9 @@ constexpr int kPressedFrame = 2;
 constexpr double kPressedScale = 0.94;
 constexpr Vec kPressedDrop{0, -3};
 
-int frameOf(const Value& frame) { return frame.integer(0, kLongestTimeline - 1); }
+int frameOf(const Value& frame) {
+    return frame.integer(0, kLongestTimeline - 1);
+}
 
 Shape roundedRectangle(Vec size, double radius) {
     radius = std::min({radius, size.x / 2, size.y / 2});
@@ -30,7 +32,8 @@ Shape roundedRectangle(Vec size, double radius) {
     int quarter = 0;
     for (const Vec side : {Vec{1, 1}, Vec{-1, 1}, Vec{-1, -1}, Vec{1, -1}}) {
         for (int step = 0; step <= kCornerSegments; ++step) {
-            const double angle = (quarter + static_cast<double>(step) / kCornerSegments) * std::numbers::pi / 2;
+            const double angle =
+                (quarter + static_cast<double>(step) / kCornerSegments) * std::numbers::pi / 2;
             shape.points.push_back(inner * side + Vec{std::cos(angle), std::sin(angle)} * radius);
         }
         ++quarter;
@@ -44,11 +47,14 @@ Shape shapeOf(const Value& source) {
     if (source.isScalar()) return roundedRectangle(source.vec() * 2, source.number());
     if (values.size() >= 3 && values.front().isList()) {
         Shape polygon;
-        for (const Value& point : values) polygon.points.push_back(point.vec());
+        for (const Value& point : values)
+            polygon.points.push_back(point.vec());
         return polygon;
     }
-    if (values.size() != 2 && values.size() != 3) source.fail("a radius, [w, h], [w, h, r] or three points are expected");
-    return roundedRectangle({values[0].number(), values[1].number()}, values.size() == 3 ? values[2].number() : 0);
+    if (values.size() != 2 && values.size() != 3)
+        source.fail("a radius, [w, h], [w, h, r] or three points are expected");
+    return roundedRectangle({values[0].number(), values[1].number()},
+                            values.size() == 3 ? values[2].number() : 0);
 }
 
 std::map<int, std::string> cuesOf(const Value& source) {
@@ -70,7 +76,8 @@ void makeButton(Part& part, double pressedScale) {
         const bool hasOwnFrames = !child.tween.empty() || child.firstFrame > 0 || child.lastFrame;
         if (hasOwnFrames || pressedScale == 1 || std::holds_alternative<TextField>(child.content)) continue;
         child.tween.resize(kPressedFrame + 1);
-        child.tween.back() = {child.pose.at * (pressedScale - 1) + kPressedDrop, {pressedScale, pressedScale}};
+        child.tween.back() = {child.pose.at * (pressedScale - 1) + kPressedDrop,
+                              {pressedScale, pressedScale}};
     }
 }
 
@@ -79,9 +86,11 @@ void moveOriginToCorner(Part& part) {
     if (!part.instance.size) throw SourceError(part.where, "\"corner\" needs a \"size\"");
     part.makeSymbol();
     const Vec half = *part.instance.size * 0.5;
-    for (Part& child : part.symbol()->parts) child.pose.at = child.pose.at + half;
+    for (Part& child : part.symbol()->parts)
+        child.pose.at = child.pose.at + half;
     if (auto& hit = part.symbol()->hit) {
-        for (Vec& point : hit->points) point = point + half;
+        for (Vec& point : hit->points)
+            point = point + half;
     }
     part.pose.at = part.pose.at - half * part.pose.scale;
 }
@@ -90,9 +99,11 @@ void moveOriginToCorner(Part& part) {
 bool dissolves(const Part& part) {
     const Symbol* symbol = part.symbol();
     if (symbol == nullptr || symbol->isButton || symbol->hit || symbol->length > 1) return false;
-    return part.instance == Instance{} && part.pose.isShiftOnly() && part.tween.empty() && part.firstFrame == 0 &&
-           !part.lastFrame && part.layer.empty() && part.masking == Masking::None && symbol->labels.empty() &&
-           std::ranges::all_of(symbol->parts, [](const Part& child) { return child.masking == Masking::None; });
+    return part.instance == Instance{} && part.pose.isShiftOnly() && part.tween.empty() &&
+           part.firstFrame == 0 && !part.lastFrame && part.layer.empty() && part.masking == Masking::None &&
+           symbol->labels.empty() && std::ranges::all_of(symbol->parts, [](const Part& child) {
+               return child.masking == Masking::None;
+           });
 }
 
 }  // namespace
@@ -110,8 +121,9 @@ Part PartBuilder::buildRoot(Fields& item) {
     std::optional<Part> part = build(item);
     if (!part) item.map().fail("there is nothing to show");
     const std::optional<Vec> size = part->instance.size;
-    const bool isPlainGroup = part->symbol() != nullptr && !part->symbol()->isButton && part->pose == Pose{} &&
-                              part->tween.empty() && part->instance == Instance{"", size};
+    const bool isPlainGroup = part->symbol() != nullptr && !part->symbol()->isButton &&
+                              part->pose == Pose{} && part->tween.empty() &&
+                              part->instance == Instance{"", size};
     if (!isPlainGroup) {
         part->wrap();
         part->instance.size = size;
@@ -193,7 +205,8 @@ Symbol PartBuilder::group(Fields& item) {
     symbol.labels = cuesOf(item.take("labels"));
     symbol.sounds = cuesOf(item.take("sounds"));
 
-    for (const Part& part : symbol.parts) symbol.length = std::max(symbol.length, part.framesNeeded());
+    for (const Part& part : symbol.parts)
+        symbol.length = std::max(symbol.length, part.framesNeeded());
     if (!symbol.labels.empty()) symbol.length = std::max(symbol.length, symbol.labels.rbegin()->first + 1);
     if (!symbol.sounds.empty()) symbol.length = std::max(symbol.length, symbol.sounds.rbegin()->first + 2);
     if (const Value length = item.take("length")) symbol.length = length.integer(1, kLongestTimeline);
@@ -207,7 +220,8 @@ Drawing PartBuilder::drawing(const std::string& kind, const Value& source, Field
     } else if (kind == "svg") {
         result.markup = svg_.inlined(source);
     } else {
-        result.markup = svg_.inlined(Value::scalar(letteringMarkup(library_.localised(source), item), source.where()));
+        result.markup =
+            svg_.inlined(Value::scalar(letteringMarkup(library_.localised(source), item), source.where()));
     }
     if (const Value crop = item.take("crop")) result.crop = crop.vec();
     result.density = item.take("density").numberOr(0);
@@ -251,13 +265,15 @@ void PartBuilder::animate(Fields& item, Part& part) const {
         const bool once = item.take("once").flag();
         if (!once && frames.size() > 1) frames.pop_back();  // a loop's last key is its first again
         const double turn = item.take("phase").numberOr(0);
-        const auto start = static_cast<std::ptrdiff_t>((turn - std::floor(turn)) * static_cast<double>(frames.size()));
+        const auto start =
+            static_cast<std::ptrdiff_t>((turn - std::floor(turn)) * static_cast<double>(frames.size()));
         std::rotate(frames.begin(), frames.begin() + start % std::ssize(frames), frames.end());
 
         // The loop runs in a symbol of its own, whatever the enclosing timeline does.
         if (!part.tween.empty()) part.wrap();
         const Vec at = std::exchange(part.pose.at, {});
-        const std::string name = part.instance.name.starts_with("ap_") ? std::exchange(part.instance.name, "") : "";
+        const std::string name =
+            part.instance.name.starts_with("ap_") ? std::exchange(part.instance.name, "") : "";
         part.tween = std::move(frames);
         part.wrap();
         part.pose.at = at;

@@ -36,8 +36,10 @@ FileDigests Cache::store(const Job& job, const JobContext& finished) {
         const std::string& name = files[path] = digest(bytes);
         writeFile(pathOf(name), bytes);
     }
-    for (const auto& [to, from] : finished.copies()) files[to] = kCopyOf + from;
-    for (const auto& [path, value] : files) record << kOutput << ' ' << std::quoted(path) << ' ' << value << '\n';
+    for (const auto& [to, from] : finished.copies())
+        files[to] = kCopyOf + from;
+    for (const auto& [path, value] : files)
+        record << kOutput << ' ' << std::quoted(path) << ' ' << value << '\n';
     writeFile(folderOfRuns(job) + digest(record.str()), record.str());
     return files;
 }

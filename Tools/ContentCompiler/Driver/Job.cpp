@@ -66,7 +66,8 @@ void JobContext::write(const std::string& path, std::string bytes) {
     if (path.empty() || path.starts_with('/') || path.find("..") != std::string::npos)
         throw std::runtime_error("\"" + path + "\" is not a path inside the package");
     const auto [file, isNew] = outputs_.try_emplace(path);
-    if (isNew) file->second = std::move(bytes);
+    if (isNew)
+        file->second = std::move(bytes);
     else if (file->second != bytes)
         throw std::runtime_error(path + " is written twice");
 }

@@ -49,10 +49,18 @@ struct Operator {
 
 // Longer signs come before those that they begin with.
 const std::vector<Operator> kOperators = {
-    {"||", 1, std::logical_or()},   {"&&", 2, std::logical_and()},   {"==", 3, std::equal_to()},
-    {"!=", 3, std::not_equal_to()}, {"<=", 3, std::less_equal()},    {">=", 3, std::greater_equal()},
-    {"<", 3, std::less()},          {">", 3, std::greater()},        {"+", 4, std::plus()},
-    {"-", 4, std::minus()},         {"*", 5, std::multiplies()},     {"/", 5, std::divides()},
+    {"||", 1, std::logical_or()},
+    {"&&", 2, std::logical_and()},
+    {"==", 3, std::equal_to()},
+    {"!=", 3, std::not_equal_to()},
+    {"<=", 3, std::less_equal()},
+    {">=", 3, std::greater_equal()},
+    {"<", 3, std::less()},
+    {">", 3, std::greater()},
+    {"+", 4, std::plus()},
+    {"-", 4, std::minus()},
+    {"*", 5, std::multiplies()},
+    {"/", 5, std::divides()},
     {"%", 5, [](double a, double b) { return a - b * std::floor(a / b); }},
 };
 
@@ -99,13 +107,14 @@ private:
         Operand left = unary();
         while (true) {
             skipSpaces();
-            const auto op = std::ranges::find_if(kOperators, [&](const auto& o) { return rest_.starts_with(o.sign); });
+            const auto op =
+                std::ranges::find_if(kOperators, [&](const auto& o) { return rest_.starts_with(o.sign); });
             if (op == kOperators.end() || op->precedence < leastPrecedence) return left;
             rest_.remove_prefix(op->sign.size());
             const Operand right = expression(op->precedence + 1);
-            const bool comparesWords = (op->sign == "==" || op->sign == "!=") &&
-                                       (std::holds_alternative<std::string>(left) ||
-                                        std::holds_alternative<std::string>(right));
+            const bool comparesWords =
+                (op->sign == "==" || op->sign == "!=") &&
+                (std::holds_alternative<std::string>(left) || std::holds_alternative<std::string>(right));
             left = comparesWords ? op->apply(words(left).compare(words(right)), 0)
                                  : op->apply(number(left), number(right));
         }
@@ -157,7 +166,8 @@ private:
 
     Operand call(const std::string& function) {
         std::vector<Operand> operands{expression()};
-        while (accept(',')) operands.push_back(expression());
+        while (accept(','))
+            operands.push_back(expression());
         expect(')');
         const Value* first = std::get_if<Value>(operands.data());
         if (function == "if" && operands.size() == 3) return operands[number(operands[0]) != 0 ? 1 : 2];
@@ -167,7 +177,8 @@ private:
         if (known == kFunctions.end() || known->second.arity != operands.size())
             fail("there is no function \"" + function + "\" of these arguments");
         Arguments arguments;
-        for (const Operand& operand : operands) arguments.push_back(number(operand));
+        for (const Operand& operand : operands)
+            arguments.push_back(number(operand));
         return known->second.call(arguments);
     }
 
@@ -214,7 +225,8 @@ private:
     }
 
     void skipSpaces() {
-        while (rest_.starts_with(' ') || rest_.starts_with('\n')) rest_.remove_prefix(1);
+        while (rest_.starts_with(' ') || rest_.starts_with('\n'))
+            rest_.remove_prefix(1);
     }
 
     bool accept(char sign) {
@@ -225,7 +237,8 @@ private:
     }
 
     void expect(char sign) {
-        if (!accept(sign)) fail(std::string("a ") + sign + " is missing (inside [] or {}, quote what has a comma)");
+        if (!accept(sign))
+            fail(std::string("a ") + sign + " is missing (inside [] or {}, quote what has a comma)");
     }
 
     [[noreturn]] void fail(const std::string& reason) const {
@@ -252,7 +265,8 @@ std::string interpolate(std::string_view text, const Scope& scope, const SourceL
 std::size_t nameLength(std::string_view text) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
     std::size_t length = 0;
-    while (length < text.size() && (isLetter(text[length]) || (length > 0 && text[length] >= '0' && text[length] <= '9')))
+    while (length < text.size() &&
+           (isLetter(text[length]) || (length > 0 && text[length] >= '0' && text[length] <= '9')))
         ++length;
     return length;
 }

@@ -12,7 +12,8 @@ constexpr int kMostCopies = 2000;
 }  // namespace
 
 Library::Library(JobContext& context, const std::string& file) : context_(context) {
-    for (const std::string& path : context.list("skin", ".yaml")) load(path, {}).finish();
+    for (const std::string& path : context.list("skin", ".yaml"))
+        load(path, {}).finish();
     file_ = load(file, {});
     file_.setScope(globals_);
 }
@@ -29,7 +30,8 @@ Fields Library::load(const std::string& path, const SourceLocation& from) {
     for (const char* section : {"components", "motions", "palette", "styles"}) {
         for (const auto& [name, definition] : fields.take(section).entries()) {
             const auto [known, isNew] = definitions_.try_emplace({section, name}, definition);
-            if (!isNew) definition.fail("\"" + name + "\" is already defined in " + known->second.where().file);
+            if (!isNew)
+                definition.fail("\"" + name + "\" is already defined in " + known->second.where().file);
         }
     }
     return fields;
@@ -92,7 +94,8 @@ std::vector<Copy> takeCopies(Fields& fields) {
             const Value& element = each[static_cast<std::size_t>(i)];
             copy.scope = copy.scope.with("it", element);
             if (element.isMap()) {
-                for (const auto& [name, value] : element.entries()) copy.scope = copy.scope.with(name, value);
+                for (const auto& [name, value] : element.entries())
+                    copy.scope = copy.scope.with(name, value);
             }
         }
         copy.scope = copy.scope.withAll(let.in(copy.scope));

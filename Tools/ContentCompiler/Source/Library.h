@@ -25,7 +25,8 @@ public:
     /// A definition of the section "components", "motions", "palette" or "styles"; null when there is none.
     Value find(const std::string& section, const std::string& name) const;
 
-    /// Words as the player reads them: {en: .., th: ..}, {key: table.id}, or a text that needs no translation.
+    /// Words as the player reads them: {en: .., th: ..}, {key: table.id}, or a text that needs no
+    /// translation.
     std::string localised(const Value& words) const;
 
     JobContext& context() const { return context_; }
@@ -40,7 +41,8 @@ private:
     Fields file_{Value()};
 };
 
-/// The scope of a component's or a motion's body: each parameter is taken from the arguments or keeps its default.
+/// The scope of a component's or a motion's body: each parameter is taken from the arguments or keeps its
+/// default.
 Scope bindParameters(const Library& library, const Value& parameters, Fields& arguments);
 
 /// One of the copies that the keys "repeat", "each" and "grid" ask for; without them there is just one.

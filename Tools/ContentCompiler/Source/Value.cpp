@@ -38,16 +38,19 @@ std::shared_ptr<const YamlNode> convert(const YAML::Node& yaml, const std::strin
         node->quoted = yaml.Tag() == "!";
     } else if (yaml.IsSequence()) {
         node->kind = Kind::List;
-        for (const auto& element : yaml) node->children.push_back(convert(element, file));
+        for (const auto& element : yaml)
+            node->children.push_back(convert(element, file));
     } else if (yaml.IsMap()) {
         node->kind = Kind::Map;
         for (const auto& entry : yaml) {
             const std::string key = entry.first.Scalar();
             const SourceLocation where{file, entry.first.Mark().line + 1};
-            if (std::ranges::count(node->keys, key) > 0) throw SourceError(where, "the key \"" + key + "\" is repeated");
+            if (std::ranges::count(node->keys, key) > 0)
+                throw SourceError(where, "the key \"" + key + "\" is repeated");
             node->keys.push_back(key);
-            node->children.push_back(entry.second.IsNull() ? std::make_shared<YamlNode>(YamlNode{Kind::Null, where})
-                                                           : convert(entry.second, file));
+            node->children.push_back(entry.second.IsNull()
+                                         ? std::make_shared<YamlNode>(YamlNode{Kind::Null, where})
+                                         : convert(entry.second, file));
         }
     }
     return node;
@@ -61,11 +64,14 @@ Scope Scope::with(const std::string& name, const Value& value) const {
     return wider;
 }
 
-Scope Scope::with(const std::string& name, double number) const { return with(name, Value::scalar(format(number))); }
+Scope Scope::with(const std::string& name, double number) const {
+    return with(name, Value::scalar(format(number)));
+}
 
 Scope Scope::withAll(const Value& map) const {
     Scope wider = *this;
-    for (const auto& [name, value] : map.entries()) wider = wider.with(name, value.in(wider));
+    for (const auto& [name, value] : map.entries())
+        wider = wider.with(name, value.in(wider));
     return wider;
 }
 
@@ -88,7 +94,9 @@ Value Value::scalar(const std::string& text, const SourceLocation& where, const 
     return {std::make_shared<YamlNode>(YamlNode{Kind::Scalar, where, text}), scope};
 }
 
-Value Value::in(const Scope& scope) const { return {node_, scope}; }
+Value Value::in(const Scope& scope) const {
+    return {node_, scope};
+}
 
 const Value& Value::resolved() const {
     if (!node_ || !node_->text.starts_with('$')) return *this;
@@ -99,20 +107,34 @@ const Value& Value::resolved() const {
     return variable->resolved();
 }
 
-Value::operator bool() const { return resolved().node_ && resolved().node_->kind != Kind::Null; }
-bool Value::isList() const { return *this && resolved().node_->kind == Kind::List; }
-bool Value::isMap() const { return *this && resolved().node_->kind == Kind::Map; }
-bool Value::isScalar() const { return *this && resolved().node_->kind == Kind::Scalar; }
-bool Value::isQuoted() const { return *this && resolved().node_->quoted; }
+Value::operator bool() const {
+    return resolved().node_ && resolved().node_->kind != Kind::Null;
+}
+bool Value::isList() const {
+    return *this && resolved().node_->kind == Kind::List;
+}
+bool Value::isMap() const {
+    return *this && resolved().node_->kind == Kind::Map;
+}
+bool Value::isScalar() const {
+    return *this && resolved().node_->kind == Kind::Scalar;
+}
+bool Value::isQuoted() const {
+    return *this && resolved().node_->quoted;
+}
 
 const std::string& Value::source() const {
     if (!isScalar()) fail("a single value is expected here");
     return resolved().node_->text;
 }
 
-std::string Value::text() const { return interpolate(source(), resolved().scope_, resolved().where()); }
+std::string Value::text() const {
+    return interpolate(source(), resolved().scope_, resolved().where());
+}
 
-double Value::number() const { return evaluate(source(), resolved().scope_, resolved().where()); }
+double Value::number() const {
+    return evaluate(source(), resolved().scope_, resolved().where());
+}
 
 int Value::integer(int least, int most) const {
     const double rounded = std::round(number());
@@ -121,7 +143,9 @@ int Value::integer(int least, int most) const {
     return static_cast<int>(rounded);
 }
 
-bool Value::flag() const { return isScalar() ? number() != 0 : static_cast<bool>(*this); }
+bool Value::flag() const {
+    return isScalar() ? number() != 0 : static_cast<bool>(*this);
+}
 
 Vec Value::vec() const {
     const std::vector<Value> parts = list();
@@ -133,7 +157,8 @@ int Value::choice(const std::vector<std::string>& choices) const {
     const auto found = std::ranges::find(choices, text());
     if (found != choices.end()) return static_cast<int>(found - choices.begin());
     std::string all;
-    for (const std::string& name : choices) all += (all.empty() ? "" : ", ") + name;
+    for (const std::string& name : choices)
+        all += (all.empty() ? "" : ", ") + name;
     fail("\"" + text() + "\" is none of: " + all);
 }
 
@@ -142,7 +167,8 @@ std::vector<Value> Value::list() const {
     const Value& self = resolved();
     if (!isList()) return {self};
     std::vector<Value> elements;
-    for (const auto& child : self.node_->children) elements.push_back({child, self.scope_});
+    for (const auto& child : self.node_->children)
+        elements.push_back({child, self.scope_});
     return elements;
 }
 
@@ -163,18 +189,26 @@ Value Value::operator[](const std::string& key) const {
     return {self.node_->children[static_cast<std::size_t>(index)], self.scope_};
 }
 
-bool Value::has(const std::string& key) const { return isMap() && std::ranges::count(resolved().node_->keys, key) > 0; }
+bool Value::has(const std::string& key) const {
+    return isMap() && std::ranges::count(resolved().node_->keys, key) > 0;
+}
 
-SourceLocation Value::where() const { return node_ ? node_->where : SourceLocation{}; }
+SourceLocation Value::where() const {
+    return node_ ? node_->where : SourceLocation{};
+}
 
-void Value::fail(const std::string& reason) const { throw SourceError(where(), reason); }
+void Value::fail(const std::string& reason) const {
+    throw SourceError(where(), reason);
+}
 
 Fields::Fields(Value map) : map_(std::move(map)) {
     if (map_ && !map_.isMap()) map_.fail("a map of keys and values is expected here");
     if (map_) map_ = map_.list().front();  // past any "$name", so that setScope reaches the map itself
 }
 
-Value Fields::take(const std::string& key) { return taken_.insert(key).second ? map_[key] : Value(); }
+Value Fields::take(const std::string& key) {
+    return taken_.insert(key).second ? map_[key] : Value();
+}
 
 Value Fields::require(const std::string& key) {
     Value value = take(key);

@@ -80,7 +80,8 @@ public:
     [[noreturn]] void fail(const std::string& reason) const;
 
 private:
-    Value(std::shared_ptr<const YamlNode> node, Scope scope) : node_(std::move(node)), scope_(std::move(scope)) {}
+    Value(std::shared_ptr<const YamlNode> node, Scope scope)
+        : node_(std::move(node)), scope_(std::move(scope)) {}
 
     /// Follows "$name". Done on use, because a component's body is read before its parameters are bound.
     const Value& resolved() const;
