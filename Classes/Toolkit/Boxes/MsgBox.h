@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "Toolkit/Boxes/DocumentBox.h"
+#include "ZQLib/ZQPtr.h"
+
+/// Hears the answer to a `MsgBox`.
+class MsgBoxDelegate {
+public:
+    virtual ~MsgBoxDelegate() = default;
+
+    virtual void actionWhenClick(bool yes) = 0;
+};
+
+/// The connection box: a text, and the buttons "connection" (yes) and "sign_in" (no).
+///
+/// It is centred on its position, and closes with its answer. A delegate that is an engine object is held
+/// until the box leaves the scene; any other must outlive the box.
+class MsgBox : public DocumentBox {
+public:
+    /// Joins the parent, if there is one. The title is only kept: a word picture stands in its place.
+    MsgBox(std::string title, const std::string& text, MsgBoxDelegate* delegate, Node* parent = nullptr);
+
+    const std::string& getTitle() const { return title_; }
+
+    /// Each takes the name of a word picture; "" gives the usual one.
+    void setTitle(const std::string& picture);
+    void setLeftBtn(const std::string& picture);
+    void setRightBtn(const std::string& picture);
+
+    void close();
+
+    using DocumentBox::touchedEnd;
+    void touchedEnd(flash::MySpriteBatchNode* symbol, engine::Point point) override;
+    void cleanup() override;
+
+private:
+    void setImpToPos(const std::string& symbolName, const std::string& picture, int tag);
+
+    zqLib::ZQPPtr<MsgBoxDelegate> delegate_;
+    std::string title_;
+};
