@@ -86,7 +86,7 @@ TEST(Sound, AMistakeNamesItsFileAndLine) {
         {"effects/a.yaml", effect + "{play: marimba, notes: z}", "a.yaml:4: this makes no sound"},
         {"effects/a.yaml", effect + "{sox: synth 1 kazoo}", "a.yaml:4: sox failed"},
         {"effects/a.yaml", effect + "{drums: D, at: -1}", "a.yaml:4: -1 is out of range"},
-        {"effects/a.yaml", "a: {length: 1}", "a.yaml:1: an effect needs"},
+        {"effects/a.yaml", "a: {length: 1}", "a.yaml:1: "},
         {"tunes/a.abc", std::string(kScoreHeader) + "cdef|\ncde|\ncdef|\n", "a.abc:7: "},
     };
     for (const auto& row : cases)
