@@ -103,7 +103,7 @@ void ScrollView::onExit() {
 
 void ScrollView::setTouchEnabled(bool enabled) {
     Layer::setTouchEnabled(enabled);
-    if (!enabled && isDragging()) release(0);
+    if (!enabled && isDragging()) letGo(0);
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
@@ -136,11 +136,11 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
-    if (finger_ == touch.id) release(releaseSpeed());
+    if (finger_ == touch.id) letGo(releaseSpeed());
 }
 
 void ScrollView::onTouchCancelled(const Touch& touch) {
-    if (finger_ == touch.id) release(0);
+    if (finger_ == touch.id) letGo(0);
 }
 
 float ScrollView::releaseSpeed() const {
@@ -151,7 +151,7 @@ float ScrollView::releaseSpeed() const {
     return std::clamp(speed, -kTopSpeed, kTopSpeed);
 }
 
-void ScrollView::release(float speed) {
+void ScrollView::letGo(float speed) {
     forgetTouch();
     speed_ = speed;
     if (container_->runningActionCount() == 0) schedule(kGlideTimer, 0, [this](float dt) { glide(dt); });

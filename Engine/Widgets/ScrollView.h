@@ -74,7 +74,7 @@ private:
     void moveContainer(Point offset);
     void stopMoving();
     float releaseSpeed() const;
-    void release(float speed);
+    void letGo(float speed);
     void glide(float dt);
 
     ScrollDirection direction_;

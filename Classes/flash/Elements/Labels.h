@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Text/BitmapLabel.h"
+#include "Engine/Text/Label.h"
+#include "flash/Color/FlashColorBatchNode.h"
+
+namespace flash {
+
+/// A label that is drawn with the colour transform and blend mode of the symbols around it.
+class MyLabelTTF : public engine::Label {
+public:
+    using Label::Label;
+
+    static MyLabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
+                              engine::Size box, engine::TextAlignment alignment) {
+        return engine::make<MyLabelTTF>(
+            text, engine::TextStyle{fontName, fontSize, box.width, box.height, alignment});
+    }
+
+    void draw(engine::Renderer& renderer) override {
+        drawText(renderer, FlashColorBatchNode::currentPaint().blend, FlashColorBatchNode::useMyShader());
+    }
+};
+
+/// The same for a bitmap font.
+class MyLabelBMFont : public engine::BitmapLabel {
+public:
+    using BitmapLabel::BitmapLabel;
+
+    /// Null when the font cannot be read.
+    static MyLabelBMFont* create(const std::string& text, const std::string& fontFile, float width) {
+        return engine::make<MyLabelBMFont>(text, fontFile, width);
+    }
+
+    void draw(engine::Renderer& renderer) override {
+        drawText(renderer, FlashColorBatchNode::currentPaint().blend, FlashColorBatchNode::useMyShader());
+    }
+};
+
+}  // namespace flash
