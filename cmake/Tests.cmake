@@ -4,6 +4,12 @@ include(GoogleTest)
 quillfen_library(testsupport Tests/Support)
 target_link_libraries(testsupport PUBLIC engine GTest::gtest PRIVATE PkgConfig::HttpServer)
 
+# A developer's tool, which shares the tests' offscreen engine.
+add_executable(quillfen-preview Tools/Preview/main.cpp Tools/Preview/Subject.cpp)
+target_link_libraries(quillfen-preview PRIVATE testsupport flash)
+add_dependencies(quillfen-preview content)
+quillfen_sanitize(quillfen-preview)
+
 # quillfen_tests(Folder library...): Tests/Folder becomes folder_tests, labelled "folder". CTest runs each
 # test in a process of its own, so none sees the singletons that another left behind.
 function(quillfen_tests folder)
