@@ -94,8 +94,10 @@ std::string Image::png() const {
 }
 
 Box measureSvg(const std::string& markup) {
-    const Box view = Box::around({}, {kLargestSide, kLargestSide});
-    const RsvgRectangle viewport{0, 0, kLargestSide, kLargestSide};
+    // The viewport does not limit the answer, and the renderer allocates one like it for every translucent group.
+    constexpr double kSide = 16;
+    const Box view = Box::around({}, {kSide, kSide});
+    const RsvgRectangle viewport{0, 0, kSide, kSide};
     RsvgRectangle ink{};
     GError* error = nullptr;
     rsvg_handle_get_geometry_for_layer(parse(markup, view).get(), "#all", &viewport, &ink, nullptr, &error);

@@ -68,6 +68,12 @@ bool needsSymbol(const Part& part) {
     return part.instance != Instance{} || !part.tween.empty() || part.pose.isColoured() || isPosedShape;
 }
 
+/// Textures have no smaller levels, so art is rendered for the scale at which it rests. Steps of half an octave
+/// let copies of similar scale share a bitmap.
+double nearestZoomStep(double zoom) {
+    return std::exp2(std::round(2 * std::log2(std::clamp(zoom, 0.125, 4.0))) / 2);
+}
+
 class DocumentWriter {
 public:
     DocumentWriter(JobContext& context, std::string folder, std::string name)
@@ -75,7 +81,7 @@ public:
 
     void write(Part root) {
         Box measured;
-        Timeline main = timeline(*root.symbol(), &measured);
+        Timeline main = timeline(*root.symbol(), 1, &measured);
         addSizeBox(main.layers, root, main.bounds.size(), measured);
 
         const Atlas atlas = pack(images_);
@@ -109,7 +115,7 @@ private:
     };
 
     /// `measured` is given for the document's own timeline and collects the boxes that the game will measure.
-    Timeline timeline(Symbol& symbol, Box* measured = nullptr) {
+    Timeline timeline(Symbol& symbol, double zoom, Box* measured = nullptr) {
         Timeline result{Layers(symbol.length), {}};
         bool hasMask = false;
         for (Part& part : symbol.parts) {
@@ -121,7 +127,7 @@ private:
                          std::min(symbol.length, part.lastFrame.value_or(symbol.length) + 1)};
             if (key.start >= key.end)
                 throw SourceError(part.where, "this starts after the end of its timeline");
-            const Box bounds = element(part, key, measured);
+            const Box bounds = element(part, key, zoom, measured);
             if (part.masking != Masking::Masked) result.bounds.add(part.pose.place(bounds));
             result.layers.add(part.layer, part.masking, key);
         }
@@ -131,14 +137,15 @@ private:
     }
 
     /// Fills in the key frame's element and tween, and gives the part's bounds in its own space.
-    Box element(Part& part, KeyFrame& key, Box* measured) {
+    Box element(Part& part, KeyFrame& key, double outerZoom, Box* measured) {
+const double zoom = outerZoom * std::max(std::abs(part.pose.scale.x), std::abs(part.pose.scale.y));
         if (needsSymbol(part)) part.makeSymbol();
         BinaryWriter out;
         Box bounds;
         Box measuredBox{{}, {}};
         const Pose first = part.poseAt(key.start);
         if (Symbol* symbol = part.symbol()) {
-            const Timeline inner = timeline(*symbol);
+            const Timeline inner = timeline(*symbol, zoom);
             bounds = inner.bounds;
             if (bounds.empty() && part.instance.size) bounds = Box::around({}, *part.instance.size);
             // Nobody asks an unnamed part for its size, and at the top it would distort the document's.
@@ -156,9 +163,9 @@ private:
         } else if (const auto* drawing = std::get_if<Drawing>(&part.content)) {
             if (measured != nullptr) {
                 part.makeSymbol();
-                return element(part, key, measured);
+                return element(part, key, outerZoom, measured);
             }
-            const Bitmap& bitmap = bitmapOf(*drawing, part.where);
+            const Bitmap& bitmap = bitmapOf(*drawing, nearestZoomStep(zoom), part.where);
             records::writeBitmap(out, bitmap.index, bitmap.pixels, bounds = bitmap.box, first);
         } else if (const auto* shape = std::get_if<Shape>(&part.content)) {
             records::writeShape(out, *shape, first.at);
@@ -227,12 +234,12 @@ private:
         return known->second;
     }
 
-    const Bitmap& bitmapOf(const Drawing& drawing, const SourceLocation& where) {
+    const Bitmap& bitmapOf(const Drawing& drawing, double zoom, const SourceLocation& where) {
         const Vec crop = drawing.crop.value_or(Vec{});
         const std::string identity =
-            format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) + drawing.markup;
+            format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) + ' ' + format(zoom) + drawing.markup;
         if (const auto known = bitmaps_.find(identity); known != bitmaps_.end()) return known->second;
-        Sprite sprite = spriteOf(drawing, where);
+        Sprite sprite = spriteOf(drawing, zoom, where);
         const Vec pixels{static_cast<double>(sprite.image.width), static_cast<double>(sprite.image.height)};
         library_.emplace_back(images_.size());
         images_.push_back(std::move(sprite.image));

@@ -51,11 +51,11 @@ Box measure(const std::string& markup, const SourceLocation& where) {
 
 }  // namespace
 
-Sprite spriteOf(const Drawing& drawing, const SourceLocation& where) {
+Sprite spriteOf(const Drawing& drawing, double zoom, const SourceLocation& where) {
     Box view = drawing.crop ? Box::around({}, *drawing.crop) : measure(drawing.markup, where);
     constexpr int kRoundingRoom = 8;
     const double finest = (Atlas::kLargestImage - kRoundingRoom) / std::max(view.size().x, view.size().y);
-    const double density = std::min(finest, drawing.density > 0 ? drawing.density : densityFor(view.size()));
+    const double density = std::min(finest, drawing.density > 0 ? drawing.density : zoom * densityFor(view.size() * zoom));
     if (drawing.crop)
         return {renderSvg(drawing.markup, view, pixelsFor(view.size().x, density),
                           pixelsFor(view.size().y, density)),

@@ -12,7 +12,8 @@ struct Sprite {
 };
 
 /// Renders finely enough to stay sharp in a window of twice the design size, and trims the empty margin.
-Sprite spriteOf(const Drawing& drawing, const SourceLocation& where);
+/// `zoom` is the scale at which the drawing is shown.
+Sprite spriteOf(const Drawing& drawing, double zoom, const SourceLocation& where);
 
 /// A whole part at rest as one image of a pixel per unit, centred on the origin, for screens that load it as
 /// a file.
