@@ -5,9 +5,9 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Tools/ContentBuild.h"
 #include "Tools/ContentCompiler/Documents/Documents.h"
-#include "flash/Elements/TextItem.h"
 #include "flash/FlashItem.h"
 #include "flash/SymbolItem.h"
+#include "flash/TextItem.h"
 
 namespace content {
 namespace {
@@ -18,14 +18,15 @@ using support::looksLike;
 constexpr Point kCentre{320, 480};
 constexpr engine::Color kRed{255, 0, 0};
 
-/// Compiles a source and shows it with the game's runtime, so that writer and reader are held against each other.
+/// Compiles a source and shows it with the game's runtime, so that writer and reader are held against each
+/// other.
 class CompiledDocument : public support::EngineTest, public flash::SymbolActionListener {
 protected:
     flash::FlashItem* compile(const std::string& source) {
         ContentBuild content({{"documents/test/a.yaml", source}, {"skin/skin.yaml", R"(
 palette: {ink: "#000", white: "#fff", red: "#f00"}
 components:
-  block: {params: {w: 40}, svg: <rect x="$(-w/2)" y="-20" width="$w" height="40" fill="@red"/>}
+  block: {params: {w: 40}, svg: <rect x='$(-w/2)' y='-20' width='$w' height='40' fill='@red'/>}
 )"}});
         content.settings.output = package_.path();
         const auto errors = content.run(planDocuments).errors;
@@ -47,7 +48,8 @@ private:
 };
 
 TEST_F(CompiledDocument, ArtKeepsItsPlaceAroundItsOrigin) {
-    compile(R"(document: {items: [{svg: <rect x="10" y="-30" width="50" height="20" fill="@red"/>, at: [100, 50]}]})");
+    compile(
+        R"(document: {items: [{svg: <rect x="10" y="-30" width="50" height="20" fill="@red"/>, at: [100, 50]}]})");
     EXPECT_EQ(picture().inkBounds(), engine::Rect(430, 540, 50, 20));
 }
 

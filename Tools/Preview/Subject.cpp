@@ -6,9 +6,9 @@
 #include "Engine/Nodes/DrawNode.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
-#include "flash/Elements/TextItem.h"
 #include "flash/FlashItem.h"
 #include "flash/SymbolItem.h"
+#include "flash/TextItem.h"
 
 namespace preview {
 
@@ -24,18 +24,21 @@ constexpr engine::ColorFloat kOutlineColour{0, 0, 0.8F, 1};
 
 std::pair<std::string, std::string> split(const std::string& entry) {
     const std::size_t sign = entry.find('=');
-    if (sign == std::string::npos) throw std::runtime_error("\"" + entry + "\" is not of the form part=value");
+    if (sign == std::string::npos)
+        throw std::runtime_error("\"" + entry + "\" is not of the form part=value");
     return {entry.substr(0, sign), entry.substr(sign + 1)};
 }
 
 void dress(flash::FlashItem& document, const Dressing& dressing) {
     for (const std::string& entry : dressing.frames) {
         const auto [name, frame] = split(entry);
-        for (flash::SymbolItem* symbol : document.findSymbolItems(name, true)) symbol->gotoAndStop(std::stoi(frame));
+        for (flash::SymbolItem* symbol : document.findSymbolItems(name, true))
+            symbol->gotoAndStop(std::stoi(frame));
     }
     for (const std::string& entry : dressing.texts) {
         const auto [name, text] = split(entry);
-        for (flash::TextItem* field : document.findTextItems(name, true)) field->setString(text);
+        for (flash::TextItem* field : document.findTextItems(name, true))
+            field->setString(text);
     }
     for (const std::string& entry : dressing.tables) {
         const auto [name, cellName] = split(entry);
@@ -51,22 +54,25 @@ void dress(flash::FlashItem& document, const Dressing& dressing) {
 
 /// Cells are copied from their template without added children, so pictures go in once the cells exist.
 void putPictures(Node& node, const std::string& name, const std::string& file) {
-    for (const auto& child : node.getChildren()) putPictures(*child, name, file);
+    for (const auto& child : node.getChildren())
+        putPictures(*child, name, file);
     const auto* symbol = dynamic_cast<flash::SymbolItem*>(&node);
     if (symbol != nullptr && symbol->getName() == name) node.addChild(engine::Sprite::create(file), 1);
 }
 
 void outline(Node& node, engine::DrawNode& canvas) {
     if (!node.isVisible()) return;
-    for (const auto& child : node.getChildren()) outline(*child, canvas);
+    for (const auto& child : node.getChildren())
+        outline(*child, canvas);
     std::string name;
     if (const auto* symbol = dynamic_cast<flash::SymbolItem*>(&node)) name = symbol->getName();
     if (const auto* field = dynamic_cast<flash::TextItem*>(&node)) name = field->getName();
     if (name.empty()) return;
 
     const Point half = node.getContentSize().center();
-    const std::array corners{node.toWorld(half), node.toWorld({half.x, -half.y}), node.toWorld({-half.x, -half.y}),
-                             node.toWorld({-half.x, half.y}), node.toWorld(half)};
+    const std::array corners{node.toWorld(half), node.toWorld({half.x, -half.y}),
+                             node.toWorld({-half.x, -half.y}), node.toWorld({-half.x, half.y}),
+                             node.toWorld(half)};
     canvas.addLine(corners, 1, kOutlineColour);
     auto* label = engine::Label::create(name, "", kNameFontSize);
     label->setColor(kNameColour);

@@ -15,7 +15,8 @@ struct Dressing {
     std::vector<std::string> tables;  ///< container=template
 };
 
-/// Loads "folder/name" as a document stopped at the frame (or at its last one), or "folder/name.png" as a sprite.
+/// Loads "folder/name" as a document stopped at the frame (or at its last one), or "folder/name.png" as a
+/// sprite.
 engine::Ref<engine::Node> loadSubject(const std::string& name, int frame, const Dressing& dressing);
 
 /// A node, for world space, that frames and names every visible named part of the subject.

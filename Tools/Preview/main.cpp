@@ -87,9 +87,11 @@ private:
             return (static_cast<std::ptrdiff_t>(y) * image.width + x) * engine::Image::kBytesPerPixel;
         };
         for (int y = 0; y < height_; ++y) {
-            std::copy_n(screen.rgba.begin() + offset(screen, (screen.width - width_) / 2, (screen.height - height_) / 2 + y),
+            std::copy_n(screen.rgba.begin() +
+                            offset(screen, (screen.width - width_) / 2, (screen.height - height_) / 2 + y),
                         width_ * engine::Image::kBytesPerPixel,
-                        image_.rgba.begin() + offset(image_, added_ % columns_ * width_, added_ / columns_ * height_ + y));
+                        image_.rgba.begin() +
+                            offset(image_, added_ % columns_ * width_, added_ / columns_ * height_ + y));
         }
         ++added_;
     }
@@ -110,7 +112,9 @@ int run(int argc, char** argv) {
     CLI::App app("Draws compiled documents and pictures with the game's runtime.");
     app.add_option("subjects", options.names, "Such as gui/iq_top or image/key_icon.png")->required();
     app.add_option("--frames", options.frames, "The frames to show; the last one by default")->delimiter(',');
-    app.add_option("--cell", options.cell, "W or W,H: the room for each")->delimiter(',')->check(CLI::PositiveNumber);
+    app.add_option("--cell", options.cell, "W or W,H: the room for each")
+        ->delimiter(',')
+        ->check(CLI::PositiveNumber);
     app.add_option("--shift", options.shift, "X,Y: where the origin goes, from the middle")->delimiter(',');
     app.add_option("--scale", options.scale, "By default as large as fits, up to 1");
     app.add_flag("--names", options.showsNames, "Outline the named parts");
@@ -123,11 +127,13 @@ int run(int argc, char** argv) {
 
     Sheet sheet(options);
     for (const std::string& name : options.names) {
-        for (const int frame : options.frames) sheet.add(name, frame);
+        for (const int frame : options.frames)
+            sheet.add(name, frame);
     }
     const std::string path = std::filesystem::absolute(options.output).lexically_normal();
     if (!sheet.image().savePng(path)) throw std::runtime_error("cannot write " + path);
-    for (const std::string& error : sheet.errors()) std::cerr << error << '\n';
+    for (const std::string& error : sheet.errors())
+        std::cerr << error << '\n';
     std::cout << path << '\n';
     return sheet.errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -94,7 +94,8 @@ std::string Image::png() const {
 }
 
 Box measureSvg(const std::string& markup) {
-    // The viewport does not limit the answer, and the renderer allocates one like it for every translucent group.
+    // The viewport does not limit the answer, and the renderer allocates one like it for every translucent
+    // group.
     constexpr double kSide = 16;
     const Box view = Box::around({}, {kSide, kSide});
     const RsvgRectangle viewport{0, 0, kSide, kSide};

@@ -68,8 +68,8 @@ bool needsSymbol(const Part& part) {
     return part.instance != Instance{} || !part.tween.empty() || part.pose.isColoured() || isPosedShape;
 }
 
-/// Textures have no smaller levels, so art is rendered for the scale at which it rests. Steps of half an octave
-/// let copies of similar scale share a bitmap.
+/// Textures have no smaller levels, so art is rendered for the scale at which it rests. Steps of half an
+/// octave let copies of similar scale share a bitmap.
 double nearestZoomStep(double zoom) {
     return std::exp2(std::round(2 * std::log2(std::clamp(zoom, 0.125, 4.0))) / 2);
 }
@@ -138,7 +138,7 @@ private:
 
     /// Fills in the key frame's element and tween, and gives the part's bounds in its own space.
     Box element(Part& part, KeyFrame& key, double outerZoom, Box* measured) {
-const double zoom = outerZoom * std::max(std::abs(part.pose.scale.x), std::abs(part.pose.scale.y));
+        const double zoom = outerZoom * std::max(std::abs(part.pose.scale.x), std::abs(part.pose.scale.y));
         if (needsSymbol(part)) part.makeSymbol();
         BinaryWriter out;
         Box bounds;
@@ -236,8 +236,8 @@ const double zoom = outerZoom * std::max(std::abs(part.pose.scale.x), std::abs(p
 
     const Bitmap& bitmapOf(const Drawing& drawing, double zoom, const SourceLocation& where) {
         const Vec crop = drawing.crop.value_or(Vec{});
-        const std::string identity =
-            format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) + ' ' + format(zoom) + drawing.markup;
+        const std::string identity = format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) +
+                                     ' ' + format(zoom) + drawing.markup;
         if (const auto known = bitmaps_.find(identity); known != bitmaps_.end()) return known->second;
         Sprite sprite = spriteOf(drawing, zoom, where);
         const Vec pixels{static_cast<double>(sprite.image.width), static_cast<double>(sprite.image.height)};

@@ -8,7 +8,7 @@ namespace content {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kLastKeyFrame = 2400;
+constexpr int kLastKeyFrame = 2000;
 
 double bounce(double t) {
     constexpr double kGravity = 7.5625;

@@ -55,7 +55,8 @@ Sprite spriteOf(const Drawing& drawing, double zoom, const SourceLocation& where
     Box view = drawing.crop ? Box::around({}, *drawing.crop) : measure(drawing.markup, where);
     constexpr int kRoundingRoom = 8;
     const double finest = (Atlas::kLargestImage - kRoundingRoom) / std::max(view.size().x, view.size().y);
-    const double density = std::min(finest, drawing.density > 0 ? drawing.density : zoom * densityFor(view.size() * zoom));
+    const double density =
+        std::min(finest, drawing.density > 0 ? drawing.density : zoom * densityFor(view.size() * zoom));
     if (drawing.crop)
         return {renderSvg(drawing.markup, view, pixelsFor(view.size().x, density),
                           pixelsFor(view.size().y, density)),
