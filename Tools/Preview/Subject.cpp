@@ -64,15 +64,17 @@ void outline(Node& node, engine::DrawNode& canvas) {
     if (!node.isVisible()) return;
     for (const auto& child : node.getChildren())
         outline(*child, canvas);
-    std::string name;
-    if (const auto* symbol = dynamic_cast<flash::SymbolItem*>(&node)) name = symbol->getName();
-    if (const auto* field = dynamic_cast<flash::TextItem*>(&node)) name = field->getName();
-    if (name.empty()) return;
+    const auto* symbol = dynamic_cast<flash::SymbolItem*>(&node);
+    const auto* field = dynamic_cast<flash::TextItem*>(&node);
+    const std::string name = symbol != nullptr ? symbol->getName() : field != nullptr ? field->getName() : "";
+    if (name.empty() || dynamic_cast<engine::TableViewCell*>(node.getParent()) != nullptr) return;
 
-    const Point half = node.getContentSize().center();
-    const std::array corners{node.toWorld(half), node.toWorld({half.x, -half.y}),
-                             node.toWorld({-half.x, -half.y}), node.toWorld({-half.x, half.y}),
-                             node.toWorld(half)};
+    // Parts are centred on their origin, but a table starts there.
+    const engine::Size size = node.getContentSize();
+    const Point low = symbol != nullptr && symbol->getTableView() != nullptr ? Point{} : Point{} - size.center();
+    const Point high = low + Point{size.width, size.height};
+    const std::array corners{node.toWorld(high), node.toWorld({high.x, low.y}), node.toWorld(low),
+                             node.toWorld({low.x, high.y}), node.toWorld(high)};
     canvas.addLine(corners, 1, kOutlineColour);
     auto* label = engine::Label::create(name, "", kNameFontSize);
     label->setColor(kNameColour);
