@@ -71,7 +71,8 @@ void outline(Node& node, engine::DrawNode& canvas) {
 
     // Parts are centred on their origin, but a table starts there.
     const engine::Size size = node.getContentSize();
-    const Point low = symbol != nullptr && symbol->getTableView() != nullptr ? Point{} : Point{} - size.center();
+    const Point low =
+        symbol != nullptr && symbol->getTableView() != nullptr ? Point{} : Point{} - size.center();
     const Point high = low + Point{size.width, size.height};
     const std::array corners{node.toWorld(high), node.toWorld({high.x, low.y}), node.toWorld(low),
                              node.toWorld({low.x, high.y}), node.toWorld(high)};
