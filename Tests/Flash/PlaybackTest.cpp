@@ -1,0 +1,204 @@
+#include "Tests/Flash/FlashTest.h"
+#include "Tests/Support/SoundRecorder.h"
+#include "flash/FlashMethod.h"
+
+namespace flash {
+namespace {
+
+/// Notes ends as "e" and final ends as "F".
+struct Recorder : engine::Object, PlayListener {
+    std::string events;
+    std::vector<int> frames;  // each one that was shown
+    std::function<void()> onEnd, onFinalEnd;
+
+    void playing(MySpriteBatchNode* node) override {
+        if (frames.empty() || frames.back() != node->getCurrentFrame())
+            frames.push_back(node->getCurrentFrame());
+    }
+    void end(MySpriteBatchNode*) override {
+        events += 'e';
+        if (onEnd) onEnd();
+    }
+    void finalEnd(MySpriteBatchNode*) override {
+        events += 'F';
+        if (onFinalEnd) onFinalEnd();
+    }
+};
+
+struct Playback : FlashTest {
+    const Ref<Recorder> heard = engine::make<Recorder>();
+};
+
+TEST_F(Playback, EndsOnceForEachPassAndFinallyAfterTheLast) {
+    const std::tuple<int, int, std::string> cases[] = {
+        {6, 3, "eeeF"}, {6, 0, "eF"}, {48, -1, "ee"}, {1, 3, "e"}};
+    for (const auto& [frames, loops, events] : cases) {
+        heard->events.clear();
+        FlashItem* doc = open({}, still({}, frames));
+        doc->playWithCount(loops, heard);
+        stepSeconds(5);
+        EXPECT_EQ(heard->events, events);
+        doc->removeFromParent();
+        EXPECT_EQ(heard->referenceCount(), 1);
+    }
+}
+
+TEST_F(Playback, PlaysRangesAndBackwards) {
+    writeSettings(30);
+    FlashItem* doc = open({}, timeline(16, {layer({key(0, 3), key(3, 13)})}));
+    const auto framesShown = [&] {
+        stepSeconds(1);
+        return std::exchange(heard->frames, {});
+    };
+    doc->playWithCount(2, 10, 13, heard);
+    EXPECT_THAT(framesShown(), ElementsAre(10, 11, 12, 13, 10, 11, 12, 13));
+    EXPECT_FALSE(doc->isPlay());
+
+    doc->reversPlayWithCount(1, heard);
+    EXPECT_THAT(framesShown(), ElementsAre(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+    EXPECT_EQ(heard->events, "eeFeF");
+
+    for (int frame = 0; frame < 16; ++frame) {
+        doc->gotoAndPlay(frame);
+        doc->update(0);
+        EXPECT_EQ(doc->getCurrentFrame(), frame) << "a seek is no skipped key frame";
+        doc->setFrame(16);
+        EXPECT_EQ(doc->getCurrentFrame(), 0);
+    }
+}
+
+TEST_F(Playback, ALongTickStopsAtTheNextKeyFrame) {
+    FlashItem* doc = open({}, timeline(30, {layer({key(0, 30)}), layer({key(0, 5), key(5, 25)})}));
+    doc->gotoAndPlay(3);
+    doc->update(6 / 24.0F);
+    doc->update(6 / 24.0F);
+    EXPECT_EQ(doc->getCurrentFrame(), 5);
+    doc->update(0);
+    EXPECT_EQ(doc->getCurrentFrame(), 11);
+}
+
+TEST_F(Playback, ListenersMayReplayRemoveEachOtherAndFreeTheNode) {
+    FlashItem* doc = open({}, still({}, 6));
+    heard->onFinalEnd = [&] {
+        if (heard->events == "eF") doc->playWithCount(2, heard);
+    };
+    doc->playWithCount(1, heard);
+    stepSeconds(2);
+    EXPECT_EQ(std::exchange(heard->events, {}), "eFeeF");
+
+    const Ref<Recorder> second = engine::make<Recorder>();
+    const engine::WeakRef<FlashItem> watched = doc;
+    heard->onFinalEnd = {};
+    heard->onEnd = [&] {
+        doc->playerListenRelease(second);
+        doc->removeFromParent();
+    };
+    doc->playWithCount(1, heard);
+    doc->setPlayListener(second);
+    stepSeconds(1);
+    EXPECT_EQ(heard->events, "eF");
+    EXPECT_EQ(second->events, "");
+    EXPECT_EQ(watched.get(), nullptr);
+}
+
+TEST_F(Playback, ClipsPlayByThemselvesUnlessHiddenOrStopped) {
+    FlashItem* doc =
+        load(document({square(100), button()}, still({instance(0, {"ap_a"}), instance(0, {"b"}),
+                                                      instance(0, {"hidden"}), instance(1, {"button"})})));
+    const auto frameOf = [doc](const char* name) { return doc->findSymbol(name)->getCurrentFrame(); };
+    doc->stopAll(true);
+    doc->findSymbol("hidden")->play();
+    doc->findSymbol("hidden")->setShow(false);
+    doc->getScheduler()->setTimeScale(2);
+    show(doc)->stopAll(false);
+    doc->findSymbol("hidden")->play();
+    stepSeconds(1);
+    EXPECT_NEAR(frameOf("ap_a"), 47, 1);
+    EXPECT_EQ(frameOf("b") + frameOf("hidden") + frameOf("button"), 0);
+    EXPECT_FLOAT_EQ(doc->getDuration(true), 100 / 24.0F);
+}
+
+TEST_F(Playback, FrameSoundsPlayOnceAPassOnTheSceneOnly) {
+    const support::SoundRecorder sounds;
+    package.write("gui/sounds/a.wav", "");
+    package.write("gui/sounds/b.wav", "");
+    FlashItem* doc = load(document({}, timeline(8, {layer({key(0, 4, {}, {.sound = sound("a.wav")}),
+                                                           key(4, 4, {}, {.sound = sound("b.wav", 2)})})})));
+    EXPECT_THAT(sounds.effects, IsEmpty());
+    show(doc)->playWithCount(2);
+    stepSeconds(2);
+    EXPECT_THAT(sounds.effects, ElementsAre("gui/sounds/a.wav", "gui/sounds/a.wav"));
+}
+
+TEST_F(Playback, ShowsNumbersWithDigitSymbols) {
+    FlashItem* doc =
+        open({square(10)}, still({instance(0, {"d0"}), instance(0, {"d1"}), instance(0, {"d2"})}));
+    EXPECT_EQ(FlashMethod::showNumber(doc, "d", 3, 35), 2);
+    EXPECT_EQ(doc->findSymbol("d0")->getCurrentFrame(), 5);
+    EXPECT_EQ(doc->findSymbol("d1")->getCurrentFrame(), 3);
+    EXPECT_FALSE(doc->findSymbol("d2")->isVisible());
+    EXPECT_THAT(FlashMethod::getNumberVector(-7), ElementsAre(0));
+}
+
+struct Tweens : FlashTest {
+    /// A symbol at (100, 100) in a key frame of one second, seen through a copy of its library symbol.
+    void openTween(const Tracks& tracks) {
+        const Bytes moving = key(0, 24, {instance(0, {"s", {100, 100}})}, {.tween = tween(tracks)});
+        FlashItem* doc =
+            open({square(), clip(timeline(24, {layer({moving})}))}, still({instance(1, {"outer"})}));
+        outer = doc->findSymbol("outer");
+        inner = doc->findSymbol("s");
+    }
+
+    SymbolItem& at(int frame) {
+        outer->setFrame(frame);
+        return *inner;
+    }
+
+    const List noTurn{f32(1, 0)};
+    SymbolItem *outer = nullptr, *inner = nullptr;
+};
+
+TEST_F(Tweens, ScrubbingInAnyOrderGivesTheSameValues) {
+    openTween({.move = {f32(0.25) + i8(1) + f32(10, 20), f32(0.25) + i8(1) + f32(-10, 0),
+                        f32(0.5) + i8(0) + f32(-10, -80, 70, -80, 70, 0)},
+               .rotation = {f32(0, 90), f32(0.5, 360)}});
+    const std::tuple<int, Point, float> cases[] = {{18, {130, 160}, 360},  {3, {105, 90}, 157.5F},
+                                                   {9, {100, 90}, 292.5F}, {0, {100, 100}, 90},
+                                                   {12, {90, 100}, 360},   {6, {110, 80}, 225}};
+    for (const auto& [frame, position, rotation] : cases) {
+        EXPECT_TRUE(isAt(at(frame).getPosition(), position)) << frame;
+        EXPECT_NEAR(at(frame).getRotation(), rotation, 0.01) << frame;
+    }
+}
+
+TEST_F(Tweens, SkewAndScaleKeysMayLeaveAnAxisOut) {
+    openTween({.skew = {f32(0) + i8(0) + i8(1) + f32(10), f32(1) + i8(1) + f32(20) + i8(0)},
+               .scale = {f32(0) + i8(1) + f32(2) + i8(0), f32(1) + i8(0) + i8(1) + f32(3)}});
+    EXPECT_TRUE(isAt({at(12).getSkewX(), at(12).getSkewY()}, {10, -10}));
+    EXPECT_TRUE(isAt({at(12).getScaleX(), at(12).getScaleY()}, {2, 2}));
+}
+
+TEST_F(Tweens, ColourKeysBecomeTransformsWithTruncatedPercentages) {
+    const std::pair<Bytes, FColor> cases[] = {
+        {i8(1) + counted({f32(0.5) + i8(40)}), {{}, {60, 102}, {60, 102}, {60, 102}}},
+        {i8(2) + counted({f32(0.5) + i32(50) + rgba({255, 0, 0, 0})}), {{}, {49, 127}, {49, 0}, {49, 0}}},
+        {i8(3) + counted({f32(0.5) + joined(List(4, i8(200) + i16(-300)))}),
+         {{100, -255}, {100, -255}, {100, -255}, {100, -255}}},
+        {i8(4) + counted({f32(0.5) + i8(20)}), {.alpha = {20, 0}}},
+    };
+    for (const auto& [track, expected] : cases) {
+        openTween({.rotation = noTurn, .color = track});
+        EXPECT_TRUE(at(20).getColorTransform() == expected) << "mode " << int{track[0]};
+        EXPECT_TRUE(at(0).getColorTransform() == FColor());
+    }
+}
+
+TEST_F(Tweens, ALoneTrackOfNoLengthIsReportedAndArrivesAtOnce) {
+    expectError("有問題");
+    openTween({.move = {f32(0) + i8(1) + f32(1, 1), f32(0) + i8(1) + f32(10, 20)}});
+    EXPECT_TRUE(isAt(at(0).getPosition(), {110, 80}));
+}
+
+}  // namespace
+}  // namespace flash
