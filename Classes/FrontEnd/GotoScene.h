@@ -62,7 +62,6 @@ public:
     static inline int NextAnimatePointID = kNone;
 
 private:
-    static Maker makerOf(int id);
     static void resetHandOver(int id);
     static void show(int id);
 };

@@ -5,6 +5,7 @@
 #include "DataBase/DataBase.h"
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Server/Services/TeachingServerClass.h"
+#include "Toolkit/Tutorial/TutorialLayer.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ constexpr Step kSteps[] = {
 void VontrelTutorial::initGameTutorials() {
     if (!sequence_) sequence_ = std::make_unique<GameTutorial>();
     sequence_->startTutorial(this);
+    TutorialLayer::ShareTutorial = sequence_.get();
 }
 
 void VontrelTutorial::dlgFuncOfWriteGameTutorialSteps(GameTutorial* tutorial) {

@@ -11,6 +11,9 @@ public:
     /// Adds a node that takes no touches, below the boxes.
     static void addBackdrop(engine::Node* node);
     static void addBox(engine::Layer* box);
+    static bool holds(const engine::Node* node);
+
+    ~Overlay() override;
 
     void removeChild(Node* child, bool cleanup = true) override;
 

@@ -49,7 +49,7 @@ private:
         flash::SymbolActionListener* listener;
     };
 
-    static std::vector<const LockClass*> gVecLockClassInstance;
+    static std::vector<const LockClass*>& gVecLockClassInstance;
 
     std::vector<const void*> owners_;
     std::vector<Document> documents_;

@@ -94,11 +94,16 @@ protected:
     void updateAutoTutorial(float dt);
 
 private:
+    class MessageTouch;
+
     static constexpr int kNeverOpened = -2;
     static constexpr int kClosed = -1;
 
     void showMask(const _FocusMaskRange& range);
     void showMessage(int step);
+    bool isLocked() const;
+    bool isWaitingForMessageTouch() const;
+    bool continueAt(engine::Point point);
     bool letsTouchThrough(int step, engine::Point point);
 
     TutorialLayerDelegate* delegate_ = nullptr;

@@ -1,0 +1,7 @@
+#include "FrontEnd/SceneTable.h"
+
+// A maker gives a scene, or a bare menu layer for one that is prepared off-screen; see GotoScene::Maker.
+std::map<int, GotoScene::Maker> makeSceneTable() {
+    std::map<int, GotoScene::Maker> table;
+    return table;
+}
