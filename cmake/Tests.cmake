@@ -4,6 +4,14 @@ include(GoogleTest)
 quillfen_library(testsupport Tests/Support)
 target_link_libraries(testsupport PUBLIC engine GTest::gtest PRIVATE PkgConfig::HttpServer)
 
+# The fixture for screens is a library of its own, so that tests of the lower layers need none of the game.
+quillfen_sources(game_support Tests/Support/Game)
+get_target_property(engine_support testsupport SOURCES)
+list(REMOVE_ITEM engine_support ${game_support})
+set_target_properties(testsupport PROPERTIES SOURCES "${engine_support}")
+quillfen_library(gametestsupport Tests/Support/Game)
+target_link_libraries(gametestsupport PUBLIC testsupport game)
+
 # A developer's tool, which shares the tests' offscreen engine.
 add_executable(quillfen-preview Tools/Preview/main.cpp Tools/Preview/Subject.cpp)
 target_link_libraries(quillfen-preview PRIVATE testsupport flash)
@@ -35,6 +43,6 @@ if(TARGET contentcompiler)
     quillfen_tests(Tools contentcompiler flash)
 endif()
 foreach(folder DataBase Toolkit Server Game Platform Screens FrontEnd LocalServer Desktop Journeys)
-    quillfen_tests(${folder} desktop localserver)
+    quillfen_tests(${folder} gametestsupport desktop localserver)
 endforeach()
 add_dependencies(desktop_tests quillfen)

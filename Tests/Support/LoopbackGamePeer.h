@@ -56,8 +56,12 @@ public:
 
     void runUntil(const std::function<bool()>& done);
 
-private:
+    /// Moves bytes both ways, without running a frame.
     void pump();
+    /// The requests that have come in and have not been received yet, oldest first.
+    std::deque<Bytes>& waitingRequests() { return packets_; }
+
+private:
     void cutPieces();
 
     std::function<void()> runFrame_;

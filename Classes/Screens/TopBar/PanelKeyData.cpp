@@ -83,7 +83,7 @@ void PanelKeyData::updateKeyWithServer(PlayerServerClass* service, float dt) {
             refillTimer = kStopped;
             // The key shows at once; the reply corrects the count and restarts the timer.
             if (DataBase::share()->getActValue() < kFullKeys) DataBase::share()->addMyKey(1);
-            if (service) service->send_updateAct(GM_updateAct::kKeyState, 0, 0, 0, 0);
+            if (service) service->send_updateAct(GM_updateAct::kAskState, 0, 0, 0, 0);
         }
     }
     updateKey();

@@ -101,11 +101,12 @@ protected:
         };
     }
 
-    /// The requests of that class that have come in while the test waited or played, answered or not.
+    /// The requests of that class that have come in while the test waited or played, but for those
+    /// taken with `server().receive`. Read them before the next frame.
     template <class Message>
     std::vector<Message*> requests() const {
         std::vector<Message*> found;
-        for (const auto& request : requests_) {
+        for (const auto& request : allRequests()) {
             if (auto* match = dynamic_cast<Message*>(request.get())) found.push_back(match);
         }
         return found;
@@ -113,10 +114,11 @@ protected:
 
 private:
     void serveFrame();
+    std::vector<zqLib::ZQPtr<GameDataHeader>> allRequests() const;
 
     std::unique_ptr<LoopbackGamePeer> server_;
     std::map<int, std::function<void(GameDataHeader&)>> answers_;
-    std::vector<zqLib::ZQPtr<GameDataHeader>> requests_;
+    std::vector<zqLib::ZQPtr<GameDataHeader>> answered_;
 };
 
 }  // namespace support
