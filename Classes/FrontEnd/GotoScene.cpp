@@ -19,7 +19,8 @@ namespace {
 
 bool isSceneId(int id) {
     using enum GotoScene::Id;
-    constexpr std::array kIds{Login, Title, Race, EventLobby, PointLobby, Props, Garage, CountryMap, WorldMap, Story, Update};
+    constexpr std::array kIds{Login,  Title,      Race,     EventLobby, PointLobby, Props,
+                              Garage, CountryMap, WorldMap, Story,      Update};
     return std::ranges::count(kIds, id) > 0;
 }
 
@@ -89,7 +90,9 @@ void GotoScene::dropPrexSendScene() {
     const auto scene = std::exchange(gPrexSendLoadScene, nullptr);
     if (!scene) return;
     // Timelines hold their listeners, which are their own ancestors, until they exit; these never entered.
-    for (auto* document : flash::nodesOf<flash::FlashItem>(*scene)) document->setSymbolActionListener(nullptr);
-    for (auto* timeline : flash::nodesOf<flash::MySpriteBatchNode>(*scene)) timeline->setPlayListener(nullptr);
+    for (auto* document : flash::nodesOf<flash::FlashItem>(*scene))
+        document->setSymbolActionListener(nullptr);
+    for (auto* timeline : flash::nodesOf<flash::MySpriteBatchNode>(*scene))
+        timeline->setPlayListener(nullptr);
     scene->cleanup();
 }

@@ -42,7 +42,8 @@ TEST_F(SceneSwitch, RecordsEachSwitchAndGoesBack) {
     GotoScene::gotoScene(2);
     EXPECT_FALSE(engine::Director::shared().isSwitchingScenes());
 
-    for (const auto id : {GotoScene::PointLobby, GotoScene::Garage, GotoScene::Garage}) open(id);
+    for (const auto id : {GotoScene::PointLobby, GotoScene::Garage, GotoScene::Garage})
+        open(id);
     EXPECT_FALSE(find<SampleScreen>());
     EXPECT_EQ(GotoScene::gPrexSceneTagStack, (std::vector{1, 10, 12}));
     GotoScene::gotoPrexScene();

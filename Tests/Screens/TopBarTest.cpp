@@ -21,7 +21,8 @@ TEST_F(TopBar, ShowsThePlayerAndStaysInPlace) {
     const engine::Point place = part("exp")->getPosition();
     player().cookie = 128450;
     player().exp = store().getUpgradeExp(5) / 2;
-    for (int i = 0; i < 3; ++i) menu->getMyDataPanel()->updateAll();
+    for (int i = 0; i < 3; ++i)
+        menu->getMyDataPanel()->updateAll();
     play();
     EXPECT_EQ(text("lvnum"), "5");
     EXPECT_EQ(text("exp"), "50%");
@@ -52,7 +53,9 @@ protected:
         keys.load(document);
     }
 
-    static int litKeys() { return frameOf("key1") + frameOf("key2") + frameOf("key3") + frameOf("key4") + frameOf("key5"); }
+    static int litKeys() {
+        return frameOf("key1") + frameOf("key2") + frameOf("key3") + frameOf("key4") + frameOf("key5");
+    }
     void advance(float seconds) { keys.updateKeyWithServer(PlayerServerClass::singleton(), seconds); }
 
     PanelKeyData keys;
@@ -73,7 +76,8 @@ TEST_F(KeyPanel, AddsAKeyAndAsksTheServerOnlyWhenItsCountdownRunsOut) {
     EXPECT_EQ(player().actValue, 3);
 
     keys.refillTimer = 2;
-    for (int second = 0; second < 5; ++second) advance(1);
+    for (int second = 0; second < 5; ++second)
+        advance(1);
     EXPECT_EQ(player().actValue, 4);
     EXPECT_EQ(litKeys(), 4);
     EXPECT_FALSE(shows("dot"));

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(Boxes, AQuestionReportsItsButtonAndNothingElse) {
     std::string heard;
-    auto* yes = PopupMessageDlg::create(screen.get(), [&](void* sender) { heard += sender == find<PopupConfirm>() ? "yes" : "?"; });
+    auto* yes = PopupMessageDlg::create(
+        screen.get(), [&](void* sender) { heard += sender == find<PopupConfirm>() ? "yes" : "?"; });
     PopupConfirm::createKeyNotEnough(screen, yes, nullptr);
     tap("info_icon");
     savePicture("question");
@@ -45,9 +46,12 @@ TEST_F(Boxes, TheStandardQuestionsHaveTheirIconsAndAmounts) {
         {[&] { PopupConfirm::createAreaTicketNotEnough(screen, nullptr, nullptr); }, true, ""},
         {[&] { PopupConfirm::createNationTicketNotEnough(screen, nullptr, nullptr); }, true, ""},
         {[&] { PopupConfirm::createInfo(screen, G::InfoLeaveRace, nullptr, nullptr); }, false, ""},
-        {[&] { PopupConfirm::createTurnEggInfo(screen, 35, G::InfoAdvancedBodyDraw, nullptr, nullptr); }, true, "35"},
-        {[&] { PopupConfirm::createTurnEggInfo(screen, 35, G::InfoNotEnoughKeys, nullptr, nullptr); }, false, ""},
-        {[&] { PopupConfirm::createStoreBuyDown(screen, G::ItemStars, 5000, nullptr, nullptr); }, true, "5000"},
+        {[&] { PopupConfirm::createTurnEggInfo(screen, 35, G::InfoAdvancedBodyDraw, nullptr, nullptr); },
+         true, "35"},
+        {[&] { PopupConfirm::createTurnEggInfo(screen, 35, G::InfoNotEnoughKeys, nullptr, nullptr); }, false,
+         ""},
+        {[&] { PopupConfirm::createStoreBuyDown(screen, G::ItemStars, 5000, nullptr, nullptr); }, true,
+         "5000"},
     };
     for (const auto& [open, hasIcon, words] : cases) {
         open();
@@ -62,8 +66,9 @@ TEST_F(Boxes, TheStandardQuestionsHaveTheirIconsAndAmounts) {
 
 TEST_F(Boxes, ADelegateWhoseTargetIsGoneDoesNothing) {
     bool called = false;
-    PopupConfirm::createStrInfo(screen, "Sure?",
-                                PopupMessageDlg::create(engine::make<engine::Node>(), [&](void*) { called = true; }), nullptr);
+    PopupConfirm::createStrInfo(
+        screen, "Sure?", PopupMessageDlg::create(engine::make<engine::Node>(), [&](void*) { called = true; }),
+        nullptr);
     tap("yes");
     EXPECT_FALSE(called);
     EXPECT_FALSE(find<PopupConfirm>());

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Tests/Support/Game/GameTest.h"
 #include "Toolkit/Labels/StripLabel.h"
 #include "Toolkit/Loader/ItemLoader.h"
@@ -46,7 +48,8 @@ std::vector<int> cellsOf(StripLabel& label) {
     const float width = label.getContentSize().width / static_cast<float>(cells.size());
     for (const auto* glyph : flash::nodesOf<engine::Sprite>(label)) {
         if (glyph->isVisible())
-            cells.at(static_cast<int>(glyph->getPositionX() / width)) = std::lround(glyph->getTextureRect().minX() / width);
+            cells.at(static_cast<int>(glyph->getPositionX() / width)) =
+                std::lround(glyph->getTextureRect().minX() / width);
     }
     return cells;
 }
@@ -98,7 +101,9 @@ TEST_F(Helpers, ASheetAnimationRunsRowByRowAndIsUsedAgain) {
 }
 
 struct Row : BaseLoadItem {
-    Row(char name, std::string& built, ItemLoader* loader) : name(name), built(built) { addCoexistItem(loader); }
+    Row(char name, std::string& built, ItemLoader* loader) : name(name), built(built) {
+        addCoexistItem(loader);
+    }
     void exeLoad() override { built += name; }
 
     char name;

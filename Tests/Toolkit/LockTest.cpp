@@ -10,11 +10,13 @@ protected:
 };
 
 TEST_F(Lock, NestsByOwner) {
-    auto* table = show(engine::make<engine::ScrollView>(engine::Size(50, 50)));
+    auto* table =
+        show(engine::make<engine::ScrollView>(engine::Size(50, 50), engine::ScrollDirection::Vertical));
     screen->addLockTableView(table);
     EXPECT_TRUE(reaches("left"));
 
-    for (void* owner : {&first, &first, &second}) screen->lock(owner);
+    for (void* owner : {&first, &first, &second})
+        screen->lock(owner);
     screen->unLock(&first);
     screen->unLock(&second);
     screen->unLock(&second);  // no longer an owner
@@ -66,7 +68,8 @@ TEST_F(Lock, OutlivesItsDocumentsAndTheyOutliveIt) {
 TEST_F(Lock, ABusyIndicatorHoldsItWhileShown) {
     std::string reports;
     auto* indicator = PopupLoading::create(
-        screen, PopupConfirmDlg::create(screen.get(), [&](void*) { reports += "start "; }, [&](void*) { reports += "close"; }));
+        screen, PopupConfirmDlg::create(
+                    screen.get(), [&](void*) { reports += "start "; }, [&](void*) { reports += "close"; }));
     indicator->start(screen, screen);
     EXPECT_FALSE(reaches("left"));
     savePicture("busy");
@@ -100,8 +103,10 @@ TEST_F(Popup, TakesOneChoiceUntilItsReplyAndOpensAgain) {
     std::vector<int> begun, ended;
     auto* popup = show(engine::make<Choice>());
     popup->setPosition(320, 480);
-    popup->beginSelectDlg = PopupSelectDlg::create(screen.get(), [&](void*, int index) { begun.push_back(index); });
-    popup->endSelectDlg = PopupSelectDlg::create(screen.get(), [&](void*, int index) { ended.push_back(index); });
+    popup->beginSelectDlg =
+        PopupSelectDlg::create(screen.get(), [&](void*, int index) { begun.push_back(index); });
+    popup->endSelectDlg =
+        PopupSelectDlg::create(screen.get(), [&](void*, int index) { ended.push_back(index); });
     popup->loading = PopupLoading::create(screen);
 
     popup->open();

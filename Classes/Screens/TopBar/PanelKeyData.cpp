@@ -24,14 +24,16 @@ NumberLabel* addLabel(flash::FlashItem& document, const std::string& place) {
 
 void showClockField(NumberLabel* label, CommonFunc::TimeType field, float seconds) {
     const auto milliseconds = static_cast<std::int64_t>(seconds * 1000);
-    if (label) label->setNumber(CommonFunc::getTimeFormatStr(CommonFunc::getTimeWithType(field, milliseconds)));
+    if (label)
+        label->setNumber(CommonFunc::getTimeFormatStr(CommonFunc::getTimeWithType(field, milliseconds)));
 }
 
 }  // namespace
 
 void PanelKeyData::load(flash::FlashItem* item) {
     if (!item) return;
-    for (int i = 0; i < kFullKeys; ++i) keys_[i] = item->findSymbol("key" + std::to_string(i + 1));
+    for (int i = 0; i < kFullKeys; ++i)
+        keys_[i] = item->findSymbol("key" + std::to_string(i + 1));
     dot_ = item->findTextItem("dot");
     count_ = addLabel(*item, "key_count");
     minutes_ = addLabel(*item, "key_time_min");
@@ -49,7 +51,8 @@ void PanelKeyData::setKey(int count) {
 
 void PanelKeyData::setOverKeyNum(int count) {
     showCountdown(false);
-    if (count_ && count >= 0) count_->setNumber(std::to_string(count >= kFullKeys ? count - kFullKeys : count));
+    if (count_ && count >= 0)
+        count_->setNumber(std::to_string(count >= kFullKeys ? count - kFullKeys : count));
 }
 
 void PanelKeyData::setKeyTime(float seconds) {

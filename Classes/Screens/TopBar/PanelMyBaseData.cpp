@@ -55,7 +55,8 @@ void PanelMyBaseData::setExp(int exp) {
     const int need = store->getUpgradeExp(store->getPlayerData() ? store->getMyLV() : store->getMaxLV());
     const int frames = levelBar_->getTotalFrames();
     // In whole numbers, since 29 of 100 would come out as 28 in floats.
-    const auto filled = static_cast<int>(need > 0 ? std::int64_t{std::clamp(exp, 0, need)} * frames / need : frames);
+    const auto filled =
+        static_cast<int>(need > 0 ? std::int64_t{std::clamp(exp, 0, need)} * frames / need : frames);
 
     levelBar_->setFrame(std::min(filled, frames - 1));
     levelBar_->stopAll(false);

@@ -29,7 +29,8 @@ private:
 ConfirmBox* ConfirmBox::createByEnsure(const std::string& text, bool aboveScenes, ConfirmBoxDelg* delegate) {
     auto* box = engine::make<ConfirmBox>(delegate);
     auto* acknowledge = engine::make<MyConfirmDelg>(box, true);
-    box->open(PopupConfirm::createStrInfo(nullptr, text, acknowledge, acknowledge), kEnsurePriority, aboveScenes);
+    box->open(PopupConfirm::createStrInfo(nullptr, text, acknowledge, acknowledge), kEnsurePriority,
+              aboveScenes);
     return box;
 }
 

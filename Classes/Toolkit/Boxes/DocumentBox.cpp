@@ -2,7 +2,8 @@
 
 #include "flash/FlashItem.h"
 
-DocumentBox::DocumentBox(const std::string& file) : document_(flash::FlashItem::createItemFromApp("load", file)) {
+DocumentBox::DocumentBox(const std::string& file)
+    : document_(flash::FlashItem::createItemFromApp("load", file)) {
     addChild(document_);
     document_->playWithCount(1);
 }

@@ -56,7 +56,8 @@ void Overlay::removeChild(Node* child, bool cleanup) {
 }
 
 void Overlay::showNewestBox() {
-    for (Layer* box : boxes_) box->setVisible(box == boxes_.back());
+    for (Layer* box : boxes_)
+        box->setVisible(box == boxes_.back());
     if (touched_ && (boxes_.empty() || touched_ != boxes_.back())) onTouchCancelled({});
 }
 

@@ -35,8 +35,8 @@ std::string infoWithAmount(GameDefine::InfoType id, int amount) {
 
 PopupConfirm* createLack(Node* parent, const char* icon, GameDefine::InfoType id, PopupMessageDlg* yes,
                          PopupMessageDlg* no) {
-    return PopupConfirm::create(parent, informationTitle(), Sprite::create(icon), GameDefine::getInfoStr(id), yes,
-                                no);
+    return PopupConfirm::create(parent, informationTitle(), Sprite::create(icon), GameDefine::getInfoStr(id),
+                                yes, no);
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ PopupConfirm::PopupConfirm(Node* title, Node* icon, Node* text, Delegate* yes, D
     textPlace->addChild(text);
     // A text on its own stands in the middle of the room for both.
     if (!icon && iconPlace)
-        text->setPositionY(text->getPositionY() + (iconPlace->getPositionY() - textPlace->getPositionY()) / 2);
+        text->setPositionY(text->getPositionY() +
+                           (iconPlace->getPositionY() - textPlace->getPositionY()) / 2);
 }
 
 PopupConfirm* PopupConfirm::create(Node* parent, Node* title, Node* icon, Node* text, Delegate* yes,
@@ -71,7 +72,8 @@ PopupConfirm* PopupConfirm::createInfo(Node* parent, GameDefine::InfoType id, De
     return createStrInfo(parent, GameDefine::getInfoStr(id), yes, no);
 }
 
-PopupConfirm* PopupConfirm::createStrInfo(Node* parent, const std::string& text, Delegate* yes, Delegate* no) {
+PopupConfirm* PopupConfirm::createStrInfo(Node* parent, const std::string& text, Delegate* yes,
+                                          Delegate* no) {
     return create(parent, informationTitle(), nullptr, text, yes, no);
 }
 
@@ -87,8 +89,8 @@ PopupConfirm* PopupConfirm::createKeyNotEnough(Node* parent, Delegate* yes, Dele
     return createLack(parent, "image/key_icon.png", GameDefine::InfoNotEnoughKeys, yes, no);
 }
 
-PopupConfirm* PopupConfirm::createTurnEggInfo(Node* parent, int amount, GameDefine::InfoType id, Delegate* yes,
-                                              Delegate* no) {
+PopupConfirm* PopupConfirm::createTurnEggInfo(Node* parent, int amount, GameDefine::InfoType id,
+                                              Delegate* yes, Delegate* no) {
     Node* icon = nullptr;
     if (id >= GameDefine::InfoAdvancedTireDraw && id <= GameDefine::InfoAdvancedHeadDraw)
         icon = Sprite::create(kPCoinIcon);
@@ -108,8 +110,8 @@ PopupConfirm* PopupConfirm::createStoreBuyDown(Node* parent, GameDefine::ITEM_TY
         icon = Sprite::create(kPCoinIcon);
         text = infoWithAmount(GameDefine::InfoPCoinsBought, amount);
     }
-    return create(parent, informationTitle(), icon, makeText(text, "Arial", kPurchaseTextSize, kPurchaseTextBox),
-                  yes, no);
+    return create(parent, informationTitle(), icon,
+                  makeText(text, "Arial", kPurchaseTextSize, kPurchaseTextBox), yes, no);
 }
 
 engine::Size PopupConfirm::getPopupSize() const {

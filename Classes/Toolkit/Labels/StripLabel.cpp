@@ -31,15 +31,16 @@ engine::Sprite* StripLabel::getSprByIndex(int cell) {
         glyph->setPosition(0, 0);
         return static_cast<engine::Sprite*>(glyph);
     }
-    auto* glyph =
-        engine::Sprite::create(batch_->getTexture(), {{static_cast<float>(cell) * cellSize_.width, 0}, cellSize_});
+    auto* glyph = engine::Sprite::create(batch_->getTexture(),
+                                         {{static_cast<float>(cell) * cellSize_.width, 0}, cellSize_});
     batch_->addChild(glyph, 0, cell);
     return glyph;
 }
 
 void StripLabel::show(const std::string& text) {
     text_ = text;
-    for (Node* glyph : batch_->getChildren()) glyph->setVisible(false);
+    for (Node* glyph : batch_->getChildren())
+        glyph->setVisible(false);
 
     float left = 0;
     for (const char character : text) {

@@ -20,7 +20,8 @@ void CoexistItem::removeCoexistItem(CoexistItem* other) {
 }
 
 void CoexistItem::clearAllCoexistItems() {
-    while (!linked_.empty()) removeCoexistItem(linked_.front());
+    while (!linked_.empty())
+        removeCoexistItem(linked_.front());
 }
 
 ItemLoader* ItemLoader::create(Node* parent) {
@@ -63,5 +64,6 @@ void ItemLoader::exeAssignItem(BaseLoadItem* item) {
 }
 
 BaseLoadItem* ItemLoader::getLoadItemAtIndex(int index) const {
-    return index >= 0 && index < getLoadItemCount() ? dynamic_cast<BaseLoadItem*>(coexistItems()[index]) : nullptr;
+    return index >= 0 && index < getLoadItemCount() ? dynamic_cast<BaseLoadItem*>(coexistItems()[index])
+                                                    : nullptr;
 }

@@ -26,8 +26,10 @@ void LockClass::lock(void* owner) {
     engine::logInfo(isLock(owner) ? "無法lock:%p" : "lock:%p", owner);
     owners_.push_back(owner);
 
-    for (const auto& [item, listener] : documents_) RunFlashTouchLock::lockFlash(this, item, listener);
-    for (engine::ScrollView* table : tables_) RunTableViewTouchLock::lockTableView(table);
+    for (const auto& [item, listener] : documents_)
+        RunFlashTouchLock::lockFlash(this, item, listener);
+    for (engine::ScrollView* table : tables_)
+        RunTableViewTouchLock::lockTableView(table);
 }
 
 void LockClass::unLock(void* owner) {
@@ -37,8 +39,10 @@ void LockClass::unLock(void* owner) {
     if (held != owners_.end()) owners_.erase(held);
     if (isLock()) return;
 
-    for (const auto& [item, listener] : documents_) RunFlashTouchLock::unlockFlash(this, item, listener);
-    for (engine::ScrollView* table : tables_) RunTableViewTouchLock::unlockTableView(table);
+    for (const auto& [item, listener] : documents_)
+        RunFlashTouchLock::unlockFlash(this, item, listener);
+    for (engine::ScrollView* table : tables_)
+        RunTableViewTouchLock::unlockTableView(table);
 }
 
 bool LockClass::isLock(const void* owner) const {
@@ -47,7 +51,8 @@ bool LockClass::isLock(const void* owner) const {
 
 void LockClass::addLockSymbleItemAction(flash::FlashItem* item, flash::SymbolActionListener* listener) {
     if (!item || !listener) return;
-    const auto known = std::ranges::find_if(documents_, [&](const Document& one) { return one.item == item; });
+    const auto known =
+        std::ranges::find_if(documents_, [&](const Document& one) { return one.item == item; });
     if (known == documents_.end()) {
         documents_.push_back({item, listener});
         return;

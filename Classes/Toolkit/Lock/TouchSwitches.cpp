@@ -32,7 +32,8 @@ void RunFlashTouchLock::unlockFlash(LockClass* lock, flash::FlashItem* item,
 }
 
 flash::FlashItem* RunFlashTouchLock::document() const {
-    return LockClass::isLockClassInstanceExist(lock_) ? dynamic_cast<flash::FlashItem*>(getParent()) : nullptr;
+    return LockClass::isLockClassInstanceExist(lock_) ? dynamic_cast<flash::FlashItem*>(getParent())
+                                                      : nullptr;
 }
 
 void RunFlashTouchLock::objLockFlash() {
@@ -47,11 +48,13 @@ void RunFlashTouchLock::objUnlockFlash() {
 }
 
 void RunTableViewTouchLock::lockTableView(engine::ScrollView* table) {
-    if (table) arm(*table, engine::make<RunTableViewTouchLock>(table), &RunTableViewTouchLock::objLockTableView);
+    if (table)
+        arm(*table, engine::make<RunTableViewTouchLock>(table), &RunTableViewTouchLock::objLockTableView);
 }
 
 void RunTableViewTouchLock::unlockTableView(engine::ScrollView* table) {
-    if (table) arm(*table, engine::make<RunTableViewTouchLock>(table), &RunTableViewTouchLock::objUnlockTableView);
+    if (table)
+        arm(*table, engine::make<RunTableViewTouchLock>(table), &RunTableViewTouchLock::objUnlockTableView);
 }
 
 void RunTableViewTouchLock::objLockTableView() {

@@ -11,7 +11,8 @@ constexpr engine::Point kParkingPlace{-10000, -10000};
 
 AnimationInfo::AnimationInfo(flash::FlashItem* document, const std::vector<std::string>& symbolNames)
     : document_(document) {
-    for (const std::string& name : symbolNames) symbols_.push_back(document->findSymbol(name));
+    for (const std::string& name : symbolNames)
+        symbols_.push_back(document->findSymbol(name));
 }
 
 // The document may stay on the scene after its pool has gone.
@@ -71,8 +72,8 @@ flash::MySpriteBatchNode* AnimationInfo::getSymbolAtIndex(int index) const {
 }
 
 flash::MySpriteBatchNode* AnimationInfo::getSymbolByName(const std::string& name) const {
-    const auto found =
-        std::ranges::find_if(symbols_, [&](const auto* symbol) { return symbol && symbol->getName() == name; });
+    const auto found = std::ranges::find_if(
+        symbols_, [&](const auto* symbol) { return symbol && symbol->getName() == name; });
     return found == symbols_.end() ? nullptr : *found;
 }
 
@@ -90,11 +91,14 @@ AnimateManager* AnimateManager::createInstance(engine::Node* parent, int zOrder,
 }
 
 AnimateManager* AnimateManager::createInstanceWithPreloadNum(engine::Node* parent, int zOrder,
-                                                             const std::string& folder, const std::string& file,
-                                                             const Names& names, int preload) {
+                                                             const std::string& folder,
+                                                             const std::string& file, const Names& names,
+                                                             int preload) {
     AnimateManager* pool = createInstance(parent, zOrder, folder, file, names);
-    for (int i = 0; i < preload; ++i) pool->getNew();
-    for (AnimationInfo* instance : pool->instances_) instance->releaseInstace();
+    for (int i = 0; i < preload; ++i)
+        pool->getNew();
+    for (AnimationInfo* instance : pool->instances_)
+        instance->releaseInstace();
     return pool;
 }
 
@@ -106,13 +110,14 @@ engine::Ref<AnimateManager> AnimateManager::newInstance(engine::Node* parent, in
 
 engine::Ref<AnimateManager> AnimateManager::newInstanceWithPreloadNum(engine::Node* parent, int zOrder,
                                                                       const std::string& folder,
-                                                                      const std::string& file, const Names& names,
-                                                                      int preload) {
+                                                                      const std::string& file,
+                                                                      const Names& names, int preload) {
     return createInstanceWithPreloadNum(parent, zOrder, folder, file, names, preload);
 }
 
 AnimationInfo* AnimateManager::getNew(bool create) {
-    auto free = std::ranges::find_if_not(instances_, &AnimationInfo::isInUse, &engine::Ref<AnimationInfo>::get);
+    auto free =
+        std::ranges::find_if_not(instances_, &AnimationInfo::isInUse, &engine::Ref<AnimationInfo>::get);
     if (free == instances_.end()) {
         if (!create) return nullptr;
         auto* document = flash::FlashItem::createItemFromApp(folder_, file_);
@@ -141,12 +146,13 @@ int AnimateManager::deleteOverResources(int keep) {
 }
 
 int AnimateManager::getOnUseOrNotCount(bool inUse) const {
-    return static_cast<int>(
-        std::ranges::count_if(instances_, [&](const auto& instance) { return instance->isInUse() == inUse; }));
+    return static_cast<int>(std::ranges::count_if(
+        instances_, [&](const auto& instance) { return instance->isInUse() == inUse; }));
 }
 
 int AnimateManager::getTotolUseInstanceCount() const {
     int total = 0;
-    for (const AnimationInfo* instance : instances_) total += instance->getUseInstanceCount();
+    for (const AnimationInfo* instance : instances_)
+        total += instance->getUseInstanceCount();
     return total;
 }

@@ -97,7 +97,8 @@ void HideCoverLayer::visit(engine::Renderer& renderer) {
 
     const auto& children = getChildren();
     std::size_t next = 0;
-    for (; next < children.size() && children[next]->getZOrder() < 0; ++next) children[next]->visit(renderer);
+    for (; next < children.size() && children[next]->getZOrder() < 0; ++next)
+        children[next]->visit(renderer);
     draw(renderer);
     for (; next < children.size(); ++next) {
         if (!isCovered(children[next])) children[next]->visit(renderer);

@@ -26,7 +26,8 @@ void TutorialLayer::addTutorialFocus(int step, FocusType type, Node* node, Color
 
 void TutorialLayer::addTutorialFocus(int step, FocusType type, Node* node, bool hand, Point handOffset,
                                      ColorAlpha color) {
-    addTutorialFocus(step, withHand(FocusMaskLayer::GetFocusMaskRangeByNode(type, node, color), hand, handOffset));
+    addTutorialFocus(step,
+                     withHand(FocusMaskLayer::GetFocusMaskRangeByNode(type, node, color), hand, handOffset));
 }
 
 void TutorialLayer::addTutorialFocus(int step, FocusType type, Node* node, Point offset, float width,

@@ -26,8 +26,8 @@ TutorialData* currentStepData() {
 
 }  // namespace
 
-/// Takes the touch on a touch-to-continue message before any document does. Otherwise it would need a document
-/// under the message, and each of several would finish a step of its own.
+/// Takes the touch on a touch-to-continue message before any document does. Otherwise it would need a
+/// document under the message, and each of several would finish a step of its own.
 class TutorialLayer::MessageTouch : public engine::Layer {
 public:
     explicit MessageTouch(TutorialLayer* host) : host_(host) {
@@ -82,7 +82,8 @@ bool TutorialLayer::setFinishIfOnTutorial(int step) {
     closeTutorial();
     if (delegate_) delegate_->dlgFuncOfFinishTutorial(step);
     ShareTutorial->nextStep();
-    ShareTutorial->updateTutorialProgressToServer(ShareTutorial->isEndTutorial() ? GameTutorial::kEndStep : step);
+    ShareTutorial->updateTutorialProgressToServer(ShareTutorial->isEndTutorial() ? GameTutorial::kEndStep
+                                                                                 : step);
     if (isCurrentTutorialOnThisLayer()) openTutorialByID(ShareTutorial->getCurrentStepID());
     return true;
 }
@@ -115,7 +116,8 @@ void TutorialLayer::updateAutoTutorial(float dt) {
             data.autoFinishTimer += dt;
             if (data.autoFinishTimer >= data.autoFinishTime) setFinishIfOnTutorial(data.stepID);
         }
-        if (_FocusMaskRange* range = getTutorialFocus(getCurrentOnThisLayerTutorialID())) checkFocusOnNode(*range);
+        if (_FocusMaskRange* range = getTutorialFocus(getCurrentOnThisLayerTutorialID()))
+            checkFocusOnNode(*range);
     }
 
     if (TutorialData* data = currentStepData(); data && data->finishDelayTimer > 0) {
@@ -179,7 +181,9 @@ void TutorialLayer::updateTutorialMessageWithFocuse(const _FocusMaskRange& range
     const Point bottom(centre.x, size.height / 2);
     const Point middle(centre.x, centre.y - size.height / 2);
     const bool hasHole = range.size.width > 1 || range.size.height > 1;
-    const auto coversHole = [&](Point place) { return hasHole && range.isColide(place, size.width, size.height); };
+    const auto coversHole = [&](Point place) {
+        return hasHole && range.isColide(place, size.width, size.height);
+    };
 
     Point place = bottom;
     if (coversHole(bottom)) {
@@ -214,7 +218,8 @@ bool TutorialLayer::isWaitingForMessageTouch() const {
 bool TutorialLayer::continueAt(Point point) {
     if (!isWaitingForMessageTouch()) return false;
     const Size size = message_->getContentSize();
-    if (!engine::Rect(CommonFunc::getWorldPosition(message_) - size.center(), size).contains(point)) return false;
+    if (!engine::Rect(CommonFunc::getWorldPosition(message_) - size.center(), size).contains(point))
+        return false;
     setFinishIfOnTutorial(ShareTutorial->getCurrentStepID());
     return true;
 }

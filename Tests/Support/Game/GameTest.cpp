@@ -1,6 +1,7 @@
 #include "Tests/Support/Game/GameTest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "DataBase/Tutorial/GameTutorial.h"
@@ -69,12 +70,14 @@ void GameTest::open(GotoScene::Id id) {
 }
 
 void GameTest::standIn(std::initializer_list<GotoScene::Id> ids) {
-    for (const GotoScene::Id id : ids) GotoScene::setMaker(id, [] { return engine::make<engine::Scene>(); });
+    for (const GotoScene::Id id : ids)
+        GotoScene::setMaker(id, [] { return engine::make<engine::Scene>(); });
 }
 
 void GameTest::waitForScene(GotoScene::Id id) {
-    waitUntil([id] { return GotoScene::gNowSceneTag == id && !GotoScene::gPrexSendLoadScene && !isSwitching(); },
-              "scene " + std::to_string(id));
+    waitUntil(
+        [id] { return GotoScene::gNowSceneTag == id && !GotoScene::gPrexSendLoadScene && !isSwitching(); },
+        "scene " + std::to_string(id));
 }
 
 void GameTest::waitFor(const std::string& path) {
@@ -89,7 +92,8 @@ void GameTest::waitUntil(const std::function<bool()>& condition, const std::stri
 }
 
 void GameTest::play(double seconds) {
-    for (auto left = std::lround(seconds / kFrameTime); left > 0; --left) serveFrame();
+    for (auto left = std::lround(seconds / kFrameTime); left > 0; --left)
+        serveFrame();
 }
 
 engine::Node* GameTest::part(const std::string& path, std::size_t index) {
@@ -104,8 +108,8 @@ std::string GameTest::text(const std::string& path, std::size_t index) {
 }
 
 bool GameTest::showsText(const std::string& words) {
-    return std::ranges::any_of(textsOnScreen(),
-                               [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    return std::ranges::any_of(
+        textsOnScreen(), [&](const std::string& text) { return text.find(words) != std::string::npos; });
 }
 
 void GameTest::tap(const std::string& path, std::size_t index) {
@@ -150,7 +154,8 @@ void GameTest::serveFrame() {
 std::vector<zqLib::ZQPtr<GameDataHeader>> GameTest::allRequests() const {
     auto all = answered_;
     if (!server_) return all;
-    for (const auto& packet : server_->waitingRequests()) all.push_back(decodeMessage(packet));
+    for (const auto& packet : server_->waitingRequests())
+        all.push_back(decodeMessage(packet));
     return all;
 }
 

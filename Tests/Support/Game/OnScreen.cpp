@@ -32,7 +32,8 @@ void collect(Node* node, std::vector<Node*>& found) {
 }
 
 bool isNamed(const Node* node, const std::string& name) {
-    if (const auto* symbol = dynamic_cast<const flash::MySpriteBatchNode*>(node)) return symbol->getName() == name;
+    if (const auto* symbol = dynamic_cast<const flash::MySpriteBatchNode*>(node))
+        return symbol->getName() == name;
     const auto* field = dynamic_cast<const flash::TextItem*>(node);
     return field && field->getName() == name;
 }
@@ -51,9 +52,11 @@ std::vector<std::string> textsOf(const std::vector<Node*>& nodes) {
     std::vector<std::string> texts;
     for (const Node* node : nodes) {
         if (dynamic_cast<const flash::TextItem*>(node->getParent())) continue;  // the field's own label
-        if (const auto* field = dynamic_cast<const flash::TextItem*>(node)) texts.push_back(field->getString());
+        if (const auto* field = dynamic_cast<const flash::TextItem*>(node))
+            texts.push_back(field->getString());
         if (const auto* label = dynamic_cast<const engine::Label*>(node)) texts.push_back(label->getString());
-        if (const auto* label = dynamic_cast<const engine::BitmapLabel*>(node)) texts.push_back(label->getString());
+        if (const auto* label = dynamic_cast<const engine::BitmapLabel*>(node))
+            texts.push_back(label->getString());
         if (const auto* label = dynamic_cast<const StripLabel*>(node)) texts.push_back(label->getString());
     }
     return texts;
