@@ -21,7 +21,7 @@ void dismiss(Ref<Scene>& holder) {
 
 }  // namespace
 
-void SceneSwitcher::request(Scene* scene, float fadeSeconds) {
+void SceneSwitcher::request(Scene* scene, float fadeSeconds, Color fadeColor) {
     if (!ENGINE_ASSERT(scene, "the scene to run is null")) return;
     if (next_ && next_ != scene) {
         // The overtaken scene may be the very caller, so it lasts until the frame ends.
@@ -32,6 +32,7 @@ void SceneSwitcher::request(Scene* scene, float fadeSeconds) {
     if (scene == running_) return;
     next_ = scene;
     nextFadeSeconds_ = fadeSeconds;
+    nextFadeColor_ = fadeColor;
 }
 
 void SceneSwitcher::advance(float dt) {
@@ -45,6 +46,7 @@ void SceneSwitcher::advance(float dt) {
 void SceneSwitcher::startSwitch() {
     const Ref<Scene> scene = std::move(next_);
     fadeSeconds_ = nextFadeSeconds_;
+    fadeColor_ = nextFadeColor_;
 
     // A switch during a fade goes on from the scene and the darkness that are showing.
     if (!leaving_) {
@@ -77,7 +79,7 @@ void SceneSwitcher::draw(Renderer& renderer) {
     }
     (fadeProgress_ < kDarkest ? leaving_ : running_)->visit(renderer);
     const float darkness = 1 - std::abs(fadeProgress_ - kDarkest) / kDarkest;
-    renderer.drawQuad(Quad::of({{}, Stage::shared().size()}, {0, 0, 0, darkness}), {});
+    renderer.drawQuad(Quad::of({{}, Stage::shared().size()}, premultiplied(fadeColor_, static_cast<std::uint8_t>(darkness * kOpaque))), {});
 }
 
 void SceneSwitcher::clear() {

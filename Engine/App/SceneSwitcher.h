@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Color.h"
 #include "Engine/Base/Object.h"
 #include "Engine/Scene/Scene.h"
 
@@ -11,7 +12,7 @@ public:
     Scene* running() const { return running_; }
     bool isSwitching() const { return next_ || leaving_; }
 
-    void request(Scene* scene, float fadeSeconds);
+    void request(Scene* scene, float fadeSeconds, Color fadeColor);
     /// Moves the fade on, and starts the switch that was asked for.
     void advance(float dt);
     void draw(Renderer& renderer);
@@ -25,7 +26,9 @@ private:
     Ref<Scene> leaving_;  // set during a fade
     Ref<Scene> next_;
     float nextFadeSeconds_ = 0;
+    Color nextFadeColor_;
     float fadeSeconds_ = 0;
+    Color fadeColor_;
     float fadeProgress_ = 0;
 };
 
