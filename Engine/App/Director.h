@@ -36,7 +36,9 @@ public:
     /// Without a fade the old scene exits before the new one enters. With one, the new scene enters at once,
     /// both run while the picture goes through the fade's colour, and the old one exits at the end. No touch
     /// begins meanwhile.
-    void replaceScene(Scene* scene, float fadeSeconds = 0, Color fadeColor = kBlack) { scenes_.request(scene, fadeSeconds, fadeColor); }
+    void replaceScene(Scene* scene, float fadeSeconds = 0, Color fadeColor = kBlack) {
+        scenes_.request(scene, fadeSeconds, fadeColor);
+    }
     void runScene(Scene* scene) { replaceScene(scene); }
     /// Starts the switch that was asked for without waiting for a tick. Not from inside a scene's own code.
     void switchScenesNow() { scenes_.advance(0); }

@@ -79,7 +79,9 @@ void SceneSwitcher::draw(Renderer& renderer) {
     }
     (fadeProgress_ < kDarkest ? leaving_ : running_)->visit(renderer);
     const float darkness = 1 - std::abs(fadeProgress_ - kDarkest) / kDarkest;
-    renderer.drawQuad(Quad::of({{}, Stage::shared().size()}, premultiplied(fadeColor_, static_cast<std::uint8_t>(darkness * kOpaque))), {});
+    renderer.drawQuad(Quad::of({{}, Stage::shared().size()},
+                               premultiplied(fadeColor_, static_cast<std::uint8_t>(darkness * kOpaque))),
+                      {});
 }
 
 void SceneSwitcher::clear() {

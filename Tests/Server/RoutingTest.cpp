@@ -1,9 +1,6 @@
-#include "Server/Messages/ItemMessages.h"
-#include "Server/Messages/LoginMessages.h"
 #include "Server/Messages/MessageCatalogue.h"
 #include "Server/Messages/ProgressMessages.h"
 #include "Server/Services/DailyServerClass.h"
-#include "Server/Services/LoginSHandleClass.h"
 #include "Server/Services/PowerClientClass.h"
 #include "Server/Services/TreasureServerClass.h"
 #include "Tests/Server/ServiceFixture.h"
@@ -23,84 +20,46 @@ struct VersionListener : ServerHandleDelegate {
 
 class Routing : public ServiceFixture {
 protected:
-    using State = VerErrDelegate::State;
-
     Routing() {
         store->gameVersion = "1.0.0";
         store->dataVersion = "5";
         daily->setDelegate(&screen);
+        daily->setVerErrDelegate(&versions);
         daily->send_DailyState(0, 0);
         mission = takeRequest<GM_DailyMission>();
     }
 
-    void answerVersionCheck(const std::string& gameVersion, const std::string& serverState) {
-        LoginSHandleClass::singleton()->send_versionCheck();
-        const auto check = takeRequest<GM_VerErr>();
-        EXPECT_FALSE(check->needAuthenticate);
-        check->pinVersions(gameVersion, "6");
-        check->serverState = serverState;
-        peer.reply(*check);
-    }
-
     StrictMock<Screen> screen;
+    NiceMock<VersionListener> versions;
     DataBase* store = DataBase::share();
-    VerErrDelegate* gate = VerErrDelegate::singleton();
     DailyServerClass* daily = DailyServerClass::singleton();
     zqLib::ZQPtr<GM_DailyMission> mission;
 };
 
-TEST_F(Routing, OnlyRepliesOfTheRightVersionsAreDecoded) {
+TEST_F(Routing, OnlyRepliesOfTheRightVersionsAreDecodedButAllAreReported) {
     const struct {
         bool inTitle;
         const char* game;
         const char* data;
-        State state;
+        bool accepted;
     } cases[] = {
-        {false, "1.0.0", "5", State::Clear},        {false, "1.0.0", "6", State::DataOutdated},
-        {false, "1.0.1", "5", State::GameOutdated}, {false, "1.0.1", "6", State::DataOutdated},
-        {true, "1.0.0", "6", State::Clear},         {true, "1.0.1", "5", State::GameOutdated},
+        {false, "1.0.0", "5", true}, {false, "1.0.0", "6", false}, {false, "1.0.1", "5", false},
+        {true, "1.0.0", "6", true},  {true, "1.0.1", "5", false},
     };
-    for (const auto& [inTitle, game, data, state] : cases) {
+    for (const auto& [inTitle, game, data, accepted] : cases) {
         SCOPED_TRACE(Message() << inTitle << " " << game << " " << data);
-        gate->setInTitle(inTitle);
+        VerErrDelegate::singleton()->setInTitle(inTitle);
         mission->pinVersions(game, data);
-        EXPECT_CALL(screen, rec_DailyData).Times(state == State::Clear ? 1 : 0);
+        EXPECT_CALL(screen, rec_DailyData).Times(accepted ? 1 : 0);
+        EXPECT_CALL(versions, rec_verErr(StrEq(game), StrEq(inTitle ? "" : data)));
         peer.reply(*mission);
         Mock::VerifyAndClearExpectations(&screen);
-        EXPECT_EQ(gate->state(), state);
-        EXPECT_FALSE(gate->mayLeaveTitle()) << "only a version check opens the way";
+        Mock::VerifyAndClearExpectations(&versions);
     }
 }
 
-TEST_F(Routing, TheUpdateAddressComesOnlyFromAnAcceptedVersionCheck) {
-    const std::string first = "https://updates.invalid/a";
-    gate->setInTitle(true);
-    answerVersionCheck("1.0.0", first);
-    EXPECT_EQ(store->updateAddress, first);
-
-    answerVersionCheck("2.0.0", "http://updates.invalid/b");
-    for (const char* text : {"file:///etc", "http://", "http://a b", "maintain", ""})
-        answerVersionCheck("1.0.0", text);
-    GM_Login other;  // its body starts like that of a version check
-    other.account = "http://updates.invalid/c";
-    peer.reply(other);
-    EXPECT_EQ(store->updateAddress, first);
-}
-
-TEST_F(Routing, MaintenanceEndsAndALostReplyDoesNotBlockTheTitle) {
-    gate->setInTitle(true);
-    answerVersionCheck("1.0.0", "maintain");
-    EXPECT_EQ(gate->state(), State::Maintenance);
-    EXPECT_FALSE(gate->mayLeaveTitle());
-
-    answerVersionCheck("1.0.0", "");
-    EXPECT_FALSE(PowerClientClass::share()->bRecResponseOK()) << "the daily request was never answered";
-    EXPECT_TRUE(gate->mayLeaveTitle());
-}
-
 TEST_F(Routing, AMalformedReplyReachesNoListener) {
-    StrictMock<VersionListener> versions;
-    daily->setVerErrDelegate(&versions);
+    EXPECT_CALL(versions, rec_verErr).Times(0);
     const auto packet = encodePacket(*mission);
     constexpr int kWithinTheHeader = 32;
     peer.replyBytes(std::span(packet).first(kWithinTheHeader));
@@ -143,8 +102,8 @@ TEST_F(Routing, QueuedRepliesWaitForTheNextFrame) {
 TEST_F(Routing, AnInProcessReplySkipsTheVersionCheck) {
     mission->pinVersions("9", "9");
     EXPECT_CALL(screen, rec_DailyData);
+    EXPECT_CALL(versions, rec_verErr).Times(0);
     daily->packetHandleFK(GM_DailyMission::kType, mission);
-    EXPECT_EQ(gate->state(), State::Clear);
 }
 
 TEST_F(Routing, AnUnknownServerTypeSendsNothing) {

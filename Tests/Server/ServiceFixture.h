@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "DataBase/DataBase.h"
-#include "Server/Services/VerErrDelegate.h"
+#include "Server/Connection/VerErrDelegate.h"
 #include "Tests/Support/LoopbackGamePeer.h"
 #include "Tests/Support/TemporaryFolder.h"
 

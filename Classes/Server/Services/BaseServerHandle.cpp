@@ -3,9 +3,9 @@
 #include "DataBase/DataBase.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
+#include "Server/Connection/VerErrDelegate.h"
 #include "Server/Messages/LoginMessages.h"
 #include "Server/Services/PowerClientClass.h"
-#include "Server/Services/VerErrDelegate.h"
 
 using zqLib::ZQByteBuffer;
 using zqLib::PacketClass::getPacketTypeByByteBuffer;

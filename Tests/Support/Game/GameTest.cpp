@@ -6,8 +6,8 @@
 
 #include "DataBase/Tutorial/GameTutorial.h"
 #include "DataBase/Tutorial/VontrelTutorial.h"
+#include "Server/Connection/VerErrDelegate.h"
 #include "Server/Messages/MessageCatalogue.h"
-#include "Server/Services/VerErrDelegate.h"
 #include "flash/Lookup.h"
 
 namespace support {

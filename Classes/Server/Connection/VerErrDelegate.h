@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "Engine/Base/Object.h"
 #include "Server/Services/ServerHandleDelegate.h"
+#include "Toolkit/Boxes/ConfirmBox.h"
 
-/// The version gate: decides whether the player may go on, given the server's versions and state.
+/// The version gate: stops the player with a box when the game or its data is out of date or the server is
+/// under maintenance, and otherwise lets the title go on to the resource update.
 ///
 /// Every service reports each packet to it, so one packet may be reported several times.
-class VerErrDelegate : public engine::Object, public ServerHandleDelegate {
+class VerErrDelegate : public engine::Object, public ServerHandleDelegate, public ConfirmBoxDelg {
 public:
     enum class State { Clear, GameOutdated, DataOutdated, Maintenance };
 
@@ -28,13 +29,17 @@ public:
     /// What the last packet showed. When both versions differ it is `DataOutdated`.
     State state() const { return state_; }
 
-    /// True on the title once the version check has been answered, and nothing stands in the way.
-    /// It does not wait for other replies, which may never come.
-    bool mayLeaveTitle() const;
+    /// Shows the text above every scene, unless a box of the gate is open already.
+    void createMsgBox(const std::string& text);
+    void click(bool yes) override;
 
 private:
     enum class Server { NotAsked, Open, UnderMaintenance };
 
+    void stopPlayer(State reason, int textID);
+    void leaveTitle();
+
+    engine::WeakRef<ConfirmBox> box_;
     State state_ = State::Clear;
     Server server_ = Server::NotAsked;
     bool inTitle_ = true;
