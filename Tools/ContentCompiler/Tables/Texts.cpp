@@ -21,8 +21,8 @@ const std::map<std::string, std::string> kLanguageTables = {
     {"w_partinfo", "id"},  {"w_treasureinfo", "key"},
 };
 
-/// The texts of the native message boxes, which the game reads from a property list.
-constexpr const char* kStringTable = "stringTable";
+/// The texts that are read from property lists: those of the native message boxes and of the local server.
+const std::set<std::string> kPropertyLists = {"stringTable", "server"};
 
 std::string sourceOf(const std::string& name) {
     return "texts/" + name + ".csv";
@@ -124,7 +124,7 @@ void compileTexts(const std::string& name, JobContext& context) {
     const TextFile file(name, context.read(sourceOf(name)));
     if (kLanguageTables.contains(name))
         context.write("data/language/" + name, languageTable(file, context.language()));
-    else if (name == kStringTable)
+    else if (kPropertyLists.contains(name))
         context.write("common/" + name + ".plist", propertyList(file, context.language()));
 }
 

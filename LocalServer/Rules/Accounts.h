@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "LocalServer/Storage/Player.h"
+
+namespace localserver {
+
+class Catalog;
+class Store;
+
+struct Credentials {
+    int kind = 0;  ///< an `account_kind`
+    std::string name;
+    std::string password;
+};
+
+/// Makes accounts and checks their passwords. Only hashes are stored.
+///
+/// The publisher's web log-in has no name, and its member id in place of a password. There is no publisher
+/// to ask here, so the id itself is the secret that leads to the account.
+class Accounts {
+public:
+    Accounts(Store& store, const Catalog& catalog) : store_(store), catalog_(catalog) {}
+
+    /// The player's id, if the password is right.
+    std::optional<int> verify(const Credentials& credentials);
+
+    /// A quick start with an unknown account gets a new one, which is put into `credentials`; so a device
+    /// can play on after the database has been deleted.
+    std::optional<Player> logIn(Credentials& credentials);
+
+    /// Nothing when the name is taken or unfit. With neither name nor password, both are made up.
+    std::optional<Player> enrol(Credentials& credentials);
+
+private:
+    Player issue(Credentials& credentials);
+    Player add(const std::string& name, int kind, const std::string& passwordHash);
+
+    Store& store_;
+    const Catalog& catalog_;
+};
+
+}  // namespace localserver

@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <utility>
+
+#include "LocalServer/Rules/ComputerPlayers.h"
+#include "LocalServer/Rules/Invitations.h"
+#include "LocalServer/Rules/Profile.h"
+#include "LocalServer/Rules/Routes.h"
+#include "LocalServer/Rules/Visit.h"
+#include "LocalServer/Storage/Store.h"
+#include "Server/Messages/FriendMessages.h"
+
+namespace localserver {
+namespace {
+
+using enum GameDefine::ITEM_TYPE;
+
+constexpr std::size_t kMostFriends = 200;
+constexpr std::size_t kSuggestions = 10;
+constexpr std::size_t kKeysReturnedEachDay = 5;
+constexpr int kKeyGift = 1;  // its row in the gift table
+
+FriendBaseData entryFor(const Catalog& catalog, const Player& player) {
+    const auto value = [&](int type) { return static_cast<std::int16_t>(equippedValue(catalog, player, type)); };
+    FriendBaseData entry;
+    entry.uid = player.id;
+    entry.nickname = player.nickname;
+    entry.accountType = static_cast<std::uint8_t>(player.accountKind);
+    entry.eqCarTireID = player.equipped[ItemTire];
+    entry.eqCarBodyID = player.equipped[ItemBody];
+    entry.eqCarHeadID = player.equipped[ItemHead];
+    entry.eqCarTireAttrValue = value(ItemTire);
+    entry.eqCarBodyAttrValue = value(ItemBody);
+    entry.eqCarHeadAttrValue = value(ItemHead);
+    return entry;
+}
+
+std::vector<FriendBaseData> friendsOf(const Visit& visit) {
+    std::vector<FriendBaseData> entries;
+    for (const int id : visit.player.friends) {
+        if (const auto other = visit.findPlayer(id)) entries.push_back(entryFor(visit.catalog, *other));
+    }
+    return entries;
+}
+
+void listFriends(Visit& visit, GM_FriendList& message) {
+    message.friends = friendsOf(visit);
+}
+
+void searchPlayers(Visit& visit, GM_SearchPlayer& message) {
+    const Player& player = visit.player;
+    if (message.mode == GM_SearchPlayer::kMyFriends) {
+        message.friends = friendsOf(visit);
+        message.giftSentIDs.assign(player.today.keysSentTo.begin(), player.today.keysSentTo.end());
+        return;
+    }
+
+    std::vector<Player> others = visit.others();
+    std::ranges::shuffle(others, visit.random);
+    std::ranges::stable_partition(others, [](const Player& other) { return !isComputerPlayer(other.id); });
+    for (const Player& other : others) {
+        const bool fits = message.mode == GM_SearchPlayer::kByNickname
+                              ? other.nickname.find(message.searchText) != std::string::npos
+                              : !player.friends.contains(other.id);
+        if (fits && message.friends.size() < kSuggestions) message.friends.push_back(entryFor(visit.catalog, other));
+    }
+}
+
+void addFriend(Visit& visit, GM_AddFriend& message) {
+    Player& player = visit.player;
+    if (!std::in_range<int>(message.friendID) || message.friendID == player.id || player.friends.size() >= kMostFriends)
+        return;
+    const std::optional<Player> other = visit.findPlayer(static_cast<int>(message.friendID));
+    if (!other) return;
+
+    message.friendData = entryFor(visit.catalog, *other);
+    if (!player.friends.insert(other->id).second) return;
+    const int added = ++player.invitations.friendsAdded;
+    rewardTiers(visit, added - 1, added);
+}
+
+Mail keyFrom(const Visit& visit, const Player& sender) {
+    return {.item = {ItemKey, 0, 1}, .sender = sender.nickname, .senderID = sender.id, .sentAt = visit.now};
+}
+
+/// A friend can be sent one key a day, at no cost. A computer player sends one back.
+bool sendKey(Visit& visit, int friendID) {
+    Player& player = visit.player;
+    std::optional<Player> receiver = player.friends.contains(friendID) ? visit.findPlayer(friendID) : std::nullopt;
+    if (!receiver || !player.today.keysSentTo.insert(friendID).second) return false;
+
+    if (!isComputerPlayer(friendID)) {
+        receiver->post(keyFrom(visit, player));
+        visit.store.save(*receiver);
+    } else if (player.today.keysSentTo.size() <= kKeysReturnedEachDay) {
+        player.post(keyFrom(visit, *receiver));
+    }
+    return true;
+}
+
+void actOnKeyGifts(Visit& visit, GM_GiftList& message) {
+    if (message.mode == GM_GiftList::kSendKey)
+        sendKey(visit, message.friendUID);
+    else
+        std::ranges::set_difference(visit.player.friends, visit.player.today.keysSentTo,
+                                    std::back_inserter(message.friendIDs));
+}
+
+/// A key is the only gift that can be sent.
+void sendGift(Visit& visit, GM_SendGift& message) {
+    if (message.giftUID != kKeyGift || !sendKey(visit, message.friendUID)) message.giftUID = -1;
+}
+
+}  // namespace
+
+void addFriendRules(Routes& routes) {
+    routes.on(listFriends);
+    routes.on(searchPlayers);
+    routes.on(addFriend);
+    routes.on(actOnKeyGifts);
+    routes.on(sendGift);
+}
+
+}  // namespace localserver

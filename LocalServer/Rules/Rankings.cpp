@@ -1,0 +1,192 @@
+#include "LocalServer/Rules/Rankings.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "LocalServer/Rules/Profile.h"
+#include "LocalServer/Rules/Racing.h"
+#include "LocalServer/Rules/Routes.h"
+#include "LocalServer/Rules/Visit.h"
+#include "Server/Messages/RaceMessages.h"
+
+namespace localserver {
+namespace {
+
+using enum GameDefine::ITEM_TYPE;
+
+constexpr std::size_t kRankingRows = 50;
+constexpr std::size_t kFriendsAtPoint = 3;
+
+// An opponent drives as fast as the stage's own rival if their best time is this, and within these bounds
+// of that speed otherwise, so that every pairing can be won.
+constexpr float kParMilliseconds = 66000;
+constexpr float kSlowestPace = 0.9F;
+constexpr float kFastestPace = 1.15F;
+
+RaceRecord recordIn(const Player& player, int raceType, int raceID) {
+    const auto found = player.records[raceType].find(raceID);
+    return found == player.records[raceType].end() ? RaceRecord{} : found->second;
+}
+
+PlayerRaceData progressIn(const Visit& visit, int raceType, int raceID) {
+    const RaceRecord record = recordIn(visit.player, raceType, raceID);
+    PlayerRaceData progress;
+    progress.playerUID = visit.player.id;
+    progress.raceUID = raceID;
+    progress.rank = rankOf(visit, raceType, raceID);
+    progress.playCount = record.plays;
+    progress.recordTime = record.bestMilliseconds;
+    progress.star = static_cast<std::int8_t>(record.stars);
+    progress.isNew = record.plays == 0;
+    progress.limitTime = -1;
+    progress.end_Time = -1;
+    return progress;
+}
+
+void sendProgress(Visit& visit, GM_PlayerRaceData& message) {
+    if (isRace(visit.catalog, message.raceType, message.raceID))
+        message.raceData = progressIn(visit, message.raceType, message.raceID);
+}
+
+void sendAllProgress(Visit& visit, GM_PlayerRaceList& message) {
+    message.races.clear();
+    for (const auto& [id, stage] : visit.catalog.stages) {
+        if (isRace(visit.catalog, message.raceType, id)) message.races.push_back(progressIn(visit, message.raceType, id));
+    }
+}
+
+void sendRanking(Visit& visit, GM_RaceRank& message) {
+    message.playerData = recordOf(visit.catalog, visit.player);
+    message.ranks.clear();
+    if (!isRace(visit.catalog, message.raceType, message.raceID)) return;
+
+    for (const auto& [player, milliseconds, rank] : standings(visit, message.raceType, message.raceID)) {
+        if (message.ranks.size() >= kRankingRows && player.id != visit.player.id) continue;
+        RaceRankData& row = message.ranks.emplace_back();
+        row.race_uid = message.raceID;
+        row.player_uid = player.id;
+        row.rank = rank;
+        row.nickname = player.nickname;
+        row.bestRecordTime = milliseconds;
+        row.eqCarTireID = player.equipped[ItemTire];
+        row.eqCarBodyID = player.equipped[ItemBody];
+        row.eqCarHeadID = player.equipped[ItemHead];
+        row.checkFriend = visit.player.friends.contains(player.id);
+        row.accountType = static_cast<std::uint8_t>(player.accountKind);
+    }
+}
+
+void sendFriendsRecords(Visit& visit, GM_FriendsRaceData& message) {
+    message.friendRacers.clear();
+    if (!isRace(visit.catalog, message.raceType, message.raceID)) return;
+    for (const Standing& standing : standings(visit, message.raceType, message.raceID)) {
+        if (visit.player.friends.contains(standing.player.id))
+            message.friendRacers.push_back(racerOf(visit.catalog, standing.player, message.raceType, message.raceID));
+    }
+}
+
+void sendFriendsAtPoint(Visit& visit, GM_GetPointFriendInfo& message) {
+    for (const int id : visit.player.friends) {
+        const std::optional<Player> other = visit.findPlayer(id);
+        if (!other || other->pointID != message.pointID || message.pointFriends.size() == kFriendsAtPoint) continue;
+        PointPlayerData& entry = message.pointFriends.emplace_back();
+        entry.uid = id;
+        entry.accountType = static_cast<std::uint8_t>(other->accountKind);
+    }
+}
+
+void sendPopularRaces(Visit& visit, GM_RaceHotSort& message) {
+    std::vector<Player> players = visit.others();
+    players.push_back(visit.player);
+    std::map<int, int> plays;
+    for (const Player& player : players) {
+        for (const auto& [id, record] : player.records[kStageRace])
+            plays[id] += record.plays;
+    }
+    visit.catalog.stages.getDataIDs(message.raceIDs);
+    std::ranges::stable_sort(message.raceIDs, std::greater{}, [&](int id) { return plays[id]; });
+}
+
+/// The same three races are open all year round.
+void sendFeaturedRaces(Visit& visit, GM_FeaturedRace& message) {
+    const std::time_t now = visit.now;
+    std::tm today{};
+    localtime_r(&now, &today);
+
+    message.featuredRaces.clear();
+    for (const int id : visit.catalog.featuredRaces()) {
+        FeaturedRaceData& race = message.featuredRaces.emplace_back();
+        race.race_uid = id;
+        race.start_year = race.end_year = 1900 + today.tm_year;
+        race.start_month = race.start_day = 1;
+        race.end_month = 12;
+        race.end_day = 31;
+    }
+}
+
+}  // namespace
+
+std::vector<Standing> standings(const Visit& visit, int raceType, int raceID) {
+    std::vector<Player> players = visit.others();
+    players.push_back(visit.player);
+
+    std::vector<Standing> rows;
+    for (Player& player : players) {
+        if (const int time = recordIn(player, raceType, raceID).bestMilliseconds; time > 0)
+            rows.push_back({std::move(player), time});
+    }
+    std::ranges::stable_sort(rows, {}, &Standing::milliseconds);
+
+    int rank = 0;
+    int lastTime = 0;
+    for (Standing& row : rows) {
+        if (std::exchange(lastTime, row.milliseconds) != row.milliseconds) ++rank;
+        row.rank = rank;
+    }
+    return rows;
+}
+
+int rankOf(const Visit& visit, int raceType, int raceID) {
+    if (recordIn(visit.player, raceType, raceID).bestMilliseconds == 0) return 0;
+    for (const Standing& row : standings(visit, raceType, raceID)) {
+        if (row.player.id == visit.player.id) return row.rank;
+    }
+    return 0;
+}
+
+BattlePlayerData racerOf(const Catalog& catalog, const Player& player, int raceType, int raceID) {
+    const auto value = [&](int type) { return static_cast<std::int16_t>(equippedValue(catalog, player, type)); };
+    BattlePlayerData racer;
+    racer.uid = player.id;
+    racer.accountType = static_cast<std::int8_t>(player.accountKind);
+    racer.race_uid = raceID;
+    racer.nickname = player.nickname;
+    racer.lv = static_cast<std::int16_t>(player.level);
+    racer.eqCarTire = player.equipped[ItemTire];
+    racer.eqCarBody = player.equipped[ItemBody];
+    racer.eqCarHead = player.equipped[ItemHead];
+    racer.eqTireAttrValue = value(ItemTire);
+    racer.eqBodyAttrValue = value(ItemBody);
+    racer.eqHeadAttrValue = value(ItemHead);
+    racer.bestRecord = recordIn(player, raceType, raceID).bestMilliseconds;
+
+    // The speeds that the game reports are distances per second, a tenth of what it expects of a rival and
+    // mixed over all tracks. So the pace comes from the best time on this one.
+    const PointInfo* stage = catalog.stages.getInfo(raceID);
+    const float pace = racer.bestRecord > 0 ? kParMilliseconds / static_cast<float>(racer.bestRecord) : 0;
+    racer.statistics.emplace().addData((stage->aiMinSpeed + stage->aiMaxSpeed) / 2 *
+                                       std::clamp(pace, kSlowestPace, kFastestPace));
+    return racer;
+}
+
+void addRankingRules(Routes& routes) {
+    routes.on(sendProgress);
+    routes.on(sendAllProgress);
+    routes.on(sendRanking);
+    routes.on(sendFriendsRecords);
+    routes.on(sendFriendsAtPoint);
+    routes.on(sendPopularRaces);
+    routes.on(sendFeaturedRaces);
+}
+
+}  // namespace localserver

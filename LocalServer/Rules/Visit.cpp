@@ -1,0 +1,90 @@
+#include "LocalServer/Rules/Visit.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "Engine/Base/Clock.h"
+#include "LocalServer/Rules/ComputerPlayers.h"
+#include "LocalServer/Rules/Daily.h"
+#include "LocalServer/Rules/Keys.h"
+#include "LocalServer/ServerError.h"
+#include "LocalServer/Storage/Store.h"
+
+namespace localserver {
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+// Both fit the fields that carry them, and the screens that show them.
+constexpr int kMostMoney = 99'999'999;
+constexpr int kMostOfAnItem = 9999;
+
+Player load(Store& store, int playerID) {
+    std::optional<Player> player = store.findPlayer(playerID);
+    if (!player) throw ServerError("player " + std::to_string(playerID) + " is not in the database");
+    return std::move(*player);
+}
+
+void add(int& held, int count, int most) {
+    held = static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + count, most));
+}
+
+}  // namespace
+
+int dayOf(std::int64_t time) {
+    const std::time_t seconds = time;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return static_cast<int>((time + local.tm_gmtoff) / kSecondsPerDay);
+}
+
+Visit::Visit(Store& store, const Catalog& catalog, std::mt19937_64& random, int playerID)
+    : store(store),
+      catalog(catalog),
+      random(random),
+      now(engine::Clock::shared().epochSeconds()),
+      player(load(store, playerID)) {
+    refillKeys(*this);
+    turnDay(*this);
+}
+
+std::optional<Player> Visit::findPlayer(int id) const {
+    if (!isComputerPlayer(id)) return store.findPlayer(id);
+    const auto found = std::ranges::find(catalog.computerPlayers, id, &Player::id);
+    return found == catalog.computerPlayers.end() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<Player> Visit::others() const {
+    std::vector<Player> players = store.allPlayers();
+    std::erase_if(players, [&](const Player& other) { return other.id == player.id || other.nickname.empty(); });
+    players.insert(players.end(), catalog.computerPlayers.begin(), catalog.computerPlayers.end());
+    return players;
+}
+
+bool Visit::pay(int moneyType, int price) {
+    if (moneyType != GameDefine::ItemStars && moneyType != GameDefine::ItemPCoins) return false;
+    int& held = moneyType == GameDefine::ItemStars ? player.stars : player.pcoins;
+    if (price < 0 || held < price) return false;
+    held -= price;
+    return true;
+}
+
+void Visit::grant(const Item& item) {
+    switch (item.type) {
+        case GameDefine::ItemTire:
+        case GameDefine::ItemBody:
+        case GameDefine::ItemHead: add(player.parts[item.type][item.id], item.count, kMostOfAnItem); break;
+        case GameDefine::ItemStars: add(player.stars, item.count, kMostMoney); break;
+        case GameDefine::ItemPCoins: add(player.pcoins, item.count, kMostMoney); break;
+        case GameDefine::ItemKey: add(player.keys, item.count, kMostOfAnItem); break;
+        case GameDefine::ItemTool: add(player.props[item.id], item.count, kMostOfAnItem); break;
+        case GameDefine::ItemAreaTicket:
+        case GameDefine::ItemNationTicket: add(player.tickets[item.type], item.count, kMostOfAnItem); break;
+        default: break;
+    }
+}
+
+Mail Visit::systemMail(const Item& item) const {
+    return {.item = item, .sender = catalog.text("sender"), .sentAt = now};
+}
+
+}  // namespace localserver

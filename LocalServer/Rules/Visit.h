@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "LocalServer/Rules/Catalog.h"
+#include "LocalServer/Storage/Player.h"
+
+namespace localserver {
+
+class Store;
+
+/// The local calendar day of a time, counted from 1970.
+int dayOf(std::int64_t time);
+
+/// What a rule works with while it answers one request.
+///
+/// `player` is the sender, brought up to the present: keys refilled, and the day turned. It is saved when
+/// the rule returns; any other player that a rule changes, the rule saves itself.
+class Visit {
+public:
+    Visit(Store& store, const Catalog& catalog, std::mt19937_64& random, int playerID);
+
+    /// A person or a computer player.
+    std::optional<Player> findPlayer(int id) const;
+    /// Everyone but the sender.
+    std::vector<Player> others() const;
+
+    /// False, with nothing taken, when the player has too little of that money.
+    bool pay(int moneyType, int price);
+    void grant(const Item& item);
+    /// A mail from the game itself.
+    Mail systemMail(const Item& item) const;
+
+    Store& store;
+    const Catalog& catalog;
+    std::mt19937_64& random;
+    const std::int64_t now;
+    Player player;
+};
+
+}  // namespace localserver
