@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace desktop {
+
+/// The local server, as a child of the game.
+///
+/// The child's standard input is a pipe that only the game holds open. The system closes it however the
+/// game ends, even when it is killed, and at that the server ends too.
+class ServerProcess {
+public:
+    /// The text is one line for the user.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Starts "quillfen-server" from the game's own folder, and waits until it is ready. Throws `Error`.
+    explicit ServerProcess(const std::string& dataFolder);
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    /// Waits for the server to end.
+    ~ServerProcess();
+
+    const std::string& updateAddress() const { return updateAddress_; }
+
+private:
+    void end();
+
+    pid_t child_ = 0;
+    int lifeline_ = -1;
+    std::string updateAddress_;
+};
+
+}  // namespace desktop

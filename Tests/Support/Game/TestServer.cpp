@@ -1,0 +1,148 @@
+#include "Tests/Support/Game/TestServer.h"
+
+#include <stdexcept>
+
+#include "DataBase/DataBase.h"
+#include "Engine/Base/Clock.h"
+#include "LocalServer/Server.h"
+#include "Server/Messages/FriendMessages.h"
+#include "Server/Messages/LoginMessages.h"
+#include "Server/Messages/MessageCatalogue.h"
+#include "Server/Messages/PlayerMessages.h"
+#include "Server/Messages/SettingMessages.h"
+#include "Server/Services/LoginSHandleClass.h"
+#include "Server/Services/PowerClientClass.h"
+#include "ZQLib/SimpleDesignPattern/Observer/ZQObserver.h"
+
+namespace support {
+namespace {
+
+constexpr double kLongestWait = 60;
+
+/// Keeps the last packet of one type that reached the client.
+class ReplyCatcher : public zqLib::ZQPacketObserver {
+public:
+    explicit ReplyCatcher(int packetType) : packetType_(packetType) {
+        PowerClientClass::share()->subscribeEvent(packetType_, this);
+    }
+    ~ReplyCatcher() override { PowerClientClass::share()->unSubscribeEvent(packetType_, this); }
+
+    void actionWhenReceivePacket(int /*packetType*/, zqLib::ZQByteBuffer* packet) override {
+        reply = decodeMessage(packet->bytes()).get();
+    }
+
+    engine::Ref<GameDataHeader> reply;
+
+private:
+    int packetType_;
+};
+
+}  // namespace
+
+TestServer::TestServer(OffscreenEngine& engine) : engine_(engine) {
+    start();
+    ticker_.start(zqLib::Ticker::kEveryFrame, [this](float) {
+        if (server_ && !held_) server_->gamePort.poll();
+    });
+}
+
+TestServer::~TestServer() = default;
+
+std::string TestServer::updateAddress() const {
+    return running().updates.address();
+}
+
+std::string TestServer::dataVersion() const {
+    return running().package.dataVersion;
+}
+
+int TestServer::gamePort() const {
+    return running().gamePort.port();
+}
+
+void TestServer::stop() {
+    server_.reset();
+}
+
+void TestServer::start() {
+    if (server_) return;
+    server_ = std::make_unique<localserver::Server>(folder_.path(), updatePort_);
+    updatePort_ = server_->updates.port();
+    server_->dispatcher.beforeReply = [this](GameDataHeader& reply) {
+        ++served_[reply.packetTypeDefine()];
+        if (const auto tamper = tampers_.find(reply.packetTypeDefine()); tamper != tampers_.end())
+            tamper->second(reply);
+    };
+}
+
+TestServer::Player TestServer::player(int id) const {
+    std::optional<Player> found = running().store.findPlayer(id);
+    if (!found) throw std::runtime_error("the server has no player " + std::to_string(id));
+    return std::move(*found);
+}
+
+void TestServer::edit(const std::function<void(Player&)>& change, int id) {
+    Player edited = player(id);
+    const int keys = edited.keys;
+    change(edited);
+    // Or the keys that were taken away would all be back at the next request.
+    if (edited.keys != keys) edited.keyClock = engine::Clock::shared().epochSeconds();
+    running().store.save(edited);
+}
+
+void TestServer::connectGame() {
+    DataBase& store = *DataBase::share();
+    store.gameVersion = running().catalog.gameVersion;
+    store.dataVersion = dataVersion();
+    store.updateAddress = updateAddress();
+    PowerClientClass::share()->init("127.0.0.1", gamePort(), nullptr, "", "");
+    if (!engine_.stepUntil([] { return PowerClientClass::share()->isInitComplete(); }, kLongestWait))
+        throw std::runtime_error("the client did not connect");
+}
+
+int TestServer::logInGame(const std::string& nickname) {
+    const ReplyCatcher login(GM_Login::kType);
+    LoginSHandleClass::singleton()->send_login(account_kind::kQuickStart, "", "", "", "");
+    settle();
+    if (!login.reply) throw std::runtime_error("the log-in was not answered");
+    const int id = login.reply->userUID;
+    edit([&](Player& newcomer) { newcomer.nickname = nickname; }, id);
+    return id;
+}
+
+void TestServer::fillStore() {
+    DataBase& store = *DataBase::share();
+    store.setPlayerData(ask<GM_InitData>().playerData);
+    store.isMyDressLoaded = false;
+
+    const auto invitations = ask<GM_FriendInvite>();
+    store.inviteList = invitations.inviteSettings;
+    store.inviteValues = {invitations.inviteValue1, invitations.inviteValue2, invitations.inviteValue3,
+                          invitations.inviteValue4, invitations.inviteValue5, invitations.inviteValue6};
+    store.inviteFlag = invitations.inviteFlag;
+
+    const auto settings = ask<GM_GameSet>();
+    store.gameSetLists = settings.gameSetLists;
+    store.moneyRate = settings.gameSetValue;
+    store.gameSetText = settings.gameSetText;
+}
+
+void TestServer::settle() {
+    if (!engine_.stepUntil([] { return PowerClientClass::share()->bRecResponseOK(); }, kLongestWait))
+        throw std::runtime_error("a request was never answered");
+}
+
+engine::Ref<GameDataHeader> TestServer::exchange(GameDataHeader* request) {
+    const ReplyCatcher catcher(request->packetTypeDefine());
+    PowerClientClass::share()->pushPacketToSend(request, /*needsReply=*/true, /*authenticate=*/true);
+    settle();
+    if (!catcher.reply) throw std::runtime_error("the server turned the request away");
+    return catcher.reply;
+}
+
+localserver::Server& TestServer::running() const {
+    if (!server_) throw std::runtime_error("the server is stopped");
+    return *server_;
+}
+
+}  // namespace support
