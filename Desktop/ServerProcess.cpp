@@ -27,7 +27,8 @@ constexpr int kLongestSilenceMilliseconds = 60'000;
 struct Pipe {
     Pipe() {
         if (::pipe2(ends.data(), O_CLOEXEC) != 0)
-            throw ServerProcess::Error("cannot start the local server: " + std::generic_category().message(errno));
+            throw ServerProcess::Error("cannot start the local server: " +
+                                       std::generic_category().message(errno));
     }
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
@@ -60,7 +61,8 @@ pid_t spawn(std::vector<std::string> command, int input, int output) {
     const int error = ::posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        throw ServerProcess::Error("cannot start " + command[0] + ": " + std::generic_category().message(error));
+        throw ServerProcess::Error("cannot start " + command[0] + ": " +
+                                   std::generic_category().message(error));
     return child;
 }
 
@@ -82,8 +84,8 @@ std::string readLine(int descriptor) {
 ServerProcess::ServerProcess(const std::string& dataFolder) {
     Pipe input;
     Pipe output;
-    child_ = spawn({engine::files::executableDirectory() + "quillfen-server", "--data-dir", dataFolder, "--port",
-                    "0", "--end-with-input"},
+    child_ = spawn({engine::files::executableDirectory() + "quillfen-server", "--data-dir", dataFolder,
+                    "--port", "0", "--end-with-input"},
                    input.readEnd(), output.writeEnd());
     lifeline_ = input.takeWriteEnd();
     ::close(output.takeWriteEnd());

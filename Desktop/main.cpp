@@ -1,8 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "BuildSettings.h"
+#include "DataBase/DataBase.h"
 #include "Desktop/Options.h"
+#include "Desktop/ServerProcess.h"
 #include "Engine/App/Application.h"
 #include "Engine/App/Director.h"
 #include "Engine/Audio/Audio.h"
@@ -58,6 +61,15 @@ int main(int argc, char** argv) {
     if (folder.empty())
         return fail("there is no home folder to keep the game's data in; name one with --data-dir");
     if (!files::setWritableDirectory(folder)) return fail("cannot write to the data folder " + folder);
+
+    // Before the log is opened: if another game is using this folder, its log must be left alone.
+    std::optional<desktop::ServerProcess> localServer;
+    try {
+        if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");
+    } catch (const desktop::ServerProcess::Error& error) {
+        return fail(error.what());
+    }
+    DataBase::share()->updateAddress = localServer ? localServer->updateAddress() : options.updateAddress;
 
     const LogFile logFile;
     logInfo("Quillfen %s", settings::kVersion);

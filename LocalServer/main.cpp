@@ -42,7 +42,8 @@ void describe(CLI::App& parser, Options& options) {
 std::string dataFolder(const Options& options) {
     if (!options.dataDirectory.empty()) return options.dataDirectory;
     const std::string gameFolder = engine::files::userDataDirectory();
-    if (gameFolder.empty()) throw localserver::ServerError("there is no home folder; name one with --data-dir");
+    if (gameFolder.empty())
+        throw localserver::ServerError("there is no home folder; name one with --data-dir");
     return std::filesystem::path(gameFolder) / "server";
 }
 

@@ -46,3 +46,4 @@ foreach(folder DataBase Toolkit Server Game Platform Screens FrontEnd LocalServe
     quillfen_tests(${folder} gametestsupport desktop localserver)
 endforeach()
 add_dependencies(desktop_tests quillfen)
+add_dependencies(localserver_tests quillfen-server)

@@ -16,7 +16,8 @@ constexpr float kSecondsPerMinute = 60;
 constexpr std::array kFeaturedStages{3, 8, 14};
 
 [[noreturn]] void failFor(const std::string& name) {
-    throw ServerError("the game's file " + engine::files::packageDirectory() + name + " is missing or damaged");
+    throw ServerError("the game's file " + engine::files::packageDirectory() + name +
+                      " is missing or damaged");
 }
 
 engine::PropertyList loadList(const std::string& name) {
@@ -26,8 +27,8 @@ engine::PropertyList loadList(const std::string& name) {
 }
 
 template <class Row>
-void load(DataTableTemplate<Row>& table, const std::string& name, const DataTableTemplate<TableRangeInfo>& ranges,
-          int tag = 0) {
+void load(DataTableTemplate<Row>& table, const std::string& name,
+          const DataTableTemplate<TableRangeInfo>& ranges, int tag = 0) {
     table.readFromStorage(tag, engine::files::packageDirectory() + "data/" + name);
     std::vector<int> ids;
     table.getDataIDs(ids);
@@ -46,7 +47,8 @@ Catalog::Catalog()
       texts_(loadList("common/server.plist").values()),
       copyBonus_(ParameterInfo::shared()->equiprepeat) {
     loadTables();
-    secondsPerKey = std::max(1, static_cast<int>(ParameterInfo::shared()->EnergyRecoverByMin * kSecondsPerMinute));
+    secondsPerKey =
+        std::max(1, static_cast<int>(ParameterInfo::shared()->EnergyRecoverByMin * kSecondsPerMinute));
     computerPlayers = makeComputerPlayers(*this);
 }
 

@@ -22,9 +22,12 @@ constexpr int kExplorerEvery = 6;
 Player makePlayer(const Catalog& catalog, int id, const std::string& name, double skill) {
     std::mt19937 generator(id);
     const auto chance = [&] { return static_cast<double>(generator()) / std::mt19937::max(); };
-    const auto upTo = [](double share, int last) { return 1 + static_cast<int>(std::lround(share * (last - 1))); };
+    const auto upTo = [](double share, int last) {
+        return 1 + static_cast<int>(std::lround(share * (last - 1)));
+    };
     const auto record = [&] {
-        const double seconds = std::lerp(kBeginnersTime, kChampionsTime, skill) + (chance() - 0.5) * kTimeSpread;
+        const double seconds =
+            std::lerp(kBeginnersTime, kChampionsTime, skill) + (chance() - 0.5) * kTimeSpread;
         return RaceRecord{1, static_cast<int>(seconds * 1000), starsForTime(static_cast<float>(seconds))};
     };
 
@@ -42,7 +45,8 @@ Player makePlayer(const Catalog& catalog, int id, const std::string& name, doubl
     }
     for (const auto& [stageID, stage] : catalog.stages) {
         // Some have raced ahead of where they stand, so that even the last rankings are not bare.
-        if (stageID < player.pointID || id % kExplorerEvery == 0) player.records[kStageRace][stageID] = record();
+        if (stageID < player.pointID || id % kExplorerEvery == 0)
+            player.records[kStageRace][stageID] = record();
     }
     for (const int raceID : catalog.featuredRaces())
         player.records[kEventRace][raceID] = record();

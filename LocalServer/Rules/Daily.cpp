@@ -50,7 +50,8 @@ bool isSlotResult(int total, int price) {
     if (price == 0) return total > 0 && total <= kLargestSpin;
     for (int factor = kLowestSecondFactor; factor <= kHighestSecondFactor; ++factor) {
         const int first = total / factor;
-        if (total % factor == 0 && isSlotResult(first, 0) && price == (first - 1) / kStarsPerPCoin + 2) return true;
+        if (total % factor == 0 && isSlotResult(first, 0) && price == (first - 1) / kStarsPerPCoin + 2)
+            return true;
     }
     return false;
 }
@@ -60,7 +61,8 @@ void collectSlot(Visit& visit, int total, int price) {
     // The tutorial has one pull of its own, which the game does not announce.
     const bool isLesson = player.tutorialStep != Player::kTutorialOver &&
                           !player.finishedSteps.contains(kTutorialSlotStep) && !player.tutorialSlotCollected;
-    if ((!isLesson && !player.slotOwed) || !isSlotResult(total, price) || !visit.pay(ItemPCoins, price)) return;
+    if ((!isLesson && !player.slotOwed) || !isSlotResult(total, price) || !visit.pay(ItemPCoins, price))
+        return;
     if (!std::exchange(player.slotOwed, false)) player.tutorialSlotCollected = true;
     visit.grant({ItemStars, 0, total});
 }
@@ -69,7 +71,8 @@ void actOnMission(Visit& visit, GM_DailyMission& message) {
     Today& today = visit.player.today;
     const Goal goal = goalOf(visit);
     if (message.dailyState == GM_DailyMission::kSlotPulled) {
-        if (!today.slotPulled && today.missionProgress >= goal.count) today.slotPulled = visit.player.slotOwed = true;
+        if (!today.slotPulled && today.missionProgress >= goal.count)
+            today.slotPulled = visit.player.slotOwed = true;
     } else if (message.dailyState != GM_DailyMission::kAskMission) {
         collectSlot(visit, message.dailyState, message.dailyValue);
     }
@@ -85,7 +88,8 @@ void actOnMission(Visit& visit, GM_DailyMission& message) {
 
 void sendCalendar(Visit& visit, GM_DayLogin& message) {
     // The day has turned since the log-in. The game would not notice a reward put straight into its purse.
-    if (const std::optional<Item> reward = advanceCalendar(visit)) visit.player.post(visit.systemMail(*reward));
+    if (const std::optional<Item> reward = advanceCalendar(visit))
+        visit.player.post(visit.systemMail(*reward));
 
     message.loginDay = visit.player.calendar.position;
     message.isReceived = std::exchange(visit.player.calendar.shown, true);
@@ -107,7 +111,8 @@ void turnDay(Visit& visit) {
 
     std::vector<int> missions;
     visit.catalog.missions.getDataIDs(missions);
-    if (player.level < ParameterInfo::getOpenPVPLV()) std::erase(missions, static_cast<int>(Mission::RunEventRaces));
+    if (player.level < ParameterInfo::getOpenPVPLV())
+        std::erase(missions, static_cast<int>(Mission::RunEventRaces));
 
     player.today = {.day = day, .missionID = missions.empty() ? 0 : missions[day % missions.size()]};
 }
@@ -116,14 +121,17 @@ void advanceMission(Visit& visit, Mission deed, int detail) {
     Today& today = visit.player.today;
     const Goal goal = goalOf(visit);
     const bool counts = deed == Mission::BringProp ? detail == goal.detail : detail >= goal.detail;
-    if (Mission{today.missionID} == deed && counts) today.missionProgress = std::min(today.missionProgress + 1, goal.count);
+    if (Mission{today.missionID} == deed && counts)
+        today.missionProgress = std::min(today.missionProgress + 1, goal.count);
 }
 
 std::optional<Item> advanceCalendar(Visit& visit) {
     Calendar& calendar = visit.player.calendar;
     const int day = dayOf(visit.now);
     if (day <= calendar.lastDay) return std::nullopt;
-    calendar = {.lastDay = day, .position = calendar.position % static_cast<int>(kCalendar.size()) + 1, .shown = false};
+    calendar = {.lastDay = day,
+                .position = calendar.position % static_cast<int>(kCalendar.size()) + 1,
+                .shown = false};
     return kCalendar.at(calendar.position - 1);
 }
 

@@ -20,7 +20,9 @@ constexpr std::size_t kKeysReturnedEachDay = 5;
 constexpr int kKeyGift = 1;  // its row in the gift table
 
 FriendBaseData entryFor(const Catalog& catalog, const Player& player) {
-    const auto value = [&](int type) { return static_cast<std::int16_t>(equippedValue(catalog, player, type)); };
+    const auto value = [&](int type) {
+        return static_cast<std::int16_t>(equippedValue(catalog, player, type));
+    };
     FriendBaseData entry;
     entry.uid = player.id;
     entry.nickname = player.nickname;
@@ -61,13 +63,15 @@ void searchPlayers(Visit& visit, GM_SearchPlayer& message) {
         const bool fits = message.mode == GM_SearchPlayer::kByNickname
                               ? other.nickname.find(message.searchText) != std::string::npos
                               : !player.friends.contains(other.id);
-        if (fits && message.friends.size() < kSuggestions) message.friends.push_back(entryFor(visit.catalog, other));
+        if (fits && message.friends.size() < kSuggestions)
+            message.friends.push_back(entryFor(visit.catalog, other));
     }
 }
 
 void addFriend(Visit& visit, GM_AddFriend& message) {
     Player& player = visit.player;
-    if (!std::in_range<int>(message.friendID) || message.friendID == player.id || player.friends.size() >= kMostFriends)
+    if (!std::in_range<int>(message.friendID) || message.friendID == player.id ||
+        player.friends.size() >= kMostFriends)
         return;
     const std::optional<Player> other = visit.findPlayer(static_cast<int>(message.friendID));
     if (!other) return;
@@ -85,7 +89,8 @@ Mail keyFrom(const Visit& visit, const Player& sender) {
 /// A friend can be sent one key a day, at no cost. A computer player sends one back.
 bool sendKey(Visit& visit, int friendID) {
     Player& player = visit.player;
-    std::optional<Player> receiver = player.friends.contains(friendID) ? visit.findPlayer(friendID) : std::nullopt;
+    std::optional<Player> receiver =
+        player.friends.contains(friendID) ? visit.findPlayer(friendID) : std::nullopt;
     if (!receiver || !player.today.keysSentTo.insert(friendID).second) return false;
 
     if (!isComputerPlayer(friendID)) {

@@ -64,7 +64,8 @@ int drawPart(Visit& visit, const DataTableTemplate<DressInfo>& parts, int grade)
             ids.push_back(id);
             weights.push_back(1 / std::max(part.rarity, 1.0F));
         }
-        if (!ids.empty()) return ids[std::discrete_distribution<>(weights.begin(), weights.end())(visit.random)];
+        if (!ids.empty())
+            return ids[std::discrete_distribution<>(weights.begin(), weights.end())(visit.random)];
     }
     return parts.begin()->first;
 }
@@ -76,7 +77,8 @@ void openCapsule(Visit& visit, GM_TurnEgg& message) {
 
     const int type = message.partType;
     const GachaInfo* capsule = visit.catalog.capsules.getInfo(message.gachaID);
-    if (!capsule || type < ItemTire || type > ItemHead || !visit.pay(capsule->moneyType, capsule->money)) return;
+    if (!capsule || type < ItemTire || type > ItemHead || !visit.pay(capsule->moneyType, capsule->money))
+        return;
 
     const int id = drawPart(visit, visit.catalog.parts[type], drawGrade(visit, *capsule));
     visit.grant({type, id, 1});

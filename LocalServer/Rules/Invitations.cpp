@@ -36,7 +36,8 @@ constexpr std::size_t kLongestSocialID = 64;
 enum class CodeResult { Accepted, Unknown, AlreadyEntered, OwnCode };
 
 int tierOf(int count) {
-    return static_cast<int>(std::ranges::count_if(kTiers, [count](const Tier& tier) { return count >= tier.count; }));
+    return static_cast<int>(
+        std::ranges::count_if(kTiers, [count](const Tier& tier) { return count >= tier.count; }));
 }
 
 void describeInvitations(const Invitations& invitations, GM_FriendInvite& reply) {

@@ -46,8 +46,8 @@ void refillKeys(Visit& visit) {
     Player& player = visit.player;
     if (player.keys >= kFullKeys) return;
     player.keyClock = std::min(player.keyClock, visit.now);  // the system's clock may have been set back
-    const std::int64_t due =
-        std::min<std::int64_t>((visit.now - player.keyClock) / visit.catalog.secondsPerKey, kFullKeys - player.keys);
+    const std::int64_t due = std::min<std::int64_t>(
+        (visit.now - player.keyClock) / visit.catalog.secondsPerKey, kFullKeys - player.keys);
     player.keys += static_cast<int>(due);
     player.keyClock += due * visit.catalog.secondsPerKey;
 }

@@ -41,7 +41,8 @@ std::string tidyNickname(const std::string& typed) {
 void sendRecord(Visit& visit, GM_InitData& message) {
     Player& player = visit.player;
     if (player.nickname.empty()) player.nickname = tidyNickname(message.nickname);
-    if (player.nickname.empty()) player.nickname = visit.catalog.text("nameless") + " " + std::to_string(player.id);
+    if (player.nickname.empty())
+        player.nickname = visit.catalog.text("nameless") + " " + std::to_string(player.id);
     // The calendar only shows the reward, so it has to be in the record that the game starts from.
     if (const std::optional<Item> reward = advanceCalendar(visit)) visit.grant(*reward);
 

@@ -56,7 +56,8 @@ void findOpponents(Visit& visit, GM_BattleData& message) {
     if (message.raceType == kEventRace && !message.isTrail && !enterEvent(visit, message.race_id)) return;
 
     std::vector<Player> others = visit.others();
-    std::erase_if(others, [&](const Player& other) { return std::ranges::count(message.excludeIDs, other.id) > 0; });
+    std::erase_if(others,
+                  [&](const Player& other) { return std::ranges::count(message.excludeIDs, other.id) > 0; });
     // Someone of about the player's level, but not always the same one.
     constexpr int kLevelTolerance = 2;
     std::ranges::shuffle(others, visit.random);
@@ -124,7 +125,8 @@ void rewardWin(Visit& visit, GM_Result& reply) {
         visit.grant({ItemPCoins, 0, kEventWinPCoins});
     } else if (reply.raceID == visit.player.pointID) {
         const auto& stages = visit.catalog.stages;
-        const auto next = std::ranges::find_if(stages, [&](const auto& row) { return row.first > reply.raceID; });
+        const auto next =
+            std::ranges::find_if(stages, [&](const auto& row) { return row.first > reply.raceID; });
         visit.player.pointID = next == stages.end() ? reply.raceID + 1 : next->first;
     }
 }

@@ -51,7 +51,8 @@ void sendProgress(Visit& visit, GM_PlayerRaceData& message) {
 void sendAllProgress(Visit& visit, GM_PlayerRaceList& message) {
     message.races.clear();
     for (const auto& [id, stage] : visit.catalog.stages) {
-        if (isRace(visit.catalog, message.raceType, id)) message.races.push_back(progressIn(visit, message.raceType, id));
+        if (isRace(visit.catalog, message.raceType, id))
+            message.races.push_back(progressIn(visit, message.raceType, id));
     }
 }
 
@@ -81,14 +82,16 @@ void sendFriendsRecords(Visit& visit, GM_FriendsRaceData& message) {
     if (!isRace(visit.catalog, message.raceType, message.raceID)) return;
     for (const Standing& standing : standings(visit, message.raceType, message.raceID)) {
         if (visit.player.friends.contains(standing.player.id))
-            message.friendRacers.push_back(racerOf(visit.catalog, standing.player, message.raceType, message.raceID));
+            message.friendRacers.push_back(
+                racerOf(visit.catalog, standing.player, message.raceType, message.raceID));
     }
 }
 
 void sendFriendsAtPoint(Visit& visit, GM_GetPointFriendInfo& message) {
     for (const int id : visit.player.friends) {
         const std::optional<Player> other = visit.findPlayer(id);
-        if (!other || other->pointID != message.pointID || message.pointFriends.size() == kFriendsAtPoint) continue;
+        if (!other || other->pointID != message.pointID || message.pointFriends.size() == kFriendsAtPoint)
+            continue;
         PointPlayerData& entry = message.pointFriends.emplace_back();
         entry.uid = id;
         entry.accountType = static_cast<std::uint8_t>(other->accountKind);
@@ -155,7 +158,9 @@ int rankOf(const Visit& visit, int raceType, int raceID) {
 }
 
 BattlePlayerData racerOf(const Catalog& catalog, const Player& player, int raceType, int raceID) {
-    const auto value = [&](int type) { return static_cast<std::int16_t>(equippedValue(catalog, player, type)); };
+    const auto value = [&](int type) {
+        return static_cast<std::int16_t>(equippedValue(catalog, player, type));
+    };
     BattlePlayerData racer;
     racer.uid = player.id;
     racer.accountType = static_cast<std::int8_t>(player.accountKind);

@@ -6,9 +6,9 @@ namespace localserver {
 
 Routes Routes::all() {
     Routes routes;
-    for (const auto add : {addProfileRules, addSettingRules, addKeyRules, addRacingRules, addRankingRules,
-                           addShopRules, addGarageRules, addDailyRules, addFriendRules, addInvitationRules,
-                           addMailRules})
+    for (const auto add :
+         {addProfileRules, addSettingRules, addKeyRules, addRacingRules, addRankingRules, addShopRules,
+          addGarageRules, addDailyRules, addFriendRules, addInvitationRules, addMailRules})
         add(routes);
     return routes;
 }

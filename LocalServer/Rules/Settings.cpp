@@ -19,7 +19,8 @@ void sendSettings(Visit& visit, GM_GameSet& message) {
 }
 
 void sendNotifications(Visit& visit, GM_getMessage& message) {
-    message.message = visit.catalog.text("notification_noon") + "," + visit.catalog.text("notification_evening");
+    message.message =
+        visit.catalog.text("notification_noon") + "," + visit.catalog.text("notification_evening");
 }
 
 void sendAnnouncements(Visit& visit, GM_Announce& message) {

@@ -62,7 +62,8 @@ void refuseSale(Visit& /*visit*/, GM_SellItem& message) {
 void takeProps(Visit& visit, GM_UseTools& message) {
     for (const int id : std::exchange(message.toolIDs, {})) {
         const SpecialInfo* prop = visit.catalog.specials.getInfo(id);
-        if (!prop || prop->type != SpecialInfo::kInPropsStore || std::ranges::count(message.toolIDs, id) > 0) continue;
+        if (!prop || prop->type != SpecialInfo::kInPropsStore || std::ranges::count(message.toolIDs, id) > 0)
+            continue;
 
         const auto owned = visit.player.props.find(id);
         if (owned != visit.player.props.end() && owned->second > 0)
@@ -78,7 +79,8 @@ void takeProps(Visit& visit, GM_UseTools& message) {
 
 void sellBeforeRace(Visit& visit, GM_BuySpecialInGame& message) {
     const SpecialInfo* piece = visit.catalog.specials.getInfo(message.specialID);
-    if (!piece || piece->type != SpecialInfo::kInPreRaceSale || !visit.pay(piece->moneyType, piece->money)) return;
+    if (!piece || piece->type != SpecialInfo::kInPreRaceSale || !visit.pay(piece->moneyType, piece->money))
+        return;
     message.moneyType = static_cast<std::int8_t>(piece->moneyType);
     message.price = static_cast<std::int16_t>(piece->money);
 }

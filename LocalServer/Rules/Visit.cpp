@@ -55,7 +55,8 @@ std::optional<Player> Visit::findPlayer(int id) const {
 
 std::vector<Player> Visit::others() const {
     std::vector<Player> players = store.allPlayers();
-    std::erase_if(players, [&](const Player& other) { return other.id == player.id || other.nickname.empty(); });
+    std::erase_if(players,
+                  [&](const Player& other) { return other.id == player.id || other.nickname.empty(); });
     players.insert(players.end(), catalog.computerPlayers.begin(), catalog.computerPlayers.end());
     return players;
 }

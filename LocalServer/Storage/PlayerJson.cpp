@@ -9,10 +9,16 @@ namespace localserver {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Item, type, id, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mail, item, sender, senderID, id, sentAt, expiresAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RaceRecord, plays, bestMilliseconds, stars)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Today, day, missionID, missionProgress, slotPulled, shared, keysSentTo)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Today, day, missionID, missionProgress, slotPulled, shared,
+                                                keysSentTo)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Calendar, lastDay, position, shown)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Invitations, friendsAdded, invitedIDs, shares, codeEntered)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, accountKind, nickname, stars, pcoins, keys, keyClock, level, exp, pointID, parts, equipped, props, tickets, hasBoughtPCoins, racePaid, enteredEvent, records, playCount, tutorialStep, finishedSteps, tutorialSlotCollected, today, slotOwed, calendar, friends, invitations, mailbox, lastMailID)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, accountKind, nickname, stars, pcoins, keys,
+                                                keyClock, level, exp, pointID, parts, equipped, props,
+                                                tickets, hasBoughtPCoins, racePaid, enteredEvent, records,
+                                                playCount, tutorialStep, finishedSteps, tutorialSlotCollected,
+                                                today, slotOwed, calendar, friends, invitations, mailbox,
+                                                lastMailID)
 
 std::string toJson(const Player& player) {
     // Texts come from clients, and need not be sound UTF-8.

@@ -59,7 +59,8 @@ std::optional<Account> Store::findAccount(const std::string& name) {
 void Store::addAccount(const std::string& name, const std::string& passwordHash, Player& player) {
     const auto next = database_->run("SELECT COALESCE(MAX(id) + 1, ?) FROM players", {kFirstPlayerID});
     player.id = std::stoi(next[0][0]);
-    database_->run("INSERT INTO players VALUES (?, ?, ?, ?)", {player.id, name, passwordHash, toJson(player)});
+    database_->run("INSERT INTO players VALUES (?, ?, ?, ?)",
+                   {player.id, name, passwordHash, toJson(player)});
 }
 
 std::optional<Player> Store::findPlayer(int id) {
@@ -77,7 +78,8 @@ std::vector<Player> Store::allPlayers() {
 
 void Store::save(const Player& player) {
     // Most requests change nothing, and then there is nothing to sync.
-    database_->run("UPDATE players SET state = ?1 WHERE id = ?2 AND state != ?1", {toJson(player), player.id});
+    database_->run("UPDATE players SET state = ?1 WHERE id = ?2 AND state != ?1",
+                   {toJson(player), player.id});
 }
 
 bool Store::claimPurchase(const std::string& transactionID) {
@@ -86,7 +88,8 @@ bool Store::claimPurchase(const std::string& transactionID) {
 }
 
 int Store::gamePort() {
-    const auto rows = database_->run("SELECT CAST(value AS INTEGER) & 65535 FROM settings WHERE name = 'game_port'");
+    const auto rows =
+        database_->run("SELECT CAST(value AS INTEGER) & 65535 FROM settings WHERE name = 'game_port'");
     return rows.empty() ? 0 : std::stoi(rows[0][0]);
 }
 

@@ -38,7 +38,9 @@ Entries readEntries(const std::filesystem::path& package) {
 
 /// Has minizip write into a stream.
 zlib_filefunc_def writingTo(std::stringstream& target) {
-    static constexpr auto kStream = [](voidpf file) -> auto& { return *static_cast<std::stringstream*>(file); };
+    static constexpr auto kStream = [](voidpf file) -> auto& {
+        return *static_cast<std::stringstream*>(file);
+    };
     zlib_filefunc_def functions{};
     functions.opaque = &target;
     functions.zopen_file = [](voidpf opaque, const char*, int) { return opaque; };

@@ -46,7 +46,9 @@ void reuseAddressOnly(socket_t socket) {
 
 UpdateServer::UpdateServer(int port, const std::string& gameVersion, const UpdatePackage& package,
                            int gamePort)
-    : files_(layOut(gameVersion, package, gamePort)), server_(std::make_unique<httplib::Server>()), port_(port) {
+    : files_(layOut(gameVersion, package, gamePort)),
+      server_(std::make_unique<httplib::Server>()),
+      port_(port) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server_->set_socket_options(reuseAddressOnly);
     server_->set_keep_alive_max_count(1);

@@ -25,7 +25,8 @@ OnlineTest::OnlineTest() {
         player.exp = sample.exp;
         player.pointID = sample.pointID;
         player.tutorialStep = localserver::Player::kTutorialOver;
-        player.calendar = {.lastDay = localserver::dayOf(engine::Clock::shared().epochSeconds()), .position = 1};
+        player.calendar = {.lastDay = localserver::dayOf(engine::Clock::shared().epochSeconds()),
+                           .position = 1};
         player.mailbox.clear();
         player.racePaid = true;
     });
