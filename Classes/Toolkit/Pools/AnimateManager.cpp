@@ -134,9 +134,16 @@ void AnimateManager::releaseInstance(AnimationInfo* instance) {
 
 int AnimateManager::deleteOverResources(int keep) {
     const int excess = getResourcesCount() - keep;
-    if (excess <= 0) return 0;
+    return excess > 0 ? removeFree(excess + 1, 1) : 0;
+}
+
+int AnimateManager::deleteFreeResources(int count) {
+    return removeFree(std::min(count, getResourcesCount() - 1), 0);
+}
+
+int AnimateManager::removeFree(int count, int firstIndex) {
     int removed = 0;
-    for (int i = getResourcesCount() - 1; i > 0 && removed <= excess; --i) {
+    for (int i = getResourcesCount() - 1; i >= firstIndex && removed < count; --i) {
         if (instances_[i]->isInUse()) continue;
         instances_[i]->getFlash()->removeFromParent();
         instances_.erase(instances_.begin() + i);

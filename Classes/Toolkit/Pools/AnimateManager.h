@@ -69,6 +69,8 @@ public:
     /// When there are more than `keep`, removes free instances, newest first, down to one fewer than that.
     /// The first always stays. Answers how many went.
     int deleteOverResources(int keep);
+    /// Removes up to `count` free instances, newest first, but leaves the pool at least one instance.
+    int deleteFreeResources(int count);
 
     int getResourcesCount() const { return static_cast<int>(instances_.size()); }
     int getOnUseOrNotCount(bool inUse) const;
@@ -76,6 +78,8 @@ public:
     engine::Node* getParent() const { return parent_; }
 
 private:
+    int removeFree(int count, int firstIndex);
+
     std::vector<engine::Ref<AnimationInfo>> instances_;
     std::string folder_;
     std::string file_;

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Layer.h"
 
 class PlayCar;
+class Player;
 class PlayerManager;
 class RaceRoad;
 class RaceScenery;
@@ -64,12 +65,12 @@ private:
 
     void updateBG();
     void updateCarPostion(float dt);
-    void placeRival(int index, const PlayCar& local);
+    engine::Point rivalPosition(int index) const;
     void placeMarker(PlayCar& rival, bool ahead, int below);
     float laneY(int index) const;
     float viewRate() const;
-    float lead(const PlayCar& rival, const PlayCar& local) const;
-    bool isInSight(const PlayCar& car) const;
+    float lead(const Player& rival) const;
+    bool isInSight(const PlayCar& sprite) const;
 
     const PlayerManager* manager_;
     int backgroundID_;
