@@ -74,33 +74,78 @@ double nearestZoomStep(double zoom) {
     return std::exp2(std::round(2 * std::log2(std::clamp(zoom, 0.125, 4.0))) / 2);
 }
 
+/// The bitmaps of the documents that share an atlas.
+class Sheet {
+public:
+    struct Bitmap {
+        std::size_t image;
+        Vec pixels;
+        Box box;
+    };
+
+    explicit Sheet(std::string name) : name_(std::move(name)) {}
+
+    const Bitmap& bitmapOf(const Drawing& drawing, double zoom, const SourceLocation& where) {
+        const Vec crop = drawing.crop.value_or(Vec{});
+        const std::string identity = format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) +
+                                     ' ' + format(zoom) + drawing.markup;
+        if (const auto known = bitmaps_.find(identity); known != bitmaps_.end()) return known->second;
+        Sprite sprite = spriteOf(drawing, zoom, where);
+        const Vec pixels{static_cast<double>(sprite.image.width), static_cast<double>(sprite.image.height)};
+        images_.push_back(std::move(sprite.image));
+        return bitmaps_[identity] = {images_.size() - 1, pixels, sprite.box};
+    }
+
+    std::string pageName(std::size_t page) const {
+        return page == 0 ? name_ : name_ + '-' + std::to_string(page + 1);
+    }
+
+    Atlas write(JobContext& context, const std::string& folder) const {
+        Atlas atlas = pack(images_);
+        for (std::size_t number = 0; number < atlas.pages.size(); ++number) {
+            const Atlas::Page& page = atlas.pages[number];
+            BinaryWriter list;
+            list.count(page.rects.size());
+            for (const PixelRect& rect : page.rects)
+                list.int32(rect.x).int32(rect.y).int32(rect.width).int32(rect.height);
+            const std::string path = folder + "/images/" + pageName(number);
+            context.write(path + ".list", list.bytes());
+            context.write(path + ".png", page.image.png());
+        }
+        return atlas;
+    }
+
+private:
+    std::string name_;
+    std::map<std::string, Bitmap> bitmaps_;
+    std::vector<Image> images_;
+};
+
 class DocumentWriter {
 public:
-    DocumentWriter(JobContext& context, std::string folder, std::string name)
-        : context_(context), folder_(std::move(folder)), name_(std::move(name)) {}
-
-    void write(Part root) {
+    /// Puts the document's art on the sheet.
+    DocumentWriter(JobContext& context, Sheet& sheet, std::string folder, NamedDocument document)
+        : context_(context), sheet_(sheet), folder_(std::move(folder)), name_(std::move(document.name)) {
         Box measured;
-        Timeline main = timeline(*root.symbol(), 1, &measured);
-        addSizeBox(main.layers, root, main.bounds.size(), measured);
+        Timeline main = timeline(*document.root.symbol(), 1, &measured);
+        addSizeBox(main.layers, document.root, main.bounds.size(), measured);
+        mainTimeline_ = main.layers.record();
+    }
 
-        const Atlas atlas = pack(images_);
+    void write(const Atlas& atlas) {
         BinaryWriter out;
         out.count(atlas.pages.size());
-        for (std::size_t page = 0; page < atlas.pages.size(); ++page) {
-            out.string(pageName(page));
-            writePage(atlas.pages[page], folder_ + "/images/" + pageName(page));
-        }
+        for (std::size_t page = 0; page < atlas.pages.size(); ++page) out.string(sheet_.pageName(page));
         out.string(name_).string(kNoBatch).int32(0).count(library_.size());
         for (const auto& item : library_) {
             if (const auto* image = std::get_if<std::size_t>(&item)) {
-                out.int8(kBitmap).string(pageName(atlas.slots[*image].page)).count(atlas.slots[*image].rect);
+                out.int8(kBitmap).string(sheet_.pageName(atlas.slots[*image].page)).count(atlas.slots[*image].rect);
             } else {
                 out.raw(std::get<std::string>(item));
             }
         }
         context_.write(folder_ + '/' + name_ + ".fl",
-                       out.raw(main.layers.record()).int32(kEndMarker).bytes());
+                       out.raw(mainTimeline_).int32(kEndMarker).bytes());
     }
 
 private:
@@ -108,12 +153,6 @@ private:
         Layers layers;
         Box bounds;
     };
-    struct Bitmap {
-        std::size_t index;
-        Vec pixels;
-        Box box;
-    };
-
     /// `measured` is given for the document's own timeline and collects the boxes that the game will measure.
     Timeline timeline(Symbol& symbol, double zoom, Box* measured = nullptr) {
         Timeline result{Layers(symbol.length), {}};
@@ -165,8 +204,8 @@ private:
                 part.makeSymbol();
                 return element(part, key, outerZoom, measured);
             }
-            const Bitmap& bitmap = bitmapOf(*drawing, nearestZoomStep(zoom), part.where);
-            records::writeBitmap(out, bitmap.index, bitmap.pixels, bounds = bitmap.box, first);
+            const Sheet::Bitmap& bitmap = sheet_.bitmapOf(*drawing, nearestZoomStep(zoom), part.where);
+            records::writeBitmap(out, bitmapIndex(bitmap.image), bitmap.pixels, bounds = bitmap.box, first);
         } else if (const auto* shape = std::get_if<Shape>(&part.content)) {
             records::writeShape(out, *shape, first.at);
             bounds = shape->bounds();
@@ -234,44 +273,32 @@ private:
         return known->second;
     }
 
-    const Bitmap& bitmapOf(const Drawing& drawing, double zoom, const SourceLocation& where) {
-        const Vec crop = drawing.crop.value_or(Vec{});
-        const std::string identity = format(crop.x) + ' ' + format(crop.y) + ' ' + format(drawing.density) +
-                                     ' ' + format(zoom) + drawing.markup;
-        if (const auto known = bitmaps_.find(identity); known != bitmaps_.end()) return known->second;
-        Sprite sprite = spriteOf(drawing, zoom, where);
-        const Vec pixels{static_cast<double>(sprite.image.width), static_cast<double>(sprite.image.height)};
-        library_.emplace_back(images_.size());
-        images_.push_back(std::move(sprite.image));
-        return bitmaps_[identity] = {library_.size() - 1, pixels, sprite.box};
-    }
-
-    std::string pageName(std::size_t page) const {
-        return page == 0 ? name_ : name_ + '-' + std::to_string(page + 1);
-    }
-
-    void writePage(const Atlas::Page& page, const std::string& path) {
-        BinaryWriter list;
-        list.count(page.rects.size());
-        for (const PixelRect& rect : page.rects)
-            list.int32(rect.x).int32(rect.y).int32(rect.width).int32(rect.height);
-        context_.write(path + ".list", list.bytes());
-        context_.write(path + ".png", page.image.png());
+    std::size_t bitmapIndex(std::size_t image) {
+        const auto [known, isNew] = bitmaps_.try_emplace(image, library_.size());
+        if (isNew) library_.emplace_back(image);
+        return known->second;
     }
 
     JobContext& context_;
+    Sheet& sheet_;
     std::string folder_;
     std::string name_;
     std::vector<std::variant<std::size_t, std::string>> library_;  // an image's number, or a symbol's record
     std::map<std::string, std::size_t> symbols_;
-    std::map<std::string, Bitmap> bitmaps_;
-    std::vector<Image> images_;
+    std::map<std::size_t, std::size_t> bitmaps_;  // by the image's number
+    std::string mainTimeline_;
 };
 
 }  // namespace
 
-void writeDocument(JobContext& context, const std::string& folder, const std::string& name, Part root) {
-    DocumentWriter(context, folder, name).write(std::move(root));
+void writeDocuments(JobContext& context, const std::string& folder, const std::string& atlasName,
+                    std::vector<NamedDocument> documents) {
+    Sheet sheet(atlasName);
+    std::vector<DocumentWriter> writers;
+    writers.reserve(documents.size());
+    for (NamedDocument& document : documents) writers.emplace_back(context, sheet, folder, std::move(document));
+    const Atlas atlas = sheet.write(context, folder);
+    for (DocumentWriter& writer : writers) writer.write(atlas);
 
     // The game keeps the first of these that it meets, so every folder has the same. It reads past the zeros.
     context.write(folder + "/document.set",

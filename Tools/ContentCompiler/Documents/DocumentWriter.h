@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Tools/ContentCompiler/Documents/Model.h"
 
@@ -8,7 +9,14 @@ namespace content {
 
 class JobContext;
 
-/// Writes folder/name.fl with its atlases, its frame sounds and the folder's "document.set".
-void writeDocument(JobContext& context, const std::string& folder, const std::string& name, Part root);
+struct NamedDocument {
+    std::string name;
+    Part root;
+};
+
+/// Writes folder/name.fl for each, the one atlas that they share, their frame sounds and the folder's
+/// "document.set".
+void writeDocuments(JobContext& context, const std::string& folder, const std::string& atlasName,
+                    std::vector<NamedDocument> documents);
 
 }  // namespace content

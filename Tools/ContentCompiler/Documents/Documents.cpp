@@ -1,5 +1,7 @@
 #include "Tools/ContentCompiler/Documents/Documents.h"
 
+#include <utility>
+
 #include "Tools/ContentCompiler/Documents/BitmapFont.h"
 #include "Tools/ContentCompiler/Documents/DocumentWriter.h"
 #include "Tools/ContentCompiler/Documents/Emitter.h"
@@ -39,16 +41,20 @@ void compileSource(JobContext& context, const std::string& path) {
     const Value words = file.take("words");
     const Value emitters = file.take("emitters");
     const Value fonts = file.take("fonts");
+    const Value atlas = file.take("atlas");
     file.finish();
 
+    std::string folder;
+    std::vector<NamedDocument> sharing;
     const auto document = [&](const std::string& name, Fields& item) {
         const std::string sourceFolder = folderOf(path);
         if (!sourceFolder.starts_with(kDocuments))
             item.map().fail("a document belongs in documents/<folder>/");
         // Deeper folders only keep the sources tidy.
         const std::string below = sourceFolder.substr(kDocuments.size());
-        const std::string folder = below.substr(0, below.find('/'));
-        writeDocument(context, folder, name, builder.buildRoot(item));
+        folder = below.substr(0, below.find('/'));
+        sharing.push_back({name, builder.buildRoot(item)});
+        if (!atlas) writeDocuments(context, folder, name, std::exchange(sharing, {}));
         for (const Value& emitter : builder.takeEmitters()) {
             for (const char* ending : {".plist", ".png"})
                 context.copy("particle/" + emitter.text() + ending,
@@ -64,6 +70,7 @@ void compileSource(JobContext& context, const std::string& path) {
         document(stemOf(path), item);
     }
     forEachOutput(documents, document);
+    if (!sharing.empty()) writeDocuments(context, folder, atlas.text(), std::move(sharing));
     forEachOutput(pictures, picture);
     forEachOutput(words, [&](const std::string& name, Fields& item) { picture(kWordFolder + name, item); });
     forEachOutput(emitters,
