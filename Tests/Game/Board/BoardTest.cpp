@@ -46,13 +46,15 @@ BoardTest::Rows BoardTest::rows() const {
 
 int BoardTest::count(char symbol) const {
     int sum = 0;
-    for (const std::string& row : rows()) sum += static_cast<int>(std::ranges::count(row, symbol));
+    for (const std::string& row : rows())
+        sum += static_cast<int>(std::ranges::count(row, symbol));
     return sum;
 }
 
 void BoardTest::hold(const std::vector<At>& cells) {
     touchDown(place(cells.front()));
-    for (const At at : cells) touchMove(place(at));
+    for (const At at : cells)
+        touchMove(place(at));
 }
 
 void BoardTest::link(const std::vector<At>& cells) {

@@ -14,7 +14,10 @@
 namespace support {
 
 /// Stands where the race does, and notes what the board tells it.
-class RecordingRace : public TutorialLayer, public TutorialLayerDelegate, public BoardHost, public BoardRacer {
+class RecordingRace : public TutorialLayer,
+                      public TutorialLayerDelegate,
+                      public BoardHost,
+                      public BoardRacer {
 public:
     NormalBoard* board = nullptr;
 
@@ -34,7 +37,9 @@ public:
     void compute(int kind, const std::vector<engine::Point>& points) override {
         links.push_back({kind, static_cast<int>(points.size())});
     }
-    void computeForMultiType(float&, float&, const std::vector<DonutCount>& pairs) override { payouts.push_back(pairs); }
+    void computeForMultiType(float&, float&, const std::vector<DonutCount>& pairs) override {
+        payouts.push_back(pairs);
+    }
     void addPropsValueEffectOfDonut(int kind) override { powerUps.push_back(kind); }
     float getPropEffectValue(int) const override { return 0; }
     int getCombo() const override { return combo; }
@@ -48,7 +53,9 @@ public:
     TutorialLayer* getHostLayer() override { return this; }
     BoardRacer* getBoardRacer() override { return this; }
     float getLeaderProgress() const override { return progress; }
-    void playEffectAtGrid(EffectType type, ChessGrid*) override { shown.emplace_back(type == EffectType::Bomb ? "bomb" : "blast"); }
+    void playEffectAtGrid(EffectType type, ChessGrid*) override {
+        shown.emplace_back(type == EffectType::Bomb ? "bomb" : "blast");
+    }
     void playDonut12DeleteEffect(engine::Point) override { shown.emplace_back("fuel"); }
     void playDonut14DeleteEffect(engine::Point) override { shown.emplace_back("shield"); }
     void playDonut16DeleteEffect(engine::Point) override { shown.emplace_back("stars"); }
@@ -61,13 +68,15 @@ public:
 
     void dlgFuncOfOpenTutorial(int step) override { board->boardDlgFuncOfOpenTutorial(step); }
     void dlgFuncOfFinishTutorial(int step) override { board->boardDlgFuncOfFinishTutorial(step); }
-    void dlgFuncOfTutorialStartFinishDeley(int step) override { board->boardDlgFuncOfTutorialStartFinishDeley(step); }
+    void dlgFuncOfTutorialStartFinishDeley(int step) override {
+        board->boardDlgFuncOfTutorialStartFinishDeley(step);
+    }
 };
 
 /// A board on the screen, in a race that only takes notes.
 ///
-/// A board is drawn as six rows of seven characters, the top row first: 1 to 4 are the normal kinds, A to K the
-/// kinds 11 to 21, and a dot is an empty cell.
+/// A board is drawn as six rows of seven characters, the top row first: 1 to 4 are the normal kinds, A to K
+/// the kinds 11 to 21, and a dot is an empty cell.
 class BoardTest : public GameTest {
 protected:
     using Rows = std::vector<std::string>;

@@ -53,7 +53,7 @@ TEST_F(FillTest, ACrushEmptiesTheBoardAndTheRefillBringsItsSpecialPiecesBack) {
     EXPECT_TRUE(board->isSettled());
     EXPECT_EQ(cell({4, 3})->getDonutType(), NormalDonutType::PaintPot);
     EXPECT_EQ(piece({4, 3})->getCanUseCount(), 2);
-    EXPECT_EQ(piece({4, 3})->getFlash()->findSymbol("standby1/digital")->getCurrentFrame(), 1);
+    EXPECT_EQ(piece({4, 3})->getFlash()->findSymbol("digital")->getCurrentFrame(), 1);
     EXPECT_TRUE(BoardPlayer(*this, board).playLink(3));
     EXPECT_EQ(race->links.size(), 1);
 }
@@ -148,8 +148,8 @@ TEST_F(FillTest, TheTutorialTakesOnlyTheMovesThatItAsksFor) {
         if (!player.playMove(4)) race->setFinishIfOnTutorial(step);  // these only talk
     }
     waitUntil([] { return tutorialStep() == 11; });
-    EXPECT_THAT(race->links, ElementsAre(DonutCount{1, 3}, DonutCount{2, 4}, DonutCount{4, 4}, DonutCount{3, 3},
-                                         DonutCount{1, 3}));
+    EXPECT_THAT(race->links, ElementsAre(DonutCount{1, 3}, DonutCount{2, 4}, DonutCount{4, 4},
+                                         DonutCount{3, 3}, DonutCount{1, 3}));
     EXPECT_THAT(race->powerUps, ElementsAre(NormalDonutType::Bomb));
 }
 

@@ -10,7 +10,8 @@ TEST_F(BoardTest, NeighboursAndBombRingsAreTheCellsOneAndTwoStepsAwayOnScreen) {
     const NormalBoardData& model = *board->getBoardData();
     EXPECT_EQ(board->getGridPosition(0, 0), engine::Point(61, 56));
     EXPECT_EQ(board->getGridPosition(1, 2), engine::Point(146.5F, 303.5F));
-    for (const At off : {At{7, 0}, At{0, 6}, At{-1, 0}, At{0, -1}}) EXPECT_EQ(cell(off), nullptr);
+    for (const At off : {At{7, 0}, At{0, 6}, At{-1, 0}, At{0, -1}})
+        EXPECT_EQ(cell(off), nullptr);
 
     for (const ChessGrid* centre : model.getGrids()) {
         const int x = centre->getX(), y = centre->getY();

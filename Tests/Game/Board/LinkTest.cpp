@@ -51,6 +51,7 @@ TEST_F(LinkTest, DraggingBackUndoesOnlyTheLastCell) {
     touchMove(place({0, 0}));
     EXPECT_EQ(linkLength(), 2);
     EXPECT_EQ(documentsShown("line_1"), 1);
+    EXPECT_EQ(piece({0, 0})->getFlash()->getCurrentFrame(), 2) << "the pose of a linked piece";
     EXPECT_FALSE(piece({0, 1})->isLink());
 
     touchMove(place({1, 0}));
@@ -68,7 +69,8 @@ TEST_F(LinkTest, AFastSwipeTakesEveryCellOnItsWayInOrder) {
     };
     for (const auto& swipe : swipes) {
         NormalBoardData::Cells expected;
-        for (const At at : swipe) expected.push_back(cell(at));
+        for (const At at : swipe)
+            expected.push_back(cell(at));
         touchDown(place(swipe.front()));
         touchMove(place(swipe.back()));
         EXPECT_EQ(board->getBoardData()->getLinks(), expected);

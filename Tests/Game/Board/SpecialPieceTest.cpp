@@ -39,18 +39,59 @@ TEST_F(SpecialPieceTest, EachKindHasItsOwnResult) {
         std::string shown, sound;
         int coins = 0;
     } cases[] = {
-        {11, {3, 2}, {".3.3.3.", ".4.D.4.", ".3.3.3.", ".4...4.", ".3.3.3.", ".4.4.4."}, payout(12, 12, 0, 0), "bubble", "fastdonuts"},
+        {11,
+         {3, 2},
+         {".3.3.3.", ".4.D.4.", ".3.3.3.", ".4...4.", ".3.3.3.", ".4.4.4."},
+         payout(12, 12, 0, 0),
+         "bubble",
+         "fastdonuts"},
         {12, {3, 2}, alone, payout(0, 0, 0, 0), "fuel", "luckydonuts"},
-        {13, {3, 2}, {"4422244", "222D222", "4422244", "4422244", "4422244", "4442444"}, payout(0, 0, 0, 0), "", "game_burst"},
+        {13,
+         {3, 2},
+         {"4422244", "222D222", "4422244", "4422244", "4422244", "4442444"},
+         payout(0, 0, 0, 0),
+         "",
+         "game_burst"},
         {14, {3, 2}, alone, payout(0, 0, 0, 0), "shield", "invincibledonuts"},
         {15, {3, 2}, alone, payout(0, 0, 0, 0), "ice", ""},
         {16, {3, 2}, alone, payout(0, 0, 0, 0), "stars", "fullcoin"},
-        {17, {0, 0}, {"1313131", "242D242", "1313131", ".424242", "...3131", "...4242"}, payout(3, 3, 3, 3), "bomb", "boomdonuts"},
-        {17, {3, 2}, {"1313131", "24.D.42", "1.....1", "2.....2", "1.....1", "242.242"}, payout(4, 4, 6, 3), "bomb", "boomdonuts"},
-        {18, {3, 2}, {".......", "...D...", ".......", ".......", ".......", "......."}, payout(12, 12, 9, 7), "", "tornado"},
-        {19, {3, 2}, {"131.131", "242D242", "131.131", "242.242", "13...31", "24...42"}, payout(3, 3, 3, 3), "", "beareat"},
-        {19, {6, 3}, {"131313.", "242D24.", "131313.", "242424.", "131313.", "24242.."}, payout(3, 3, 0, 3), "", "beareat"},
-        {21, {3, 2}, {"1313131", ".42D24.", "1..3..1", "24...42", "..131..", "2424242"}, payout(4, 4, 4, 0), "", "cross", 12},
+        {17,
+         {0, 0},
+         {"1313131", "242D242", "1313131", ".424242", "...3131", "...4242"},
+         payout(3, 3, 3, 3),
+         "bomb",
+         "boomdonuts"},
+        {17,
+         {3, 2},
+         {"1313131", "24.D.42", "1.....1", "2.....2", "1.....1", "242.242"},
+         payout(4, 4, 6, 3),
+         "bomb",
+         "boomdonuts"},
+        {18,
+         {3, 2},
+         {".......", "...D...", ".......", ".......", ".......", "......."},
+         payout(12, 12, 9, 7),
+         "",
+         "tornado"},
+        {19,
+         {3, 2},
+         {"131.131", "242D242", "131.131", "242.242", "13...31", "24...42"},
+         payout(3, 3, 3, 3),
+         "",
+         "beareat"},
+        {19,
+         {6, 3},
+         {"131313.", "242D24.", "131313.", "242424.", "131313.", "24242.."},
+         payout(3, 3, 0, 3),
+         "",
+         "beareat"},
+        {21,
+         {3, 2},
+         {"1313131", ".42D24.", "1..3..1", "24...42", "..131..", "2424242"},
+         payout(4, 4, 4, 0),
+         "",
+         "cross",
+         12},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.kind);
@@ -70,7 +111,8 @@ TEST_F(SpecialPieceTest, EachKindHasItsOwnResult) {
         EXPECT_EQ(race->coins, test.coins);
 
         play(2.5);
-        EXPECT_EQ(sounds.effects.empty() ? "" : sounds.effects.front(), test.sound.empty() ? "" : "sound/" + test.sound + ".wav");
+        EXPECT_EQ(sounds.effects.empty() ? "" : sounds.effects.front(),
+                  test.sound.empty() ? "" : "sound/" + test.sound + ".wav");
         EXPECT_TRUE(board->isSettled());
         EXPECT_EQ(documentsShown("effect"), 0);
         for (const ChessGrid* each : board->getBoardData()->getGrids())
@@ -147,16 +189,21 @@ TEST_F(SpecialPieceTest, ThePlainPatternsTakeTheirCellsAndPayNothing) {
         start(deadBoard());
         EffectSystem system;
         system.setPlayer(race);
-        auto* effect = engine::make<Effect>(engine::Point(1, 1), 4, board->getBoardData(), board, EffectLaunchType::ByTap);
+        auto* effect = engine::make<Effect>(engine::Point(1, 1), 4, board->getBoardData(), board,
+                                            EffectLaunchType::ByTap);
         effect->setEffectSystem(&system);
         system.addEffect(effect);
-        for (system.update(0); PlaySetting::isLaunchEffect; system.update(0)) step();
+        for (system.update(0); PlaySetting::isLaunchEffect; system.update(0))
+            step();
         EXPECT_THAT(race->payouts, ElementsAre(payout(0, 0, 0, 0)));
         return rows();
     };
-    EXPECT_EQ(run(std::type_identity<EF_Delete3x3>()), (Rows{"1313131", "2424242", "1313131", "...4242", "...3131", "...4242"}));
-    EXPECT_EQ(run(std::type_identity<EF_DeleteLine>()), (Rows{"1.13131", "2.24242", "1.13131", "2.24242", ".......", "2.24242"}));
-    EXPECT_EQ(run(std::type_identity<EF_LinkDelTheSame>()), (Rows{"1313131", "2.2.2.2", "1313131", "2.2.2.2", "1313131", "2.2.2.2"}));
+    EXPECT_EQ(run(std::type_identity<EF_Delete3x3>()),
+              (Rows{"1313131", "2424242", "1313131", "...4242", "...3131", "...4242"}));
+    EXPECT_EQ(run(std::type_identity<EF_DeleteLine>()),
+              (Rows{"1.13131", "2.24242", "1.13131", "2.24242", ".......", "2.24242"}));
+    EXPECT_EQ(run(std::type_identity<EF_LinkDelTheSame>()),
+              (Rows{"1313131", "2.2.2.2", "1313131", "2.2.2.2", "1313131", "2.2.2.2"}));
 }
 
 }  // namespace

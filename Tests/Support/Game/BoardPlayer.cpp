@@ -42,7 +42,8 @@ BoardPlayer::Cells BoardPlayer::findLink(int length, int kind) const {
     Cells best;
     for (std::size_t index = 0; index < cells.size(); ++index) {
         Cells link{cells[(moves_ * kSearchStride + index) % cells.size()]};
-        if (link[0]->isCanLink() && isAllowed(link[0]) && (kind == kAnyKind || link[0]->getDonutType() == kind))
+        if (link[0]->isCanLink() && isAllowed(link[0]) &&
+            (kind == kAnyKind || link[0]->getDonutType() == kind))
             extend(link, length, best);
     }
     return best.size() >= NormalDonutType::kShortestLink ? best : Cells{};
@@ -63,10 +64,12 @@ void BoardPlayer::extend(Cells& link, std::size_t length, Cells& best) const {
 
 void BoardPlayer::draw(const Cells& cells) {
     std::vector<engine::Point> path;
-    for (const ChessGrid* cell : cells) path.push_back(board()->getGridWorldPosition(cell));
+    for (const ChessGrid* cell : cells)
+        path.push_back(board()->getGridWorldPosition(cell));
     ++moves_;
     engine_.touchDown(path.front());
-    for (std::size_t index = 1; index < path.size(); ++index) engine_.touchMove(path[index]);
+    for (std::size_t index = 1; index < path.size(); ++index)
+        engine_.touchMove(path[index]);
     engine_.touchUp(path.back());
 }
 

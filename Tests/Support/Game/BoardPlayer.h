@@ -32,7 +32,8 @@ public:
     void draw(const Cells& cells);
 
     // Each of these is false when it has found nothing to do.
-    /// Draws a link of the preferred kind if there is one, and else of any. Gives the board a moment to settle.
+    /// Draws a link of the preferred kind if there is one, and else of any. Gives the board a moment to
+    /// settle.
     bool playLink(int length, int preferredKind = kAnyKind);
     bool tapSpecial();
     /// A special piece if there is one, else a link. That is also the move that a tutorial step asks for.

@@ -135,17 +135,19 @@ public:
     void write(const Atlas& atlas) {
         BinaryWriter out;
         out.count(atlas.pages.size());
-        for (std::size_t page = 0; page < atlas.pages.size(); ++page) out.string(sheet_.pageName(page));
+        for (std::size_t page = 0; page < atlas.pages.size(); ++page)
+            out.string(sheet_.pageName(page));
         out.string(name_).string(kNoBatch).int32(0).count(library_.size());
         for (const auto& item : library_) {
             if (const auto* image = std::get_if<std::size_t>(&item)) {
-                out.int8(kBitmap).string(sheet_.pageName(atlas.slots[*image].page)).count(atlas.slots[*image].rect);
+                out.int8(kBitmap)
+                    .string(sheet_.pageName(atlas.slots[*image].page))
+                    .count(atlas.slots[*image].rect);
             } else {
                 out.raw(std::get<std::string>(item));
             }
         }
-        context_.write(folder_ + '/' + name_ + ".fl",
-                       out.raw(mainTimeline_).int32(kEndMarker).bytes());
+        context_.write(folder_ + '/' + name_ + ".fl", out.raw(mainTimeline_).int32(kEndMarker).bytes());
     }
 
 private:
@@ -296,9 +298,11 @@ void writeDocuments(JobContext& context, const std::string& folder, const std::s
     Sheet sheet(atlasName);
     std::vector<DocumentWriter> writers;
     writers.reserve(documents.size());
-    for (NamedDocument& document : documents) writers.emplace_back(context, sheet, folder, std::move(document));
+    for (NamedDocument& document : documents)
+        writers.emplace_back(context, sheet, folder, std::move(document));
     const Atlas atlas = sheet.write(context, folder);
-    for (DocumentWriter& writer : writers) writer.write(atlas);
+    for (DocumentWriter& writer : writers)
+        writer.write(atlas);
 
     // The game keeps the first of these that it meets, so every folder has the same. It reads past the zeros.
     context.write(folder + "/document.set",
