@@ -1,0 +1,34 @@
+#include "Platform/GetIP.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+#include "Engine/Base/Log.h"
+
+namespace {
+
+std::size_t appendBlock(char* block, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(block, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+std::string GetIP::get(const std::string& url, int timeoutSeconds) {
+    std::string body;
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    if (!handle) return body;
+
+    CURL* curl = handle.get();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBlock);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);  // an error page is no address
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);     // other threads run beside this one
+    if (timeoutSeconds != kNoTimeout) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+
+    if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK)
+        engine::logWarning("Cannot fetch the server's address: %s", curl_easy_strerror(result));
+    return body;
+}
