@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "DataBase/DataBase.h"
+#include "Desktop/JavaSide.h"
 #include "Desktop/Options.h"
 #include "Desktop/ServerProcess.h"
 #include "Engine/App/Application.h"
@@ -38,7 +39,14 @@ int fail(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
+int failWithoutJava() {
+    return fail("cannot start Java; see " + LogFile::defaultPath());
+}
+
 int play() {
+    desktop::JavaSide java;
+    if (!java.start({.onFatalFailure = [] { failWithoutJava(); }})) return failWithoutJava();
+
     Window window("Quillfen", Director::shared().designSize());
     Audio::shared().setDevice(AudioDevice::openDefault());
 

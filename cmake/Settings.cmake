@@ -3,5 +3,25 @@ set(QUILLFEN_TEXT_LANGUAGE en CACHE STRING "The language of the texts and word p
 set_property(CACHE QUILLFEN_TEXT_LANGUAGE PROPERTY STRINGS en th)
 set(QUILLFEN_UPDATE_ADDRESS http://127.0.0.1:8080/DerivEzudud CACHE STRING
     "The update server that the game asks when it is given no other")
+set(QUILLFEN_PUBLISHER_SITE https://www.publisher.invalid CACHE STRING
+    "The publisher's web site, which wall posts link to; without a closing /")
+set(QUILLFEN_SHARE_PICTURE_ADDRESS https://www.publisher.invalid/quillfen.png CACHE STRING
+    "The picture of wall posts")
+set(QUILLFEN_WEB_LOGIN_SITE https://login.publisher.invalid CACHE STRING
+    "The site of the publisher's log-in page; without a closing /")
+set(QUILLFEN_MESSENGER_ADDRESS https://messenger.invalid CACHE STRING
+    "The site of the messenger's share page; without a closing /")
+set(QUILLFEN_SOCIAL_GRAPH_ADDRESS https://graph.social.invalid/ CACHE STRING
+    "Where the social network serves profile pictures; with a closing /")
+
+# The ids and keys of outside services. The desktop's Java side contacts none of them.
+set(QUILLFEN_STORE_PUBLIC_KEY placeholder CACHE STRING "The store's RSA public key, as one line of Base64")
+set(QUILLFEN_INSTALL_TRACKING_ID 1000 CACHE STRING "Install tracking: the application id, a four-digit number")
+set(QUILLFEN_INSTALL_TRACKING_KEY placeholder CACHE STRING "Install tracking: the key, 32 hex digits")
+set(QUILLFEN_OFFER_WALL_ID placeholder CACHE STRING "The offer wall: the application id, a UUID")
+set(QUILLFEN_OFFER_WALL_KEY placeholder CACHE STRING "The offer wall: the secret key, 20 letters and digits")
+set(QUILLFEN_CONVERSION_TRACKING_ID 10000 CACHE STRING "Conversion tracking: the advertiser id, five digits")
+set(QUILLFEN_CONVERSION_TRACKING_KEY placeholder CACHE STRING "Conversion tracking: the key, 32 hex digits")
+set(QUILLFEN_ADVERTISING_KEY placeholder CACHE STRING "Advertising: the application key, 32 hex digits")
 
 configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY)

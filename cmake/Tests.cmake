@@ -3,6 +3,8 @@ include(GoogleTest)
 
 quillfen_library(testsupport Tests/Support)
 target_link_libraries(testsupport PUBLIC engine GTest::gtest PRIVATE PkgConfig::HttpServer)
+quillfen_jar(testjava Tests/Support/java ${CMAKE_BINARY_DIR}/java/test-controls.jar ${QUILLFEN_JAR})
+add_dependencies(testjava java)
 
 # The fixture for screens is a library of its own, so that tests of the lower layers need none of the game.
 quillfen_sources(game_support Tests/Support/Game)
@@ -30,7 +32,7 @@ function(quillfen_tests folder)
     target_link_libraries(${label}_tests PRIVATE testsupport ${ARGN} GTest::gmock GTest::gtest_main)
     quillfen_sanitize(${label}_tests)
     if(NOT folder MATCHES "^(Engine|ZQLib)$")
-        add_dependencies(${label}_tests content)
+        add_dependencies(${label}_tests content testjava)
     endif()
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
         PROPERTIES LABELS ${label} TIMEOUT 600)

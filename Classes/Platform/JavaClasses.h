@@ -4,6 +4,8 @@
 namespace javaClass {
 
 inline constexpr const char* kEngineActivity = "com/wexmoor/engine/EngineActivity";
+inline constexpr const char* kMainThread = "com/wexmoor/engine/MainThread";
+inline constexpr const char* kLog = "com/wexmoor/engine/Log";
 inline constexpr const char* kMainActivity = "com/wexmoor/quillfen/Quillfen";
 inline constexpr const char* kCommon = "com/core/WZCommon";
 inline constexpr const char* kWebView = "com/core/webview/WZWebview";

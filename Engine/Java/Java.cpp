@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
 
 namespace engine::java {
@@ -48,9 +49,24 @@ std::optional<Method> find(MethodLookup lookup, const char* classPath, const cha
     return std::nullopt;
 }
 
+/// Stands in for the machine's `vfprintf`.
+jint logOutput(FILE*, const char* pattern, va_list values) {
+    std::string text = formatList(pattern, values);
+    const auto length = static_cast<jint>(text.size());
+    text.erase(text.find_last_not_of('\n') + 1);
+    if (!text.empty()) logWarning("JVM: %s", text.c_str());
+    return length;
+}
+
+std::atomic<void (*)()> fatalStartHandler = nullptr;
+
+void onAbort() {
+    if (const auto handler = fatalStartHandler.load(); handler != nullptr && machine == nullptr) handler();
+}
+
 }  // namespace
 
-bool start(const std::string& classPath) {
+bool start(const std::string& classPath, const std::vector<std::string>& moreOptions, void (*onFatalFailure)()) {
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
     if (machine != nullptr) return true;
@@ -64,14 +80,17 @@ bool start(const std::string& classPath) {
     }
 
     // The Java side does little: keep the machine small, and leave the signals and /tmp alone.
-    std::string texts[] = {"-Djava.class.path=" + classPath,
+    std::vector<std::string> texts = {"-Djava.class.path=" + classPath,
                            "-Djava.awt.headless=true",
                            "-Xrs",
                            "-Xint",
                            "-Xmx32m",
                            "-XX:+UseSerialGC",
                            "-XX:-UsePerfData"};
-    std::vector<JavaVMOption> options;
+    texts.insert(texts.end(), moreOptions.begin(), moreOptions.end());
+    fatalStartHandler = onFatalFailure;
+    std::vector<JavaVMOption> options{{const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&logOutput)},
+                                      {const_cast<char*>("abort"), reinterpret_cast<void*>(&onAbort)}};
     for (auto& text : texts)
         options.push_back({text.data(), nullptr});
     JavaVMInitArgs arguments{kJniVersion, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

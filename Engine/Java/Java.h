@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 /// The way to the Java side: one virtual machine inside the process, usable from any thread.
 ///
@@ -13,8 +14,11 @@
 namespace engine::java {
 
 /// Starts the virtual machine with the given class path (folders or jars, separated by ":"). A process can
-/// have only one, so later calls change nothing. A failure is logged.
-bool start(const std::string& classPath);
+/// have only one, so later calls change nothing. A failure is logged, and so is all that the machine prints.
+///
+/// Some failures make the machine end the process on the spot; `onFatalFailure` runs just before that.
+bool start(const std::string& classPath, const std::vector<std::string>& moreOptions = {},
+           void (*onFatalFailure)() = nullptr);
 
 /// Null before `start`.
 JavaVM* virtualMachine();

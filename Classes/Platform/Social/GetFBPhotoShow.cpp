@@ -40,6 +40,8 @@ void FBPhotoBaseLoadItem::exeLoad() {
         show(getFBID(), texture, kPictureScale);
     else if (!awaitsPicture())
         showPlaceholder();
+    else if (owner_ != nullptr)
+        owner_->setPhotoToShow(this);
 }
 
 void FBPhotoBaseLoadItem::endLoad() {
