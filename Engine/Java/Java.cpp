@@ -40,6 +40,10 @@ using MethodLookup = jmethodID (JNIEnv::*)(jclass, const char*, const char*);
 std::optional<Method> find(MethodLookup lookup, const char* classPath, const char* name,
                            const char* signature) {
     JNIEnv* env = environment();
+    if (env == nullptr) {
+        logWarning("Java does not run, so %s.%s is not called", classPath, name);
+        return std::nullopt;
+    }
     if (auto owner = findClass(env, classPath)) {
         if (jmethodID id = (env->*lookup)(owner.get(), name, signature))
             return Method{env, std::move(owner), id};

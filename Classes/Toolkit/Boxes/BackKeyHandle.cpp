@@ -4,6 +4,7 @@
 #include "Engine/App/Director.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
+#include "Platform/CommFunc.h"
 #include "Toolkit/Boxes/Overlay.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
 
@@ -33,6 +34,7 @@ void BackKeyHandle::onBackKey() {
 }
 
 void BackKeyHandle::backkey_yes(void* /*sender*/) {
+    CommFunc::setLocalPushWhenExit();
     engine::Director::shared().end();
 }
 
