@@ -21,8 +21,10 @@ void logFromJava(JNIEnv*, jclass, jstring line) {
 
 bool registerLog() {
     using enum engine::LogLevel;
-    return java::registerNative(javaClass::kLog, "info", kOneText, reinterpret_cast<void*>(&logFromJava<Info>)) &&
-           java::registerNative(javaClass::kLog, "warning", kOneText, reinterpret_cast<void*>(&logFromJava<Warning>));
+    return java::registerNative(javaClass::kLog, "info", kOneText,
+                                reinterpret_cast<void*>(&logFromJava<Info>)) &&
+           java::registerNative(javaClass::kLog, "warning", kOneText,
+                                reinterpret_cast<void*>(&logFromJava<Warning>));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ std::string CBased64::decode(const unsigned char* text, unsigned int length) {
 }
 
 std::string CBased64::decode(const std::string& text) {
-    return decode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned int>(text.size()));
+    return decode(reinterpret_cast<const unsigned char*>(text.data()),
+                  static_cast<unsigned int>(text.size()));
 }
 
 bool CBased64::is_base64(unsigned char character) {

@@ -25,6 +25,7 @@ void CommFunc::setLocalPushWhenExit() {
         WZCommon::stopAllLocalPushMsg(reminder.id, kActivity);
     for (const Reminder& reminder : kReminders) {
         const std::string text = engine::Settings::shared().getString(reminder.settingKey, kNoText);
-        if (text != kNoText) WZCommon::localPushMsg(kTitle, text, reminder.hour, reminder.id, kActivity, false);
+        if (text != kNoText)
+            WZCommon::localPushMsg(kTitle, text, reminder.hour, reminder.id, kActivity, false);
     }
 }

@@ -10,7 +10,10 @@ namespace {
 struct EntryPoint {
     template <class Function>
     EntryPoint(const char* classPath, const char* name, const char* signature, Function* function)
-        : classPath(classPath), name(name), signature(signature), function(reinterpret_cast<void*>(function)) {}
+        : classPath(classPath),
+          name(name),
+          signature(signature),
+          function(reinterpret_cast<void*>(function)) {}
 
     const char* classPath;
     const char* name;
@@ -27,23 +30,34 @@ constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
 bool registerEntryPoints() {
     using namespace javaClass;
     const EntryPoint entryPoints[] = {
-        {kMainActivity, "passAppContext", "(Landroid/content/Context;)V", Java_com_wexmoor_quillfen_Quillfen_passAppContext},
+        {kMainActivity, "passAppContext", "(Landroid/content/Context;)V",
+         Java_com_wexmoor_quillfen_Quillfen_passAppContext},
         {kCommon, "openURLActEnd", kNothing, Java_com_core_WZCommon_openURLActEnd},
         {kWebView, "closeWebview", kNothing, Java_com_core_webview_WZWebview_closeWebview},
         {kWebView, "actionBeforeLoadURL", kOneText, Java_com_core_webview_WZWebview_actionBeforeLoadURL},
         {kWebView, "actionWhenURLResponse", kTwoTexts, Java_com_core_webview_WZWebview_actionWhenURLResponse},
-        {kWebView, "isOpenURLbyBrowser", "(Ljava/lang/String;)Z", Java_com_core_webview_WZWebview_isOpenURLbyBrowser},
-        {kBilling, "doCPluseCompleteTrans", kTwoTexts, Java_platform_util_billing_JNIGetBilling_doCPluseCompleteTrans},
-        {kBilling, "doCPluseFailedTrans", kTwoTexts, Java_platform_util_billing_JNIGetBilling_doCPluseFailedTrans},
-        {kBilling, "doCPluseRestoreTrans", kTwoTexts, Java_platform_util_billing_JNIGetBilling_doCPluseRestoreTrans},
-        {kSocialResults, "doCPluseLoginSuccess", kNothing, Java_platform_util_facebook_JNIFBDelegate_doCPluseLoginSuccess},
-        {kSocialResults, "doCPluseLoginError", kOneText, Java_platform_util_facebook_JNIFBDelegate_doCPluseLoginError},
-        {kSocialResults, "doCPluseLogout", kNothing, Java_platform_util_facebook_JNIFBDelegate_doCPluseLogout},
-        {kSocialResults, "doCPlusePostMyWall", "(I)V", Java_platform_util_facebook_JNIFBDelegate_doCPlusePostMyWall},
-        {kSocialResults, "doCPluseInviteFriend", "(I[Ljava/lang/String;)V", Java_platform_util_facebook_JNIFBDelegate_doCPluseInviteFriend},
+        {kWebView, "isOpenURLbyBrowser", "(Ljava/lang/String;)Z",
+         Java_com_core_webview_WZWebview_isOpenURLbyBrowser},
+        {kBilling, "doCPluseCompleteTrans", kTwoTexts,
+         Java_platform_util_billing_JNIGetBilling_doCPluseCompleteTrans},
+        {kBilling, "doCPluseFailedTrans", kTwoTexts,
+         Java_platform_util_billing_JNIGetBilling_doCPluseFailedTrans},
+        {kBilling, "doCPluseRestoreTrans", kTwoTexts,
+         Java_platform_util_billing_JNIGetBilling_doCPluseRestoreTrans},
+        {kSocialResults, "doCPluseLoginSuccess", kNothing,
+         Java_platform_util_facebook_JNIFBDelegate_doCPluseLoginSuccess},
+        {kSocialResults, "doCPluseLoginError", kOneText,
+         Java_platform_util_facebook_JNIFBDelegate_doCPluseLoginError},
+        {kSocialResults, "doCPluseLogout", kNothing,
+         Java_platform_util_facebook_JNIFBDelegate_doCPluseLogout},
+        {kSocialResults, "doCPlusePostMyWall", "(I)V",
+         Java_platform_util_facebook_JNIFBDelegate_doCPlusePostMyWall},
+        {kSocialResults, "doCPluseInviteFriend", "(I[Ljava/lang/String;)V",
+         Java_platform_util_facebook_JNIFBDelegate_doCPluseInviteFriend},
         {kVideo, "didBegin", kNothing, Java_platform_util_vedio_VideoPlayer_didBegin},
         {kVideo, "didEnd", kNothing, Java_platform_util_vedio_VideoPlayer_didEnd},
-        {kNetwork, "doCPluseMultiLoadFinish", "(Ljava/lang/String;[B)V", Java_platform_util_NetworkUtil_doCPluseMultiLoadFinish},
+        {kNetwork, "doCPluseMultiLoadFinish", "(Ljava/lang/String;[B)V",
+         Java_platform_util_NetworkUtil_doCPluseMultiLoadFinish},
         {kOfferWall, "onConnectSuccess", kNothing, Java_com_tapjoy_TapjoyAndroid_onConnectSuccess},
         {kOfferWall, "onConnectFail", kNothing, Java_com_tapjoy_TapjoyAndroid_onConnectFail},
     };

@@ -26,7 +26,8 @@ std::string GetIP::get(const std::string& url, int timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);  // an error page is no address
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);     // other threads run beside this one
-    if (timeoutSeconds != kNoTimeout) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+    if (timeoutSeconds != kNoTimeout)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
 
     if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK)
         engine::logWarning("Cannot fetch the server's address: %s", curl_easy_strerror(result));

@@ -6,8 +6,8 @@
 
 #include "Engine/Base/Object.h"
 
-/// The keys and values in the query of a web address, as they are written there. The first of a key wins, and a
-/// key without a value is its own value.
+/// The keys and values in the query of a web address, as they are written there. The first of a key wins, and
+/// a key without a value is its own value.
 class HttpParamGetter : public engine::Object {
 public:
     explicit HttpParamGetter(const std::string& address);

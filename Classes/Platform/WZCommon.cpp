@@ -13,10 +13,12 @@ engine::Size WZCommon::UIViewSize() {
 }
 
 bool WZCommon::isAppInstalled(const std::string& packageName) {
-    const auto method = engine::java::findStaticMethod(javaClass::kCommon, "isAppInstalled", "(Ljava/lang/String;)Z");
+    const auto method =
+        engine::java::findStaticMethod(javaClass::kCommon, "isAppInstalled", "(Ljava/lang/String;)Z");
     if (!method) return false;
     const Argument name = C2JString(packageName);
-    const jboolean installed = method->env->CallStaticBooleanMethodA(method->owner.get(), method->id, &name.value);
+    const jboolean installed =
+        method->env->CallStaticBooleanMethodA(method->owner.get(), method->id, &name.value);
     return !engine::java::clearException(method->env) && installed != JNI_FALSE;
 }
 
@@ -32,9 +34,9 @@ void WZCommon::showSystemMsgBox(const std::string& text) {
 
 void WZCommon::localPushMsg(const std::string& title, const std::string& message, int hour, int id,
                             const std::string& activityClass, bool flag) {
-    callStaticVoid(javaClass::kCommon, "localPushMsg", "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;Z)V",
-                   C2JString(title), C2JString(message), C2JInt(hour), C2JInt(id), C2JString(activityClass),
-                   C2JBoolean(flag));
+    callStaticVoid(javaClass::kCommon, "localPushMsg",
+                   "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;Z)V", C2JString(title),
+                   C2JString(message), C2JInt(hour), C2JInt(id), C2JString(activityClass), C2JBoolean(flag));
 }
 
 void WZCommon::stopAllLocalPushMsg(int id, const std::string& activityClass) {

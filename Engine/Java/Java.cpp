@@ -70,7 +70,8 @@ void onAbort() {
 
 }  // namespace
 
-bool start(const std::string& classPath, const std::vector<std::string>& moreOptions, void (*onFatalFailure)()) {
+bool start(const std::string& classPath, const std::vector<std::string>& moreOptions,
+           void (*onFatalFailure)()) {
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
     if (machine != nullptr) return true;
@@ -85,12 +86,12 @@ bool start(const std::string& classPath, const std::vector<std::string>& moreOpt
 
     // The Java side does little: keep the machine small, and leave the signals and /tmp alone.
     std::vector<std::string> texts = {"-Djava.class.path=" + classPath,
-                           "-Djava.awt.headless=true",
-                           "-Xrs",
-                           "-Xint",
-                           "-Xmx32m",
-                           "-XX:+UseSerialGC",
-                           "-XX:-UsePerfData"};
+                                      "-Djava.awt.headless=true",
+                                      "-Xrs",
+                                      "-Xint",
+                                      "-Xmx32m",
+                                      "-XX:+UseSerialGC",
+                                      "-XX:-UsePerfData"};
     texts.insert(texts.end(), moreOptions.begin(), moreOptions.end());
     fatalStartHandler = onFatalFailure;
     std::vector<JavaVMOption> options{{const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&logOutput)},

@@ -23,7 +23,10 @@ Outcome runGame(const std::string& environment, const std::string& arguments) {
                                 engine::files::executableDirectory() + "quillfen' " + arguments + " >'" +
                                 folder.path("out") + "' 2>'" + folder.path("err") + "'";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), folder.read("err")};
+    std::string complaints = folder.read("err");
+    // Java itself echoes the options with which a test breaks it.
+    if (complaints.starts_with("Picked up _JAVA_OPTIONS")) complaints.erase(0, complaints.find('\n') + 1);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), complaints};
 }
 
 TEST(StartUp, BadConditionsEndInOneClearLine) {
@@ -34,6 +37,8 @@ TEST(StartUp, BadConditionsEndInOneClearLine) {
         {"DISPLAY=:64999", "", "cannot open the display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 2"},
         {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves"},
+        {"_JAVA_OPTIONS=-XX:+NoSuchOption", "", "cannot start Java"},
+        {"_JAVA_OPTIONS=-Xmx1k", "", "cannot start Java"},
         {"", "--turbo", "--turbo"},
         {"", "--update-address file:///etc", "http://"},
     };

@@ -12,7 +12,8 @@ using javaClass::kBilling;
 namespace {
 
 void reportFromJava(int code, jstring product, jstring transaction) {
-    AndroidBilling::shared()->report(code, WrapJNIEnv::JToCString(product), WrapJNIEnv::JToCString(transaction));
+    AndroidBilling::shared()->report(code, WrapJNIEnv::JToCString(product),
+                                     WrapJNIEnv::JToCString(transaction));
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void AndroidBilling::purchaseByProductID(const std::string& productID) const {
         return;
     }
     engine::showMessageBox(
-        "Android版必使用「CrossBilling::setPublicKey」設定一次公開金鑰在購買前,IOS不受作用，可用於一般流程，且不用作平台判斷",
+        "Android版必使用「CrossBilling::setPublicKey」設定一次公開金鑰在購買前,"
+        "IOS不受作用，可用於一般流程，且不用作平台判斷",
         "開發者提醒");
 }
 
@@ -48,7 +50,8 @@ bool AndroidBilling::startEnvironment() {
 }
 
 void AndroidBilling::setIsTestMode(bool testMode) {
-    JNIMethod::createStaticMethod(JVoid, kBilling, "setIsTestMode", JBoolean, JVoid)->run(nullptr, C2JBoolean(testMode));
+    JNIMethod::createStaticMethod(JVoid, kBilling, "setIsTestMode", JBoolean, JVoid)
+        ->run(nullptr, C2JBoolean(testMode));
 }
 
 void AndroidBilling::destroy() {
@@ -60,14 +63,17 @@ void AndroidBilling::report(int code, const std::string& productID, const std::s
     if (const auto callback = callback_) callback(code, productID, transactionID, "");
 }
 
-void Java_platform_util_billing_JNIGetBilling_doCPluseCompleteTrans(JNIEnv*, jobject, jstring product, jstring transaction) {
+void Java_platform_util_billing_JNIGetBilling_doCPluseCompleteTrans(JNIEnv*, jobject, jstring product,
+                                                                    jstring transaction) {
     reportFromJava(CrossBilling::kCompleted, product, transaction);
 }
 
-void Java_platform_util_billing_JNIGetBilling_doCPluseFailedTrans(JNIEnv*, jobject, jstring product, jstring transaction) {
+void Java_platform_util_billing_JNIGetBilling_doCPluseFailedTrans(JNIEnv*, jobject, jstring product,
+                                                                  jstring transaction) {
     reportFromJava(CrossBilling::kFailed, product, transaction);
 }
 
-void Java_platform_util_billing_JNIGetBilling_doCPluseRestoreTrans(JNIEnv*, jobject, jstring product, jstring transaction) {
+void Java_platform_util_billing_JNIGetBilling_doCPluseRestoreTrans(JNIEnv*, jobject, jstring product,
+                                                                   jstring transaction) {
     reportFromJava(CrossBilling::kRestored, product, transaction);
 }

@@ -20,7 +20,8 @@ AndroidVideoPlayer* AndroidVideoPlayer::getShare() {
     return &instance;
 }
 
-void AndroidVideoPlayer::playVideo(const std::string& path, CrossVideoPlayerDelegate* delegate, bool /*flag*/) {
+void AndroidVideoPlayer::playVideo(const std::string& path, CrossVideoPlayerDelegate* delegate,
+                                   bool /*flag*/) {
     if (withoutOuterSlashes(path).starts_with(withoutOuterSlashes(engine::files::writableDirectory()))) {
         playVideoFromWritable(path, delegate);
         return;

@@ -12,5 +12,6 @@ void PowerUtility_Android::setAvoidSleep(bool avoid) {
 
 int PowerUtility_Android::getDeviceAvailableSize() {
     return valueOf<int>(
-        JNIMethod::createStaticMethod(JInt, javaClass::kPower, "getDeviceAvailableSize", JVoid)->run(nullptr));
+        JNIMethod::createStaticMethod(JInt, javaClass::kPower, "getDeviceAvailableSize", JVoid)
+            ->run(nullptr));
 }

@@ -14,7 +14,8 @@ AndroidWebCommon* AndroidWebCommon::getShare() {
 }
 
 bool AndroidWebCommon::isConnetNet() {
-    return valueOf<bool>(JNIMethod::createStaticMethod(JBoolean, javaClass::kNetwork, "isConnectNet", JVoid)->run(nullptr));
+    return valueOf<bool>(
+        JNIMethod::createStaticMethod(JBoolean, javaClass::kNetwork, "isConnectNet", JVoid)->run(nullptr));
 }
 
 void AndroidWebCommon::openUrl(const std::string& url) {

@@ -33,7 +33,8 @@ void CByteArray::newArray(int size) {
 
 void CByteArray::deleteArray() {
     const std::scoped_lock lock(vCreate().mutex);
-    if (vCreate().buffers.remove_if([this](const auto& buffer) { return buffer.data() == data_; }) == 0) return;
+    if (vCreate().buffers.remove_if([this](const auto& buffer) { return buffer.data() == data_; }) == 0)
+        return;
     data_ = nullptr;
     length_ = 0;
 }

@@ -54,8 +54,9 @@ JNIObject* JNIMethod::runWith(const JNIObject* target, std::initializer_list<jva
     if (isStatic_) {
         if (!WrapJNIEnv::getStaticMethodInfo(info, classPath_, name_, signature_))
             return failWithBox("getStaticMethodInf err", "output");
-        return hasArguments ? info.CallStaticMethodV(info.owner.get(), info.id, resultType_, arguments.begin())
-                            : info.CallStaticMethod(info.owner.get(), info.id, resultType_);
+        return hasArguments
+                   ? info.CallStaticMethodV(info.owner.get(), info.id, resultType_, arguments.begin())
+                   : info.CallStaticMethod(info.owner.get(), info.id, resultType_);
     }
     if (!WrapJNIEnv::getMethodInfo(info, classPath_, name_, signature_))
         return failWithBox("非靜態函式錯誤", "error");

@@ -27,8 +27,8 @@ JNIObject::~JNIObject() {
 }
 
 std::string JNIObject::getCode() const {
-    static constexpr std::array kCodeOfType{"V", "Ljava/lang/String;", "B", "C", "Z", "I", "J", "F", "D", "S",
-                                            "[B", "Ljava/lang/Object;"};
+    static constexpr std::array kCodeOfType{
+        "V", "Ljava/lang/String;", "B", "C", "Z", "I", "J", "F", "D", "S", "[B", "Ljava/lang/Object;"};
     return kCodeOfType.at(static_cast<std::size_t>(getType()));
 }
 

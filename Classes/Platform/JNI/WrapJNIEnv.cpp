@@ -34,7 +34,8 @@ struct Call {
     }
 
     JNIObject* wrapObject(Type type) const {
-        const java::LocalRef<jobject> object(env, run(&JNIEnv::CallStaticObjectMethodA, &JNIEnv::CallObjectMethodA));
+        const java::LocalRef<jobject> object(
+            env, run(&JNIEnv::CallStaticObjectMethodA, &JNIEnv::CallObjectMethodA));
         if (java::clearException(env)) return nullptr;
         if (type == Type::ByteArray) {
             auto* result = JNIByteArrayClass::create();
@@ -54,7 +55,7 @@ struct Call {
 JNIObject* Call::runFor(Type type) const {
     if (env == nullptr) return nullptr;
 
-#define RUN_PRIMITIVE(Name, Value)                                                          \
+#define RUN_PRIMITIVE(Name, Value)                                                     \
     wrap<Value>(run(&JNIEnv::CallStatic##Name##MethodA, &JNIEnv::Call##Name##MethodA), \
                 WrapJNIEnv::convertJava##Name, WrapJNIEnv::safeDeleteJava##Name)
 
@@ -107,7 +108,8 @@ JNIObject* WrapJNIEnv::NewObjectV(jclass type, jmethodID method, const jvalue* a
     return wrapped;
 }
 
-JNIObject* WrapJNIEnv::CallStaticMethodV(jclass type, jmethodID method, Type result, const jvalue* arguments) const {
+JNIObject* WrapJNIEnv::CallStaticMethodV(jclass type, jmethodID method, Type result,
+                                         const jvalue* arguments) const {
     return Call{env, type, nullptr, method, arguments}.runFor(result);
 }
 

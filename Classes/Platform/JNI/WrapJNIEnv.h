@@ -7,8 +7,8 @@ namespace JNILib {
 
 /// One method look-up (environment, class and method id), and the typed calls and conversions around it.
 ///
-/// Results are autoreleased. A call gives null when it has no result, cannot be made, or throws; the exception
-/// is logged and cleared.
+/// Results are autoreleased. A call gives null when it has no result, cannot be made, or throws; the
+/// exception is logged and cleared.
 class WrapJNIEnv : public engine::java::Method {
 public:
     using Type = JNIObject::Type;
@@ -27,7 +27,8 @@ public:
     JNIObject* CallStaticMethod(jclass type, jmethodID method, Type result) const {
         return CallStaticMethodV(type, method, result, nullptr);
     }
-    JNIObject* CallMethodV(const JNIObject* target, jmethodID method, Type result, const jvalue* arguments) const;
+    JNIObject* CallMethodV(const JNIObject* target, jmethodID method, Type result,
+                           const jvalue* arguments) const;
     JNIObject* CallMethod(const JNIObject* target, jmethodID method, Type result) const {
         return CallMethodV(target, method, result, nullptr);
     }
@@ -37,7 +38,9 @@ public:
     static void deleteJOjbect(jobject reference);
 
     // Conversions, for any thread. Texts are UTF-8.
-    static engine::java::LocalRef<jstring> CToJString(const std::string& text) { return engine::java::newString(text); }
+    static engine::java::LocalRef<jstring> CToJString(const std::string& text) {
+        return engine::java::newString(text);
+    }
     static std::string JToCString(jstring text) { return engine::java::toUtf8(text); }
     static engine::java::LocalRef<jbyteArray> CToJByteArray(const unsigned char* data, int length);
     static std::unique_ptr<CByteArray> JToCByteArray(jbyteArray array);

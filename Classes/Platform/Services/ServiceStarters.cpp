@@ -16,14 +16,16 @@ void connect(const char* classPath, const std::string& id, const std::string& ke
     JNIEnv* env = constructor->env;
     const java::LocalRef<jobject> service(env, env->NewObject(constructor->owner.get(), constructor->id));
     if (java::clearException(env)) return;
-    callVoid(service.get(), classPath, "connect", "(Ljava/lang/String;Ljava/lang/String;)V", C2JString(id), C2JString(key));
+    callVoid(service.get(), classPath, "connect", "(Ljava/lang/String;Ljava/lang/String;)V", C2JString(id),
+             C2JString(key));
 }
 
 }  // namespace
 
 void PartyAndroidHelper::setContext(jobject context) {
     JNIEnv* env = java::environment();
-    if (jobject previous = std::exchange(context_, env->NewGlobalRef(context))) env->DeleteGlobalRef(previous);
+    if (jobject previous = std::exchange(context_, env->NewGlobalRef(context)))
+        env->DeleteGlobalRef(previous);
 }
 
 void PartyAndroidHelper::trackStart(int applicationID, const std::string& key) {
@@ -35,13 +37,15 @@ void PartyAndroidHelper::trackEvent(int eventID) {
     callStaticVoid(javaClass::kInstallTracking, "event", "(I)V", C2JInt(eventID));
 }
 
-void PartyAndroidHelper::trackPayment(const std::string& item, float price, const std::string& currency, int count) {
+void PartyAndroidHelper::trackPayment(const std::string& item, float price, const std::string& currency,
+                                      int count) {
     callStaticVoid(javaClass::kInstallTracking, "payment", "(Ljava/lang/String;FLjava/lang/String;I)V",
                    C2JString(item), C2JFloat(price), C2JString(currency), C2JInt(count));
 }
 
 bool PartyTracer::init(int applicationID, const std::string& key) {
-    const auto context = callStaticGetter(javaClass::kEngineActivity, "getContext", "()Landroid/content/Context;");
+    const auto context =
+        callStaticGetter(javaClass::kEngineActivity, "getContext", "()Landroid/content/Context;");
     if (!context) return false;
     PartyAndroidHelper::setContext(context.get());
     helper_.trackStart(applicationID, key);

@@ -41,7 +41,9 @@ public:
 /// The offer wall.
 class TapjoyHelper : public engine::Object {
 public:
-    void init(const std::string& applicationID, const std::string& secretKey) { tool_.init(applicationID, secretKey); }
+    void init(const std::string& applicationID, const std::string& secretKey) {
+        tool_.init(applicationID, secretKey);
+    }
 
 private:
     Tap_Tool_Android tool_;

@@ -35,8 +35,9 @@ void sendPhoto(const std::string& path) {
 
 }  // namespace
 
-void AndroidFacebook::PostMyWall(const std::string& title, const std::string& link, const std::string& caption,
-                                 const std::string& description, const std::string& pictureAddress) {
+void AndroidFacebook::PostMyWall(const std::string& title, const std::string& link,
+                                 const std::string& caption, const std::string& description,
+                                 const std::string& pictureAddress) {
     callWithTexts(kSocial, "PostMyWall", title, link, caption, description, pictureAddress);
 }
 
@@ -44,21 +45,37 @@ void AndroidFacebook::InviteFriend(const std::string& title, const std::string& 
     callWithTexts(kSocial, "InviteFriend", title, message);
 }
 
-void AndroidFacebook::login() { callWithTexts(kSocial, "login"); }
+void AndroidFacebook::login() {
+    callWithTexts(kSocial, "login");
+}
 
-void AndroidFacebook::logout() { callWithTexts(kSocial, "logout"); }
+void AndroidFacebook::logout() {
+    callWithTexts(kSocial, "logout");
+}
 
-int AndroidFacebook::getState() { return askNumber("getState"); }
+int AndroidFacebook::getState() {
+    return askNumber("getState");
+}
 
-std::string AndroidFacebook::getUserUID() { return askText("getUserUID"); }
+std::string AndroidFacebook::getUserUID() {
+    return askText("getUserUID");
+}
 
-std::string AndroidFacebook::getUserName() { return askText("getUserName"); }
+std::string AndroidFacebook::getUserName() {
+    return askText("getUserName");
+}
 
-int AndroidFacebook::getFriendCount() { return askNumber("getFriendCount"); }
+int AndroidFacebook::getFriendCount() {
+    return askNumber("getFriendCount");
+}
 
-std::string AndroidFacebook::getFriendNameByIndex(int index) { return askTextAt("getFriendNameByIndex", index); }
+std::string AndroidFacebook::getFriendNameByIndex(int index) {
+    return askTextAt("getFriendNameByIndex", index);
+}
 
-std::string AndroidFacebook::getFriendUIDByIndex(int index) { return askTextAt("getFriendUIDByIndex", index); }
+std::string AndroidFacebook::getFriendUIDByIndex(int index) {
+    return askTextAt("getFriendUIDByIndex", index);
+}
 
 void AndroidFacebook::PostSelfWall(const std::string&, const std::string&, const std::string&) {
     callWithTexts(kSocial, "publishMsgOnSelfWall");
@@ -68,7 +85,9 @@ void AndroidFacebook::PostFriendWall(const std::string&, const std::string&, con
     callWithTexts(kSocial, "publishMsgOnSelfWall");
 }
 
-void AndroidFacebook::testOpenGraph() { callWithTexts(kSocial, "testOpenGraph"); }
+void AndroidFacebook::testOpenGraph() {
+    callWithTexts(kSocial, "testOpenGraph");
+}
 
 void AndroidFacebook::publishCustomStories(const std::string& actionTypeCode, const std::string& objectName,
                                            const CrossFBOpenGraphObject& object) {

@@ -49,8 +49,8 @@ Sprite* CrossFacebook::GetUserPictureSaveTo(const std::string& id, const std::st
     return Sprite::create(engine::TextureCache::shared().add(id, std::move(*image)));
 }
 
-Sprite* CrossFacebook::GetUserPicture(const std::string& id, const std::string& folder, const std::string& prefix,
-                                      const std::string& suffix, bool save) {
+Sprite* CrossFacebook::GetUserPicture(const std::string& id, const std::string& folder,
+                                      const std::string& prefix, const std::string& suffix, bool save) {
     // The id comes from the social network, and must not lead out of the folder.
     if (!engine::files::isSafeRelativePath(id)) return nullptr;
 

@@ -31,7 +31,8 @@ void Java_platform_util_facebook_JNIFBDelegate_doCPlusePostMyWall(JNIEnv*, jobje
     if (FBDelegate* listener = AndroidFacebook::getDelegate()) listener->PostMyWall(result);
 }
 
-void Java_platform_util_facebook_JNIFBDelegate_doCPluseInviteFriend(JNIEnv* env, jobject, jint result, jobjectArray ids) {
+void Java_platform_util_facebook_JNIFBDelegate_doCPluseInviteFriend(JNIEnv* env, jobject, jint result,
+                                                                    jobjectArray ids) {
     FBDelegate* listener = AndroidFacebook::getDelegate();
     if (listener == nullptr) return;
 

@@ -25,11 +25,13 @@ Texture* loadedTexture(long long id) {
     if (id <= 0) return nullptr;
     if (Texture* texture = cachedTexture(id)) return texture;
     const engine::Image* image = ThreadLoadFBImage::share()->getImage(id);
-    return image != nullptr ? TextureCache::shared().add(ThreadLoadFBImage::GetFileName(id), *image) : nullptr;
+    return image != nullptr ? TextureCache::shared().add(ThreadLoadFBImage::GetFileName(id), *image)
+                            : nullptr;
 }
 
 void removePhoto(engine::Node& showNode) {
-    if (auto* photo = showNode.getChildByTag(FBPhotoBaseLoadItem::TAG_SHOW_PHOTO)) showNode.removeChild(photo);
+    if (auto* photo = showNode.getChildByTag(FBPhotoBaseLoadItem::TAG_SHOW_PHOTO))
+        showNode.removeChild(photo);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ private:
     std::deque<_Message> messages_;
 };
 
-ThreadLoadFBImage::ThreadLoadFBImage() : folder_(files::writableDirectory() + "_TmpFBImg_/"), helper_(new Helper) {
+ThreadLoadFBImage::ThreadLoadFBImage()
+    : folder_(files::writableDirectory() + "_TmpFBImg_/"), helper_(new Helper) {
     // The worker uses the log and the file utilities, so it has to end before they do.
     std::atexit([] { share()->stopWorker(); });
 }
@@ -72,7 +73,8 @@ const engine::Image* ThreadLoadFBImage::getImage(long long id) {
     if (!std::exchange(running_, true)) {
         if (worker_.joinable()) worker_.join();  // it has taken its last step
         worker_ = std::thread([this] {
-            while (loadUpdate()) {}
+            while (loadUpdate()) {
+            }
         });
     }
     return nullptr;
@@ -185,7 +187,8 @@ void ThreadLoadFBImage::storageImageByFBID(long long id, std::span<const std::ui
     files::saveAtomically(filePath(id), bytes);
 }
 
-void ThreadLoadFBImage::doWebMultThreadLoadImageByURLFinish(const char* url, const unsigned char* data, int length) {
+void ThreadLoadFBImage::doWebMultThreadLoadImageByURLFinish(const char* url, const unsigned char* data,
+                                                            int length) {
     const std::string_view address = url;
     const std::string graph = CrossFacebook::graphAddress();
     if (!address.starts_with(graph)) return;

@@ -13,9 +13,9 @@
 
 /// The profile pictures by social id: in memory, else from their files, else downloaded by the Java side.
 ///
-/// A worker thread reads the files and collects the downloads, and hands them to the main thread one at a time.
-/// It runs only while ids wait, and sleeps while it can do nothing for them. No picture waits for another's
-/// download, and one that fails is not tried again in this run.
+/// A worker thread reads the files and collects the downloads, and hands them to the main thread one at a
+/// time. It runs only while ids wait, and sleeps while it can do nothing for them. No picture waits for
+/// another's download, and one that fails is not tried again in this run.
 class ThreadLoadFBImage : public WebCommonHandler {
 public:
     static ThreadLoadFBImage* share();

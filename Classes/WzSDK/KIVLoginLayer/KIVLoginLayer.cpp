@@ -60,7 +60,8 @@ void KIVLoginLayer::actionWhenURLResponse(const std::string& url, const std::str
     ENGINE_ASSERT(json.has_value(), "the log-in page's answer is not Base64");
     const engine::KeepAlive alive(this);
     if (const auto answer = engine::JsonDictionary::parse(json.value_or("")))
-        listener->loginResult(answer->getString("response"), answer->getString("KivUID"), openIDType_, openID_);
+        listener->loginResult(answer->getString("response"), answer->getString("KivUID"), openIDType_,
+                              openID_);
     else
         listener->loginResult(kRefused, "", "", "");
     removeFromParent();

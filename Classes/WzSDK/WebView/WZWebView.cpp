@@ -56,7 +56,8 @@ void WZWebView::openURL(const std::string& url) {
 }
 
 void WZWebView::openURL(const std::string& url, float x, float y, float width, float height, int flag) {
-    callWebView("openWebview", "(IIIII)V", wholePixels(x), wholePixels(y), wholePixels(width), wholePixels(height), C2JInt(flag));
+    callWebView("openWebview", "(IIIII)V", wholePixels(x), wholePixels(y), wholePixels(width),
+                wholePixels(height), C2JInt(flag));
     openURL(url);
 }
 

@@ -21,7 +21,8 @@ void WZWebviewNode::onEnter() {
     webView_->init();
     WZWebView::setDelegate(delegate_.get());
     webView_->setScale(scale, scale);
-    webView_->openURL(address_, bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height, flag_);
+    webView_->openURL(address_, bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height,
+                      flag_);
 }
 
 void WZWebviewNode::onExit() {

@@ -25,11 +25,13 @@ constexpr const char* kPageControl = "com/core/webview/PageControl";
 constexpr const char* kOneText = "(Ljava/lang/String;)V";
 
 constexpr auto kPatience = 120s;
-constexpr const char* kRecordingBrowser = "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/addresses\"\n";
+constexpr const char* kRecordingBrowser =
+    "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/addresses\"\n";
 
 void failOnCheckerWarning(engine::LogLevel, const std::string& line) {
     // The checker also remarks on signal handlers, which the tests' HTTP server changes.
-    if (line.starts_with("JVM: ") && (line.find("WARNING") != std::string::npos || line.find("JNI") != std::string::npos))
+    if (line.starts_with("JVM: ") &&
+        (line.find("WARNING") != std::string::npos || line.find("JNI") != std::string::npos))
         ADD_FAILURE() << line;
 }
 
@@ -96,10 +98,12 @@ void RunningJava::keepPagesOpen() {
 }
 
 void RunningJava::visitPage(const std::string& address, const std::string& body) {
-    callStaticVoid(kPageControl, "visit", "(Ljava/lang/String;Ljava/lang/String;)V", C2JString(address), C2JString(body));
+    callStaticVoid(kPageControl, "visit", "(Ljava/lang/String;Ljava/lang/String;)V", C2JString(address),
+                   C2JString(body));
 }
 
-void RunningJava::answerWebLogin(const std::string& result, const std::string& memberID, const std::string& openID) {
+void RunningJava::answerWebLogin(const std::string& result, const std::string& memberID,
+                                 const std::string& openID) {
     const engine::JsonDictionary answer({{"response", result}, {"KivUID", memberID}});
     visitPage("https://login.invalid/provider?OpenID=" + openID + "&LoginID=3");
     visitPage("https://login.invalid/zared_adera/?done", engine::base64::encode(answer.toJson()));
