@@ -27,6 +27,7 @@ public:
     ~ServerProcess();
 
     const std::string& updateAddress() const { return updateAddress_; }
+    pid_t id() const { return child_; }
 
 private:
     void end();

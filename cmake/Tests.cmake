@@ -49,3 +49,4 @@ foreach(folder DataBase Toolkit Server Game Platform Screens FrontEnd LocalServe
 endforeach()
 add_dependencies(desktop_tests quillfen)
 add_dependencies(localserver_tests quillfen-server)
+target_link_libraries(localserver_tests PRIVATE PkgConfig::HttpServer PkgConfig::Zip)
