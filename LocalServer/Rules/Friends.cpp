@@ -58,7 +58,8 @@ void searchPlayers(Visit& visit, GM_SearchPlayer& message) {
 
     std::vector<Player> others = visit.others();
     std::ranges::shuffle(others, visit.random);
-    std::ranges::stable_partition(others, [](const Player& other) { return !isComputerPlayer(other.id); });
+    std::stable_partition(others.begin(), others.end(),
+                          [](const Player& other) { return !isComputerPlayer(other.id); });
     for (const Player& other : others) {
         const bool fits = message.mode == GM_SearchPlayer::kByNickname
                               ? other.nickname.find(message.searchText) != std::string::npos

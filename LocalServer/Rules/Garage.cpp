@@ -77,7 +77,8 @@ void openCapsule(Visit& visit, GM_TurnEgg& message) {
 
     const int type = message.partType;
     const GachaInfo* capsule = visit.catalog.capsules.getInfo(message.gachaID);
-    if (!capsule || type < ItemTire || type > ItemHead || !visit.pay(capsule->moneyType, capsule->money))
+    if (!capsule || type < 0 || type >= std::ssize(visit.catalog.parts) ||
+        !visit.pay(capsule->moneyType, capsule->money))
         return;
 
     const int id = drawPart(visit, visit.catalog.parts[type], drawGrade(visit, *capsule));

@@ -32,7 +32,8 @@ protected:
 };
 
 std::string fetchLine(const desktop::ServerProcess& process, const std::string& name) {
-    const std::string body = fetch(process.updateAddress(), std::string("/") + settings::kVersion + "/" + name).body;
+    const std::string body =
+        fetch(process.updateAddress(), std::string("/") + settings::kVersion + "/" + name).body;
     return body.substr(0, body.find('\n'));
 }
 
@@ -95,7 +96,8 @@ TEST_F(Process, ADamagedDatabaseIsReportedAndLeftAlone) {
     EXPECT_EQ(complaint(), "");
     const std::string sound = folder.read("server.db");
     const std::size_t page = 4096;
-    for (const std::string& damaged : {std::string(page, 'x'), sound.substr(0, page) + std::string(sound.size() - page, 'x')}) {
+    for (const std::string& damaged :
+         {std::string(page, 'x'), sound.substr(0, page) + std::string(sound.size() - page, 'x')}) {
         folder.write("server.db", damaged);
         EXPECT_THAT(complaint(), HasSubstr("cannot use the database " + folder.path("server.db")));
         EXPECT_EQ(folder.read("server.db"), damaged);

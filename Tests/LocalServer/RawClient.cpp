@@ -47,7 +47,8 @@ std::optional<Bytes> RawClient::receive() {
 void RawClient::waitUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain for the server");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("waited in vain for the server");
         whileWaiting_();
         std::this_thread::yield();
     }

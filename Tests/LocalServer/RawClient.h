@@ -18,7 +18,8 @@ namespace localserver {
 class RawClient {
 public:
     /// `whileWaiting` lets a server in this process work.
-    explicit RawClient(int port, std::function<void()> whileWaiting = [] {});
+    explicit RawClient(
+        int port, std::function<void()> whileWaiting = [] {});
 
     void sendBytes(const Bytes& bytes);
     void send(zqLib::PacketClass::DataHeader& packet);

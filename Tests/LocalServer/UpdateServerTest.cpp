@@ -56,7 +56,8 @@ TEST_F(Updates, ThePartsJoinIntoAnArchiveOfEveryFileInTheTable) {
 
     std::string archive;
     for (int part = 0; part < parts; ++part)
-        archive += get("package_th/update/0_" + std::to_string(parts) + "_" + std::to_string(part) + ".zip").body;
+        archive +=
+            get("package_th/update/0_" + std::to_string(parts) + "_" + std::to_string(part) + ".zip").body;
     auto entries = unpack(writable().write("0.zip", archive));
     ASSERT_GT(paths.size(), 20U);
     for (const std::string& path : paths) {
