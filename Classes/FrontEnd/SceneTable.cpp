@@ -1,10 +1,12 @@
 #include "FrontEnd/SceneTable.h"
 
 #include "Game/GameScene/GameScene.h"
+#include "Screens/Props/PropsScene.h"
 
 // A maker gives a scene, or a bare menu layer for one that is prepared off-screen; see GotoScene::Maker.
 std::map<int, GotoScene::Maker> makeSceneTable() {
     std::map<int, GotoScene::Maker> table;
     table[GotoScene::Race] = &GameScene::scene;
+    table[GotoScene::Props] = &PropsScene::scene;
     return table;
 }

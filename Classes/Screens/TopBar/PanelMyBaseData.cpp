@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataBase/DataBase.h"
+#include "Screens/Shop/PopupShop2.h"
 #include "Server/Records/PlayerData.h"
 #include "Toolkit/Lock/LockClass.h"
 #include "Toolkit/Scenes/HideCoverLayer.h"
@@ -76,21 +77,15 @@ void PanelMyBaseData::setGameCoin(int amount) {
 }
 
 bool PanelMyBaseData::panelTouchedEnd(flash::MySpriteBatchNode* node, engine::Point /*point*/) {
-    constexpr int kStarPage = 3;
-    constexpr int kPCoinPage = 4;
     const bool wantsPCoins = node->getName() == "buy1";
     if (shopIsOpen_ || (!wantsPCoins && node->getName() != "buy2")) return false;
 
-    engine::Node* shop = openShop(wantsPCoins ? kPCoinPage : kStarPage);
-    if (!shop) return false;
+    engine::Node* shop =
+        PopupShop2::create(wantsPCoins ? PopupShop2::PCoinPage : PopupShop2::StarPage, host_, shopClosed_);
     if (auto* menu = dynamic_cast<HideCoverLayer*>(host_)) menu->setTopNode(shop);
     if (auto* lock = dynamic_cast<LockClass*>(host_)) lock->lock(shop);
     shopIsOpen_ = true;
     return true;
-}
-
-engine::Node* PanelMyBaseData::openShop(int /*page*/) {
-    return nullptr;
 }
 
 void PanelMyBaseData::popupShop_Close(void* popup) {

@@ -34,8 +34,6 @@ public:
     void popupShop_Close(void* popup);
 
 private:
-    engine::Node* openShop(int page);
-
     zqLib::ZQPtr<PopupMessageDlg> shopClosed_;
     flash::TextItem* expText_ = nullptr;
     flash::TextItem* levelText_ = nullptr;

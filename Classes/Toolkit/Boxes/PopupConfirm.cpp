@@ -25,21 +25,30 @@ Node* makeText(const std::string& text, const std::string& font, float size, eng
     return label;
 }
 
-Node* informationTitle() {
-    return GameDefine::getWordSprite("title/t_information.png");
-}
-
 std::string infoWithAmount(GameDefine::InfoType id, int amount) {
     return GameDefine::replaceString(GameDefine::getInfoStr(id), "<#number>", std::to_string(amount));
 }
 
 PopupConfirm* createLack(Node* parent, const char* icon, GameDefine::InfoType id, PopupMessageDlg* yes,
                          PopupMessageDlg* no) {
-    return PopupConfirm::create(parent, informationTitle(), Sprite::create(icon), GameDefine::getInfoStr(id),
-                                yes, no);
+    return PopupConfirm::create(parent, PopupConfirm::createTitle(), Sprite::create(icon),
+                                GameDefine::getInfoStr(id), yes, no);
 }
 
 }  // namespace
+
+Node* PopupConfirm::createTitle() {
+    return GameDefine::getWordSprite("title/t_information.png");
+}
+
+Node* PopupConfirm::createMoneyIcon(int type) {
+    if (type == GameDefine::ItemStars) return Sprite::create(kStarIcon);
+    return type == GameDefine::ItemPCoins ? Sprite::create(kPCoinIcon) : nullptr;
+}
+
+Node* PopupConfirm::createText(const std::string& text) {
+    return makeText(text, "Marker Felt", kTextSize, kTextBox);
+}
 
 PopupConfirm::PopupConfirm(Node* title, Node* icon, Node* text, Delegate* yes, Delegate* no)
     : DocumentBox("iq_inadequate.fl"), yes_(yes), no_(no) {
@@ -65,7 +74,7 @@ PopupConfirm* PopupConfirm::create(Node* parent, Node* title, Node* icon, Node* 
 
 PopupConfirm* PopupConfirm::create(Node* parent, Node* title, Node* icon, const std::string& text,
                                    Delegate* yes, Delegate* no) {
-    return create(parent, title, icon, makeText(text, "Marker Felt", kTextSize, kTextBox), yes, no);
+    return create(parent, title, icon, createText(text), yes, no);
 }
 
 PopupConfirm* PopupConfirm::createInfo(Node* parent, GameDefine::InfoType id, Delegate* yes, Delegate* no) {
@@ -74,7 +83,7 @@ PopupConfirm* PopupConfirm::createInfo(Node* parent, GameDefine::InfoType id, De
 
 PopupConfirm* PopupConfirm::createStrInfo(Node* parent, const std::string& text, Delegate* yes,
                                           Delegate* no) {
-    return create(parent, informationTitle(), nullptr, text, yes, no);
+    return create(parent, createTitle(), nullptr, text, yes, no);
 }
 
 PopupConfirm* PopupConfirm::createAreaTicketNotEnough(Node* parent, Delegate* yes, Delegate* no) {
@@ -96,7 +105,7 @@ PopupConfirm* PopupConfirm::createTurnEggInfo(Node* parent, int amount, GameDefi
         icon = Sprite::create(kPCoinIcon);
     else if (id >= GameDefine::InfoGeneralTireDraw && id <= GameDefine::InfoGeneralHeadDraw)
         icon = Sprite::create(kStarIcon);
-    return create(parent, informationTitle(), icon, infoWithAmount(id, amount), yes, no);
+    return create(parent, createTitle(), icon, infoWithAmount(id, amount), yes, no);
 }
 
 PopupConfirm* PopupConfirm::createStoreBuyDown(Node* parent, GameDefine::ITEM_TYPE type, int amount,
@@ -110,8 +119,8 @@ PopupConfirm* PopupConfirm::createStoreBuyDown(Node* parent, GameDefine::ITEM_TY
         icon = Sprite::create(kPCoinIcon);
         text = infoWithAmount(GameDefine::InfoPCoinsBought, amount);
     }
-    return create(parent, informationTitle(), icon,
-                  makeText(text, "Arial", kPurchaseTextSize, kPurchaseTextBox), yes, no);
+    return create(parent, createTitle(), icon, makeText(text, "Arial", kPurchaseTextSize, kPurchaseTextBox),
+                  yes, no);
 }
 
 engine::Size PopupConfirm::getPopupSize() const {

@@ -32,6 +32,11 @@ public:
     static PopupConfirm* createStoreBuyDown(Node* parent, GameDefine::ITEM_TYPE type, int amount,
                                             Delegate* yes, Delegate* no);
 
+    // The usual makings of a box. The icon is null for anything but stars and P-coins.
+    static Node* createTitle();
+    static Node* createMoneyIcon(int type);
+    static Node* createText(const std::string& text);
+
     PopupConfirm(Node* title, Node* icon, Node* text, Delegate* yes, Delegate* no);
 
     engine::Size getPopupSize() const;
