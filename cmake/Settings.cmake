@@ -5,6 +5,8 @@ set(QUILLFEN_UPDATE_ADDRESS http://127.0.0.1:8080/DerivEzudud CACHE STRING
     "The update server that the game asks when it is given no other")
 set(QUILLFEN_PUBLISHER_SITE https://www.publisher.invalid CACHE STRING
     "The publisher's web site, which wall posts link to; without a closing /")
+set(QUILLFEN_STORE_PAGE_ADDRESS https://store.invalid/quillfen CACHE STRING
+    "The game's page in the store, to which an outdated game leads")
 set(QUILLFEN_SHARE_PICTURE_ADDRESS https://www.publisher.invalid/quillfen.png CACHE STRING
     "The picture of wall posts")
 set(QUILLFEN_WEB_LOGIN_SITE https://login.publisher.invalid CACHE STRING

@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Connection/VerErrDelegate.h"
@@ -6,6 +7,7 @@
 #include "Server/Services/PlayerServerClass.h"
 #include "Server/Services/PowerClientClass.h"
 #include "Tests/Support/Game/GameTest.h"
+#include "Tests/Support/Game/RunningJava.h"
 #include "Toolkit/Popups/GlobalLoading.h"
 
 namespace {
@@ -96,7 +98,8 @@ TEST_F(VersionGate, OnlyAWebAddressInAnAcceptedCheckBecomesTheUpdateAddress) {
     EXPECT_EQ(store().updateAddress, "http://updates.invalid/a");
 }
 
-TEST_F(VersionGate, AnOutdatedGameStaysOnTheTitle) {
+TEST_F(VersionGate, AnOutdatedGameStaysOnTheTitleAndOpensItsStorePage) {
+    support::RunningJava java(*this);
     enterTitle();
     checkVersion("1.0.1", "");
     play();
@@ -104,6 +107,7 @@ TEST_F(VersionGate, AnOutdatedGameStaysOnTheTitle) {
     tap("yes");
     EXPECT_FALSE(shows("yes") || GlobalLoading::isShown());
     EXPECT_EQ(GotoScene::gNowSceneTag, GotoScene::Title);
+    EXPECT_EQ(java.waitForBrowser(), settings::kStorePageAddress);
 }
 
 TEST_F(VersionGate, MaintenanceIsAnnouncedTwiceAndThenEnds) {

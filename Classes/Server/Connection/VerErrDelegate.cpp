@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "BuildSettings.h"
 #include "DataBase/DataBase.h"
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Base/Log.h"
 #include "FrontEnd/GotoScene.h"
+#include "Platform/WZCommon.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Messages/LoginMessages.h"
 #include "Toolkit/Popups/GlobalLoading.h"
@@ -97,4 +99,5 @@ void VerErrDelegate::click(bool /*yes*/) {
         // The notice is shown a second time, and that one just closes.
         stopPlayer(State::Clear, kMaintenanceText);
     }
+    if (state_ == State::GameOutdated) WZCommon::openURLByBrowser(settings::kStorePageAddress, nullptr);
 }
