@@ -200,7 +200,8 @@ TEST_F(Cars, PooledPartsServeOneCarAfterAnother) {
             return taken.emplace_back(parts.getCarPartByID(type, 4, load))->getFlash();
         };
         Car car(4, 4, 4);
-        show(car.createFlash(take(carPart::Head), take(carPart::Body), {take(carPart::Tire), take(carPart::Tire)}));
+        show(car.createFlash(take(carPart::Head), take(carPart::Body),
+                             {take(carPart::Tire), take(carPart::Tire)}));
         expectSeated(car);
         EXPECT_NEAR(car.getBottomOffY(), -62, 0.01);
         for (AnimationInfo* part : taken)
@@ -215,7 +216,8 @@ TEST_F(Cars, TrimmingTakesExactlyTheExcessFromTheLeastUsedParts) {
     const struct {
         int limit, deleted;
         std::array<int, 3> left;
-    } cases[] = {{9, 0, {3, 1, 5}}, {8, 1, {3, 1, 4}}, {5, 4, {3, 1, 1}}, {4, 5, {2, 1, 1}}, {0, 6, {1, 1, 1}}};
+    } cases[] = {
+        {9, 0, {3, 1, 5}}, {8, 1, {3, 1, 4}}, {5, 4, {3, 1, 1}}, {4, 5, {2, 1, 1}}, {0, 6, {1, 1, 1}}};
     for (const auto& [limit, deleted, left] : cases) {
         CarResManager parts(scene());
         const auto use = [&](int id, int atOnce, int times) {

@@ -94,7 +94,7 @@ TEST_F(RaceView, ADecorationThatCannotBeLoadedIsLeftOut) {
 }
 
 TEST_F(RaceView, EveryBackgroundAndZoomFillsTheWindowInFewDrawCalls) {
-    constexpr int kDrawCallsOfScenery = 11;
+    constexpr int kDrawCallsOfScenery = 3;
     constexpr int kDrawCallsOfCar = 3;
     constexpr std::array kCounts{2, 2, 2, 2, 1, 4};
     for (const auto& [id, row] : store().raceBgTable) {
@@ -110,7 +110,8 @@ TEST_F(RaceView, EveryBackgroundAndZoomFillsTheWindowInFewDrawCalls) {
         const support::Picture seen = picture();
         for (float x = 0.5F; x < 640; ++x) {
             for (const float y : {656.0F, 720.0F, 815.0F, 825.0F, 959.0F})
-                ASSERT_NE(seen.at(x, y), engine::Color(0, 0, 0)) << "background " << id << " at " << x << ", " << y;
+                ASSERT_NE(seen.at(x, y), engine::Color(0, 0, 0))
+                    << "background " << id << " at " << x << ", " << y;
         }
         savePicture("race_view_" + std::to_string(id));
     }
@@ -121,8 +122,8 @@ TEST_F(RaceView, RivalsStandTheShorterWayRoundAndBecomeBubblesOutOfSight) {
     const struct {
         float mine, rivals, offset;
         int bubbleFrame;  // -1 while the car shows
-    } cases[] = {{10, 12, 160, -1},   {63, 65, 160, -1}, {1, 63, -160, -1},
-                 {0, 32, 2560, 0},    {40, 20, -1600, 1}, {0, 54, -800, 0}};
+    } cases[] = {{10, 12, 160, -1}, {63, 65, 160, -1},  {1, 63, -160, -1},
+                 {0, 32, 2560, 0},  {40, 20, -1600, 1}, {0, 54, -800, 0}};
     for (const auto& [mine, rivals, offset, bubbleFrame] : cases) {
         SCOPED_TRACE(rivals);
         moveTo(0, mine);

@@ -1,6 +1,7 @@
 #include "Game/GameScene/View/TrackOutline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using engine::Point;
@@ -21,9 +22,9 @@ TrackOutline::TrackOutline(const std::vector<Edge>& edges, std::optional<Point> 
     std::for_each(edges.begin() + 1, edges.end(), [this](const Edge& edge) { join(edge); });
 
     const Point start = startLine.value_or(edges.front().start);
-    std::ranges::rotate(vertices_, std::ranges::min_element(vertices_, {}, [start](Point point) {
-                            return point.distanceTo(start);
-                        }));
+    const auto first =
+        std::ranges::min_element(vertices_, {}, [start](Point at) { return at.distanceTo(start); });
+    std::rotate(vertices_.begin(), first, vertices_.end());
 
     for (int i = 0; i < count(); ++i) {
         segmentLengths_.push_back(vertex(i).distanceTo(vertex(i + 1)) * scale);
@@ -67,8 +68,9 @@ TrackOutline::Place TrackOutline::placeAt(float share) const {
 }
 
 int TrackOutline::nearestVertex(const Place& place) const {
-    return wrap(std::ranges::min({place.segment - 1, place.segment, place.segment + 1}, {},
-                                 [&](int index) { return vertex(index).distanceTo(place.point); }));
+    const std::array candidates{place.segment - 1, place.segment, place.segment + 1};
+    return wrap(*std::ranges::min_element(candidates, {},
+                                          [&](int index) { return vertex(index).distanceTo(place.point); }));
 }
 
 float TrackOutline::cornerAngle(int previous, int corner) const {
