@@ -42,7 +42,7 @@ TEST_F(PropsStore, OwnedPropsComeFirstAndTheRestOnlyLowersTheStarsShown) {
     tap("item1");
     tap("item4");
     EXPECT_EQ(starsShown(), "1010");
-    EXPECT_EQ(text("name"), "Sugar Shield");
+    EXPECT_EQ(text("name"), store().getSpecialInfo(14)->getName());
     savePicture("props_chosen");
     tap("item3");
     EXPECT_EQ(starsShown(), "1070");
