@@ -5,6 +5,8 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
 
+PropsValueSystem::PropsValueSystem(const Player& owner) : owner_(owner) {}
+
 std::optional<PropsValueEffect> PropsValueSystem::newEffectByDonutType(int kind) {
     switch (kind) {
         case NormalDonutType::Lightning: return PropsValueEffect{EFF_TYPE::SpeedUp, 10, 5, true};

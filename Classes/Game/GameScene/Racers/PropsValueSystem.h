@@ -18,7 +18,7 @@ public:
         Money = 6,      ///< a new board has a coin on every piece
     };
 
-    explicit PropsValueSystem(const Player& owner) : owner_(owner) {}
+    explicit PropsValueSystem(const Player& owner);
 
     /// The power-up of a tapped piece; empty for the kinds that have none.
     static std::optional<PropsValueEffect> newEffectByDonutType(int kind);
