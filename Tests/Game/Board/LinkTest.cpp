@@ -138,6 +138,9 @@ TEST_F(LinkTest, TheWholeBoardSharesADrawCall) {
     board->changeDonut(cell({3, 3}), NormalDonutType::Bomb, false);
     hold({{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(draw(), 2) << "the tray, and all that lies on it";
+    board->setAllWithMoney();
+    EXPECT_EQ(draw(), 4) << "the coins come between the pieces and the link";
+    savePicture("board_coins");
 }
 
 TEST_F(LinkTest, TheHintBlinksAfterAWhileAndLeavesNoTrace) {

@@ -4,6 +4,7 @@
 
 #include "Engine/Effects/ParticleSystem.h"
 #include "Game/GameScene/Board/Grid/ChessGrid.h"
+#include "Game/GameScene/Board/Pieces/CoinLayer.h"
 #include "Game/GameScene/Board/Pieces/Zediz.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Toolkit/Pools/AnimateManager.h"
@@ -46,7 +47,13 @@ private:
 };
 
 DonutManager::DonutManager(Node* pieceParent, int pieceZ, Node* sparkleParent, int sparkleZ)
-    : pieceParent_(pieceParent), sparkleParent_(sparkleParent), pieceZ_(pieceZ), sparkleZ_(sparkleZ) {}
+    : pieceParent_(pieceParent),
+      sparkleParent_(sparkleParent),
+      pieceZ_(pieceZ),
+      sparkleZ_(sparkleZ),
+      coins_(make<CoinLayer>()) {
+    pieceParent_->addChild(coins_, pieceZ_ + 1);
+}
 
 DonutManager::~DonutManager() = default;
 
@@ -76,11 +83,8 @@ void DonutManager::setNewDonutToGrid(ChessGrid* cell, int kind, bool withMoney, 
     if (cell) cell->setDonut(getNew(kind, withMoney, worldPosition));
 }
 
-flash::FlashItem* DonutManager::getMoney() {
-    for (flash::FlashItem* coin : coins_) {
-        if (!coin->getParent()) return coin;
-    }
-    return coins_.emplace_back(flash::FlashItem::createItemFromApp("gui", "gold.fl"));
+Node* DonutManager::getMoney() {
+    return coins_->getFreeCoin();
 }
 
 void DonutManager::update(float dt) {

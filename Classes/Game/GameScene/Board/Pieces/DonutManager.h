@@ -7,11 +7,8 @@
 
 class BoardRacer;
 class ChessGrid;
+class CoinLayer;
 class Zediz;
-
-namespace flash {
-class FlashItem;
-}
 
 /// Makes the pieces of one board and their coins, and keeps them all: a removed piece waits to be used again.
 class DonutManager {
@@ -28,7 +25,7 @@ public:
     Zediz* getNew(int kind, bool withMoney, engine::Point worldPosition);
     void setNewDonutToGrid(ChessGrid* cell, int kind, bool withMoney, engine::Point worldPosition);
     /// A coin that is on no piece.
-    flash::FlashItem* getMoney();
+    engine::Node* getMoney();
 
     void update(float dt);
 
@@ -43,7 +40,7 @@ private:
     engine::Node* sparkleParent_;
     int pieceZ_, sparkleZ_;
     engine::Ref<Sparkles> sparkles_;  // made when first needed
-    std::vector<engine::Ref<flash::FlashItem>> coins_;
+    CoinLayer* coins_;
     std::map<int, std::vector<engine::Ref<Zediz>>> pools_;
     BoardRacer* racer_ = nullptr;
 };

@@ -170,11 +170,9 @@ bool Zediz::deleteDonutClear(bool fade, bool force) {
 
 void Zediz::setWithMoney(bool withMoney) {
     if (withMoney && !coin_ && manager_) {
-        flash::FlashItem* coin = manager_->getMoney();
-        animation_->addChild(coin, 1);
-        coin->setPosition(kCoinPosition);
-        coin->play();
-        coin_ = coin;
+        coin_ = manager_->getMoney();
+        animation_->addChild(coin_, 1);
+        coin_->setPosition(kCoinPosition);
     } else if (!withMoney && coin_) {
         std::exchange(coin_, nullptr)->removeFromParent(false);  // it plays on with the next piece
     }
