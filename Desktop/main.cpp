@@ -7,31 +7,17 @@
 #include "Desktop/JavaSide.h"
 #include "Desktop/Options.h"
 #include "Desktop/ServerProcess.h"
-#include "Engine/App/Application.h"
 #include "Engine/App/Director.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Backend/Window.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/LogFile.h"
 #include "Engine/Files/Settings.h"
-#include "Engine/Nodes/ColorLayer.h"
+#include "FrontEnd/GameApplication.h"
 
 namespace {
 
 using namespace engine;
-
-/// Shows the sky.
-class PlainApplication : public Application {
-public:
-    bool launch() override {
-        auto* scene = make<Scene>();
-        scene->addChild(make<GradientLayer>(ColorAlpha{46, 163, 236}, ColorAlpha{255, 250, 240}));
-        Director::shared().runScene(scene);
-        return true;
-    }
-    void enterBackground() override { Director::shared().stopAnimation(); }
-    void enterForeground() override { Director::shared().startAnimation(); }
-};
 
 int fail(const std::string& reason) {
     logError("Cannot run: %s", reason.c_str());
@@ -50,7 +36,7 @@ int play() {
     Window window("Quillfen", Director::shared().designSize());
     Audio::shared().setDevice(AudioDevice::openDefault());
 
-    PlainApplication application;
+    GameApplication application;
     const bool launched = window.run(application);
 
     Audio::shared().setDevice(nullptr);

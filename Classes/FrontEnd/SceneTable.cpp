@@ -1,5 +1,9 @@
 #include "FrontEnd/SceneTable.h"
 
+#include "FrontEnd/Story/StartAnimationScene.h"
+#include "FrontEnd/Title/TitleScene.h"
+#include "FrontEnd/Update/LoadScene.h"
+
 #include "Game/GameScene/GameScene.h"
 #include "Screens/Props/PropsScene.h"
 
@@ -8,5 +12,8 @@ std::map<int, GotoScene::Maker> makeSceneTable() {
     std::map<int, GotoScene::Maker> table;
     table[GotoScene::Race] = &GameScene::scene;
     table[GotoScene::Props] = &PropsScene::scene;
+    table[GotoScene::Title] = &TitleScene::scene;
+    table[GotoScene::Story] = &StartAnimationScene::scene;
+    table[GotoScene::Update] = &LoadScene::scene;
     return table;
 }

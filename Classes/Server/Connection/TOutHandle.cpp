@@ -7,6 +7,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
 #include "FrontEnd/GotoScene.h"
+#include "FrontEnd/Title/TitleScene.h"
 #include "Server/Connection/ResetConnect.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Services/LoginSHandleClass.h"
@@ -60,6 +61,8 @@ void TOutHandle::showBox() {
 }
 
 void TOutHandle::click(bool yes) {
+    // The title that is showing must start nothing more; the new one takes touches again.
+    if (startedFromTitle_) TitleScene::checktouch = true;
     if (!yes || isStartingUp()) {
         GotoScene::gotoScene(GotoScene::Title);
         return;

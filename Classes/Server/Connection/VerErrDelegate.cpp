@@ -7,6 +7,7 @@
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Base/Log.h"
 #include "FrontEnd/GotoScene.h"
+#include "FrontEnd/Title/TitleScene.h"
 #include "Platform/WZCommon.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Messages/LoginMessages.h"
@@ -93,6 +94,7 @@ void VerErrDelegate::createMsgBox(const std::string& text) {
 void VerErrDelegate::click(bool /*yes*/) {
     box_ = nullptr;
     if (state_ == State::Clear) return;
+    if (inTitle_) TitleScene::checktouch = false;
     if (!inTitle_) {
         GotoScene::gotoScene(GotoScene::Title);
     } else if (state_ == State::Maintenance) {

@@ -39,11 +39,14 @@ PlayerData samplePlayer() {
     return player;
 }
 
-GameTest::GameTest() {
+GameTest::GameTest(NotStarted /*tag*/) {
     flash::setLookupMissObserver([](const flash::LookupMiss& miss) {
         engine::logError("%s has no part \"%s\" in \"%s\"", miss.document.c_str(), miss.name.c_str(),
                          miss.timeline.c_str());
     });
+}
+
+GameTest::GameTest() : GameTest(NotStarted{}) {
     store().initVersion();
     store().init();
     store().setPlayerData(samplePlayer());

@@ -33,6 +33,9 @@ PlayerData samplePlayer();
 class GameTest : public EngineTest {
 protected:
     GameTest();
+    /// For a fixture that starts the game itself: the store is left empty.
+    struct NotStarted {};
+    explicit GameTest(NotStarted);
     ~GameTest() override;
 
     static DataBase& store() { return *DataBase::share(); }

@@ -1,0 +1,61 @@
+#include "FrontEnd/Download/MergerZip.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "Engine/Base/Log.h"
+#include "FrontEnd/Download/OutputFile.h"
+#include "FrontEnd/Download/Paths.h"
+
+namespace {
+
+constexpr std::streamsize kBlockSize = 1 << 16;
+
+bool append(OutputFile& target, const std::string& path) {
+    std::ifstream part(path, std::ios::binary);
+    std::vector<char> block(kBlockSize);
+    while (part) {
+        part.read(block.data(), kBlockSize);
+        if (!target.write({block.data(), static_cast<std::size_t>(part.gcount())})) return false;
+    }
+    return part.eof();
+}
+
+}  // namespace
+
+std::string MergerZip::partName(const std::string& package, int count, int part) {
+    return archiveName(package + '_' + std::to_string(count) + '_' + std::to_string(part));
+}
+
+bool MergerZip::merger(const std::string& folder, const std::string& name, int count) {
+    const std::string target = joinPath(folder, name);
+    const std::string package = name.substr(0, name.rfind(".zip"));
+    const auto partPath = [&](int part) { return joinPath(folder, partName(package, count, part)); };
+    engine::logInfo("merger name:%s", target.c_str());
+    std::remove(target.c_str());
+    if (count <= 0) return true;
+    if (count == 1) return std::rename(partPath(0).c_str(), target.c_str()) == 0;
+
+    OutputFile joined(target);
+    for (int part = 0; part < count; ++part) {
+        engine::logInfo("div name:%s", partPath(part).c_str());
+        if (!append(joined, partPath(part))) return false;
+    }
+    if (!joined.keep()) return false;
+    for (int part = 0; part < count; ++part)
+        std::remove(partPath(part).c_str());
+    return true;
+}
+
+bool GameMerger::addTask(const std::string& folder, const std::string& name, int count) {
+    if (state_ != State::Idle) return false;
+    state_ = State::Waiting;
+    thread_ = std::jthread([this, folder, name, count] {
+        engine::logInfo("GameMerger state == RUNING");
+        MergerZip::merger(folder, name, count);
+        engine::logInfo("GameMerger　state == FINISH");
+        state_ = State::Done;
+    });
+    return true;
+}

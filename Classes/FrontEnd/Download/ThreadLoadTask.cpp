@@ -1,0 +1,109 @@
+#include "FrontEnd/Download/ThreadLoadTask.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+#include "Engine/Base/Log.h"
+#include "FrontEnd/Download/Archive.h"
+#include "FrontEnd/Download/MergerZip.h"
+#include "FrontEnd/Download/OutputFile.h"
+#include "FrontEnd/Download/Paths.h"
+#include "FrontEnd/Download/ThreadLoader.h"
+#include "FrontEnd/Download/Transfer.h"
+
+namespace {
+
+constexpr std::size_t kLargestAnswer = 16U << 20U;
+constexpr std::int64_t kWhole = 100;
+
+bool unpackAndDelete(const std::string& path, const std::string& folder) {
+    const bool unpacked = archive::unpack(path, folder);
+    std::remove(path.c_str());
+    return unpacked;
+}
+
+}  // namespace
+
+std::string ThreadLoadTask::temporaryArchiveName(int number) {
+    return "update-temp-package" + std::to_string(number) + ".zip";
+}
+
+ThreadLoadTask::ThreadLoadTask(ThreadLoader& owner, Order order) : owner_(owner), order_(std::move(order)) {}
+
+engine::Object* ThreadLoadTask::getAppendAtIndex(int index) const {
+    return index >= 0 && index < getAppendCount() ? attached_[index].get() : nullptr;
+}
+
+const std::string& ThreadLoadTask::getUnZipFolder() const {
+    return order_.joins ? order_.storagePath : owner_.writableDirectory_;
+}
+
+bool ThreadLoadTask::blockPerform() {
+    ThreadLoader::note("start:" + order_.url);
+    const bool succeeded = perform();
+    ThreadLoader::note((succeeded ? "r ok:" : "r fail:") + order_.url);
+    status_ = succeeded ? Status::Done : Status::Failed;
+    return succeeded;
+}
+
+bool ThreadLoadTask::perform() {
+    if (order_.url.empty()) {
+        owner_.debugText("no file url");
+        return false;
+    }
+    if (order_.toMemory) return downloadToMemory();
+
+    ThreadLoader::createMutiDirectory(order_.storagePath);
+    if (order_.unpacks && order_.url.find(".zip") != std::string::npos) return downloadAndUnpack();
+    const std::string path = joinPath(order_.storagePath, fileName());
+    owner_.debugText("file out" + path);
+    return downloadToFile(path) && (!order_.joins || joinAndUnpack());
+}
+
+bool ThreadLoadTask::downloadToMemory() {
+    const auto append = [this](std::string_view block) {
+        return answer_.append(block).size() <= kLargestAnswer;
+    };
+    return transfer::download(order_.url, append, std::bind_front(&ThreadLoadTask::reportProgress, this));
+}
+
+bool ThreadLoadTask::downloadToFile(const std::string& path) {
+    OutputFile file(path);
+    return file.isOpen() &&
+           transfer::download(order_.url, std::bind_front(&OutputFile::write, &file),
+                              std::bind_front(&ThreadLoadTask::reportProgress, this)) &&
+           file.keep();
+}
+
+bool ThreadLoadTask::downloadAndUnpack() {
+    const std::string path = joinPath(order_.storagePath, temporaryArchiveName(sharedTampNum++));
+    owner_.debugText("zip out:" + path);
+    return downloadToFile(path) && unpackAndDelete(path, getUnZipFolder());
+}
+
+bool ThreadLoadTask::joinAndUnpack() const {
+    std::istringstream name(fileName());
+    std::string package;
+    int count = 0;
+    if (!(std::getline(name, package, '_') >> count)) return false;
+
+    const std::string joined = MergerZip::archiveName(package);
+    if (!MergerZip::merger(order_.storagePath, joined, count)) return false;
+    const std::string path = joinPath(order_.storagePath, joined);
+    engine::logInfo("zippath:%s", path.c_str());
+    return unpackAndDelete(path, getUnZipFolder());
+}
+
+bool ThreadLoadTask::reportProgress(std::int64_t received, std::int64_t total) {
+    if (total > 0) {
+        owner_.downloadedBytes_ += received - std::exchange(bytes_, received);
+        percent_ = static_cast<int>(std::clamp<std::int64_t>(received * kWhole / total, 0, kWhole));
+    }
+    return !owner_.cancelled_;
+}
+
+std::string ThreadLoadTask::fileName() const {
+    return order_.url.substr(order_.url.rfind('/') + 1);
+}

@@ -1,0 +1,84 @@
+#include "FrontEnd/Download/Transfer.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
+
+namespace transfer {
+namespace {
+
+constexpr long kHeadersTimeLimitSeconds = 10;
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kFirstRedirectionStatus = 300;
+
+using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+Handle open(const std::string& url) {
+    Handle handle(curl_easy_init(), curl_easy_cleanup);
+    if (!handle) {
+        engine::logWarning("can not init curl");
+        return handle;
+    }
+    curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle.get(), CURLOPT_NOSIGNAL, 1L);
+    return handle;
+}
+
+struct Download {
+    const Sink& sink;
+    const Progress& progress;
+    double lastBlockAt = engine::Clock::shared().seconds();
+
+    static std::size_t onBlock(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+        auto& download = *static_cast<Download*>(self);
+        download.lastBlockAt = engine::Clock::shared().seconds();
+        return download.sink({bytes, count}) ? count : 0;
+    }
+
+    static int onProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t /*toSend*/,
+                          curl_off_t /*sent*/) {
+        const auto& download = *static_cast<Download*>(self);
+        const bool stalled = engine::Clock::shared().seconds() - download.lastBlockAt > kStallSeconds;
+        return download.progress(received, total) && !stalled ? 0 : 1;
+    }
+};
+
+}  // namespace
+
+bool download(const std::string& url, const Sink& sink, const Progress& progress) {
+    const Handle handle = open(url);
+    if (!handle) return false;
+    Download state{sink, progress};
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, Download::onBlock);
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(handle.get(), CURLOPT_XFERINFOFUNCTION, Download::onProgress);
+    curl_easy_setopt(handle.get(), CURLOPT_XFERINFODATA, &state);
+    curl_easy_setopt(handle.get(), CURLOPT_NOPROGRESS, 0L);
+
+    if (const CURLcode result = curl_easy_perform(handle.get()); result != CURLE_OK) {
+        engine::logWarning("Cannot download %s: %s", url.c_str(), curl_easy_strerror(result));
+        return false;
+    }
+    long status = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status >= kFirstSuccessStatus && status < kFirstRedirectionStatus) return true;
+    engine::logWarning("Cannot download %s: HTTP status %ld", url.c_str(), status);
+    return false;
+}
+
+std::optional<Headers> askForHeaders(const std::string& url) {
+    const Handle handle = open(url);
+    if (!handle) return std::nullopt;
+    curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT, kHeadersTimeLimitSeconds);
+    if (curl_easy_perform(handle.get()) != CURLE_OK) return std::nullopt;
+    curl_off_t length = -1;
+    curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return Headers{length};
+}
+
+}  // namespace transfer

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Scene.h"
+#include "Toolkit/Boxes/ConfirmBox.h"
+#include "flash/Listeners.h"
+
+/// The first screen of every run, and where a failed connection leads back to.
+///
+/// Once the splash has faded, a touch asks the update server where the game server is and connects to it.
+/// From there the connection watchdog and the version gate take over.
+class TitleScene : public engine::Layer, public flash::SymbolActionListener, public ConfirmBoxDelg {
+public:
+    /// Set while an attempt to connect is under way, so that further touches start nothing. Whoever tells
+    /// the player that the attempt failed clears it.
+    static inline bool checktouch = false;
+
+    static engine::Scene* scene();
+
+    ~TitleScene() override;
+
+    bool isSplashShown() const;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    using SymbolActionListener::touchedBegin;
+    void touchedBegin(flash::MySpriteBatchNode* node) override;
+    void click(bool yes) override;
+
+private:
+    void addVersionLabel();
+    void connect();
+
+    flash::FlashItem* cover_ = nullptr;
+    engine::Node* splash_ = nullptr;
+    float splashSeconds_ = 0;
+};
