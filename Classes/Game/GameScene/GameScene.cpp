@@ -29,6 +29,7 @@ using engine::Point;
 namespace {
 
 constexpr Point kLapGaugeFromHudTop{-14, 17};
+constexpr int kBackgroundTag = 1;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ engine::Scene* GameScene::scene() {
 GameScene::GameScene() : CFSM("game") {
     engine::Sprite* background = GameUISetting::createCommonBackground();
     background->setPosition(getContentSize().center());
-    addChild(background, race_depth::kBackground);
+    addChild(background, race_depth::kBackground, kBackgroundTag);
     cover_ = TransationLoadindLayer::createAddToNode(this, race_depth::kCover);
     cover_->play();
     scheduleOnce("initialize", 0, [this](float) { initialize(); });
@@ -67,6 +68,7 @@ void GameScene::initialize() {
         return;
     }
     initViews();
+    removeChildByTag(kBackgroundTag);  // the race fills the screen
     busy_ = PopupLoading::create(this);
     initTutorial();
     gotoState(isCurrentTutorialOnThisLayer() ? play_ : buySpecial_);
@@ -95,6 +97,7 @@ bool GameScene::initPlayers() {
             addChild(marker, race_depth::kFirstRivalMarker - i);
     }
     getMe()->getPlayCar()->getNormalCar()->preload();
+    getMe()->initRoundCondSet(false);  // so that the first goal shows during the countdown
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "FrontEnd/TransationLoadindLayer.h"
+#include "Server/Messages/ItemMessages.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Records/PlayerRaceData.h"
 #include "Tests/Game/Race/RaceTest.h"
+#include "Toolkit/Popups/PopupLoading.h"
 #include "flash/FlashItem.h"
 
 namespace {
@@ -20,6 +22,11 @@ protected:
             record->statistics.emplace().addData(5);
             PlaySetting::GameBattlePlayers.push_back(std::move(record));
         }
+    }
+
+    static bool isBusy() {
+        const auto* indicator = find<PopupLoading>();
+        return indicator && indicator->getIsShow();
     }
 
     void finishRace(Player& winner) {
@@ -124,6 +131,47 @@ TEST_F(RaceFlow, AnEventRaceHasFourRacersAndPaysItsWinnerAPCoin) {
     EXPECT_EQ(player().pmoney, pcoins + 1);
     EXPECT_EQ(player().pointID, 10);
     EXPECT_EQ(race->getResult().rival.value().nickname, "Moss");
+}
+
+TEST_F(RaceFlow, APieceFromTheSaleIsOnTheBoardAndPaidForBeforeTheResult) {
+    answer<GM_Result>();
+    const int pcoins = player().pmoney;
+    enterRace();
+    play(0.5);
+    savePicture("race_sale");
+    tap("item_buy_btn_p");
+    auto purchase = server().receive<GM_BuySpecialInGame>();
+    EXPECT_EQ(countOnBoard(purchase->specialID), 1);
+    play(0.8);
+    savePicture("race_countdown");
+    EXPECT_FALSE(fingers.playLink(3));
+
+    waitForState("FW_PLAY");
+    finishRace(me());
+    play(1);
+    EXPECT_TRUE(isBusy());
+    purchase->isRequest = false;
+    purchase->moneyType = GameDefine::ItemPCoins;
+    purchase->price = 2;
+    server().reply(*purchase);
+    waitUntil([] { return !isBusy(); });
+    EXPECT_EQ(player().pmoney, pcoins - 2);
+}
+
+TEST_F(RaceFlow, APurchaseThatIsNeverAnsweredDoesNotHoldUpTheNextRace) {
+    answer<GM_Result>();
+    enterRace();
+    tap("item_buy_btn_p");
+    tap("options");
+    play(0.5);
+    savePicture("race_options");
+    tap("quit");
+    tap("yes");
+    waitForScene(GotoScene::PointLobby);
+
+    startRace();
+    finishRace(me());
+    EXPECT_FALSE(isBusy());
 }
 
 TEST_F(RaceFlow, ARaceCanBeRunAgainInPlace) {

@@ -191,7 +191,7 @@ TEST_F(RacePlay, TheMusicFollowsTheChase) {
 }
 
 TEST_F(RacePlay, ABusyFrameNeedsFewDrawCalls) {
-    constexpr int kMostDrawCalls = 60;
+    constexpr int kMostDrawCalls = 40;
     startRace();
     std::vector<int> calls;
     for (int move = 0; move < 7; ++move) {

@@ -6,6 +6,9 @@
 #include "ZQLib/OtherUtil/ZQRand.h"
 
 RaceTest::RaceTest() {
+    PlaySetting::GameRaceType = PlaySetting::PointRace;
+    PlaySetting::ClearGameBattlePlayers();
+    PlaySetting::MyUseToolIDs.clear();
     player().lv = 1;
     player().pointID = 1;
     standIn({GotoScene::CountryMap, GotoScene::PointLobby, GotoScene::EventLobby});
@@ -41,7 +44,8 @@ void RaceTest::drive(const Driver& driver) {
 
 void RaceTest::makeMove(const Driver& driver) {
     if (!driver.isSkilled) {
-        fingers.playLink(driver.linkLength);
+        // Untapped specials pile up until nothing can be linked, and then even this player tries one.
+        if (!fingers.playLink(driver.linkLength) && fingers.canPlay()) fingers.tapSpecial();
         return;
     }
     const bool isThirsty = me().getOil() < me().getCarMaxOil() / 4;

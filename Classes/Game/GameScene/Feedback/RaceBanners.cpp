@@ -32,6 +32,7 @@ RaceBanners::RaceBanners(engine::Node& scene, const PanelGameInfo& hud)
       combo_(add("effect", "combo.fl", race_depth::kBanners, hud.getBoardWorldPosition())),
       verdict_(add("gui", "wal.fl", race_depth::kVerdict, {})),
       roundBonus_(NumberLabel::create("0", "image", "deduction.png", kSignedStripCells)) {
+    add("effect", "effect_01_24.fl", race_depth::kBanners, hud.getBoardWorldPosition());
     roundRenew_->findSymbol("acv_time")->addChild(roundBonus_);
     verdict_->setPosition(scene.getContentSize().center() +
                           Point(0, kVerdictTop - verdict_->getContentSize().height / 2));

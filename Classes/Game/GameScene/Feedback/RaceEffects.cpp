@@ -95,6 +95,7 @@ void RaceEffects::fly(AnimateManager& pool, const Flight& flight, std::function<
     AnimationInfo* instance = pool.getNew();
     flash::FlashItem* bubble = instance->getFlash();
     bubble->setPosition(flight.from);
+    bubble->setFrame(kBubble);  // the pool hands out a document with both its symbols showing
     bubble->setVisible(flight.delay <= 0);
     instance->getSymbolAtIndex(kBubble)->play();
     bubble->runAction(

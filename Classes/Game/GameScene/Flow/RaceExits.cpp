@@ -5,6 +5,7 @@
 #include "FrontEnd/GotoScene.h"
 #include "Game/GameScene/GameScene.h"
 #include "Game/GameScene/PlaySetting.h"
+#include "Screens/Settings/PopupSetting.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
 #include "flash/SymbolItem.h"
 
@@ -33,7 +34,8 @@ void GameScene::touchedEnd(flash::MySpriteBatchNode* symbol, engine::Point /*poi
 }
 
 void GameScene::openOptions() {
-    askToLeave();
+    pauseGame();
+    lock(PopupSetting::create(this, PopupSelectDlg::create(this, &GameScene::popDlgFunSetting_Select), true));
 }
 
 void GameScene::popDlgFunSetting_Select(void* popup, int quit) {

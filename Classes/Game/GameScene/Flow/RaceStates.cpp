@@ -13,6 +13,7 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
 #include "Game/GameScene/View/PathMap.h"
+#include "Screens/Shop/PopupGameSale.h"
 #include "Toolkit/Popups/PopupDelegates.h"
 #include "ZQLib/OtherUtil/ZQRand.h"
 
@@ -37,7 +38,8 @@ void GameScene::beginBuySpecial(float /*dt*/) {
         gotoState(ready_);
         return;
     }
-    popDlgFunSaleSelect(nullptr, 0);
+    lock(PopupGameSale::create(this, PopupSelectDlg::create(this, &GameScene::popDlgFunSaleSelect),
+                               offer->getID(), offer->moneyType, offer->money));
 }
 
 void GameScene::popDlgFunSaleSelect(void* popup, int kind) {
