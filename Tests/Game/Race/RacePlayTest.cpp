@@ -62,6 +62,23 @@ TEST_F(RacePlay, ALinkDrivesTheCarAndShowsOnTheDashboard) {
     EXPECT_TRUE(board().isSettled());
 }
 
+TEST_F(RacePlay, TurnPiecesGiveMoreForFourSecondsAfterACorner) {
+    startRace();
+    const auto turnGain = [this] {
+        float speed = 0;
+        float fuel = 0;
+        me().getComputeValue(Kind::Turn, 4, speed, fuel);
+        return speed;
+    };
+    const float onStraight = turnGain();
+    me().addSpeed(100);
+    waitUntil([this] { return me().getCurveDirection() != 0; }, "the first corner", 5);
+    play(3.9);
+    EXPECT_GT(turnGain(), onStraight);
+    play(0.2);
+    EXPECT_EQ(turnGain(), onStraight);
+}
+
 TEST_F(RacePlay, GaugesFlickerWhenLowAndCoinsCountAtTheirWorth) {
     store().gameSetLists[DataBase::kMoneyBonusList].emplace_back().info_value = 3;
     store().moneyRate = 1.5F;

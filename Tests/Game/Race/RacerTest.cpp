@@ -41,6 +41,12 @@ protected:
         race.update(0);
     }
 
+    /// A row of the first stage's rounds, to be changed.
+    static PointRoundInfo::RoundData& roundRow(int id) {
+        return const_cast<PointRoundInfo::RoundData&>(
+            *store().getPointRoundInfo(1, 1)->roundTable.getInfo(id));
+    }
+
     Player& me() const { return *race.getMe(); }
     Player& rival(int index = 1) const { return *race.getPlayAtIndex(index); }
     void link(int kind, std::size_t count) const { me().compute(kind, std::vector<engine::Point>(count)); }
@@ -185,9 +191,11 @@ TEST_F(Racers, ATieIsAWin) {
 TEST_F(Racers, RoundsStartWithTheSecondRowAndGoRound) {
     const PointInfo& stage = *store().getPointInfo(1);
     ASSERT_EQ(stage.getRoundCount(), 3);
+    for (const int row : {1, 2, 3})
+        roundRow(row).second = static_cast<float>(4 * row);
     for (const int row : {2, 3, 1, 2}) {
         EXPECT_EQ(me().getRoundConditionAtIndex(0), stage.getRoundConditionType(row).front());
-        EXPECT_EQ(me().getRoundAllTime(), stage.getRoundSecond(row));
+        EXPECT_EQ(me().getRoundAllTime(), 4 * row);
         run(me().getRoundAllTime() + 0.2F);
     }
     EXPECT_EQ(missedRounds, 4);
@@ -209,6 +217,19 @@ TEST_F(Racers, AGoalPaysOnceAndThrowsItsPiece) {
     run(1.5F);
     EXPECT_NE(me().getRoundConditionAtIndex(0), GameCondition::SpeedPieces);
     EXPECT_EQ(bonuses.size(), 1U);
+}
+
+TEST_F(Racers, OfSeveralGoalsEachThrowsItsPieceButOnlyTheLastPays) {
+    roundRow(2).conditionType = {GameCondition::FuelPieces, GameCondition::SpeedPieces};
+    roundRow(2).conditionValue = {4, 10};
+    enter(2);
+    link(Kind::Speed, 10);
+    run(1);
+    EXPECT_TRUE(thrown.empty());
+    link(Kind::Fuel, 4);
+    run(1);
+    EXPECT_EQ(thrown, (std::vector<int>{Kind::Bear, Kind::Cross}));
+    EXPECT_EQ(bonuses, std::vector{(30 + 4 * 10) * 2 * 1.5F});
 }
 
 TEST(RoundGoals, TakeTheirValuesInTurn) {
