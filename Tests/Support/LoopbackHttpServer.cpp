@@ -11,6 +11,7 @@ namespace support {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kContentType = "application/octet-stream";
 constexpr int kNotFound = 404;
 
 }  // namespace
@@ -40,7 +41,14 @@ LoopbackHttpServer::LoopbackHttpServer() : state_(std::make_unique<State>()) {
                                                    httplib::Response& response) {
         const Reply reply = state_->answer({request.method, request.path, request.target, request.body});
         response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
+        const auto sendHalf = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size() / 2);
+            return false;
+        };
+        if (reply.cutOff)
+            response.set_content_provider(reply.body.size(), kContentType, sendHalf);
+        else
+            response.set_content(reply.body, kContentType);
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     };
     auto& server = state_->server;

@@ -21,6 +21,7 @@ public:
         std::string body;
         int status = 200;
         std::string location;  ///< for redirections
+        bool cutOff = false;   ///< the connection ends halfway through the body
     };
 
     LoopbackHttpServer();

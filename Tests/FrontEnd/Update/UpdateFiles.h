@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace support {
+
+/// Path to content. The path of a folder ends in "/".
+using Entries = std::map<std::string, std::string>;
+
+/// Uncompressed, so that a test can find a file's bytes in it.
+std::string zipOf(const Entries& entries);
+
+/// The files below a folder, but for the stored settings.
+Entries filesIn(const std::string& folder);
+
+}  // namespace support
