@@ -50,6 +50,13 @@ bool hasRoomFor(const LoadListTatble& table) {
     return needed + kSpareMebibytes < existing + available;
 }
 
+/// Whether an interrupted download of this full table has already filled its folders with a package or more.
+bool isPartlyUnpacked(const LoadListTatble& table) {
+    const DownloadRecord record = DownloadRecord::load();
+    return stored(GameDataLoader::kInstalledVersionKey).empty() && record.version == table.version &&
+           record.index > 0;
+}
+
 /// The record, taken back to the start of its package unless all the parts before it are still on disk.
 DownloadRecord checkedAgainstDisk(DownloadRecord record, const LoadListTatble& table) {
     if (record.index >= std::ssize(table.packages)) return record;
@@ -156,7 +163,7 @@ std::vector<LoadListTatble> GameDataLoader::incrementalTables() const {
 }
 
 std::optional<GameDataLoader::Failure> GameDataLoader::queueDownloads() {
-    if (!tables_.front().incremental) {
+    if (!tables_.front().incremental && !isPartlyUnpacked(tables_.front())) {
         // What was installed is about to go, so no later update may build on it.
         store(kInstalledVersionKey, "");
         for (const std::string& folder : tables_.front().topFolders())

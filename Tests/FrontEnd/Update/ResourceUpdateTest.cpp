@@ -52,7 +52,9 @@ protected:
         publish("1.0.5");
     }
 
-    static Entries dataOf(const std::string& version) { return {{"data/points", version}, {"gui/top", "art"}}; }
+    static Entries dataOf(const std::string& version) {
+        return {{"data/points", version}, {"gui/top", "art"}};
+    }
     static std::string installedVersion() {
         return engine::Settings::shared().getString(GameDataLoader::kInstalledVersionKey);
     }
@@ -78,7 +80,8 @@ protected:
     void publish(const std::string& version, const Names& increments = {}) {
         server.serve(std::string(kRoot) + "version_game", "1.0.0\n");
         server.serve(std::string(kRoot) + "version_data", version + "\n");
-        serveFolder("update", {{{"data/", ""}, {"data/points", version}}, {{"gui/", ""}, {"gui/top", "art"}}});
+        serveFolder("update",
+                    {{{"data/", ""}, {"data/points", version}}, {{"gui/", ""}, {"gui/top", "art"}}});
         std::string folders = "update";
         for (const std::string& increment : increments) {
             folders += ",update" + increment;
@@ -195,7 +198,8 @@ TEST_F(ResourceUpdate, FallsBackOnTheFullPackageWhenAnIncrementLeavesAFileMissin
 
 TEST_F(ResourceUpdate, AFaultyServerLeavesNoVersionAndALaterStartRecovers) {
     const support::TemporaryFolder outside;
-    const std::string victim = "../" + std::filesystem::path(outside.path()).parent_path().filename().string() + "/v";
+    const std::string victim =
+        "../" + std::filesystem::path(outside.path()).parent_path().filename().string() + "/v";
     outside.write("v", "untouched");
     std::string damaged = support::zipOf({{"gui/", ""}, {"gui/top", "art"}});
     damaged[damaged.find("art")] = 'A';
@@ -205,9 +209,18 @@ TEST_F(ResourceUpdate, AFaultyServerLeavesNoVersionAndALaterStartRecovers) {
         {"missing part", [&] { serve("update/1_3_2.zip", "Not found", 404); }},
         {"no archive", [&] { serveArchive("update", 1, std::string(300, 'x')); }},
         {"damaged archive", [&] { serveArchive("update", 1, damaged); }},
-        {"escaping entry", [&] { serveArchive("update", 1, support::zipOf({{victim, "hit"}})); }},
-        {"escaping table", [&] { serve("update/FileTable.ck", fileTableOf({{{victim, ""}}})); }},
-        {"table of the whole folder", [&] { serve("update/FileTable.ck", fileTableOf({{{"./x", ""}}})); }},
+        {"escaping entry",
+         [&] {
+             serveArchive("update", 1, support::zipOf({{victim, "hit"}}));
+         }},
+        {"escaping table",
+         [&] {
+             serve("update/FileTable.ck", fileTableOf({{{victim, ""}}}));
+         }},
+        {"table of the whole folder",
+         [&] {
+             serve("update/FileTable.ck", fileTableOf({{{"./x", ""}}}));
+         }},
         {"short table", [&] { serve("update/FileTable.ck", fileTableOf({dataOf("")}).substr(0, 30)); }},
         {"cut connection",
          [&] {
@@ -239,14 +252,14 @@ TEST_F(ResourceUpdate, NeedsANetworkAndSpaceToSpare) {
 TEST_F(ResourceUpdate, ResumesAfterThePartsThatAreOnDisk) {
     for (const bool losesAPart : {false, true}) {
         emptyDataFolder();
-        serve("update/0_3_2.zip", "", 500);
+        serve("update/1_3_2.zip", "", 500);
         expectFails();
-        EXPECT_EQ(DownloadRecord::load(), (DownloadRecord{"1.0.5", 0, 2}));
+        EXPECT_EQ(DownloadRecord::load(), (DownloadRecord{"1.0.5", 1, 2}));
 
-        if (losesAPart) std::filesystem::remove(writable().path("0_3_1.zip"));
+        if (losesAPart) std::filesystem::remove(writable().path("1_3_1.zip"));
         publish("1.0.5");
         expectInstalls("1.0.5");
-        EXPECT_EQ(partsFetched().front(), losesAPart ? "update/0_3_0.zip" : "update/0_3_2.zip");
+        EXPECT_EQ(partsFetched().size(), losesAPart ? 3U : 1U);
     }
 }
 
