@@ -4,6 +4,7 @@
 #include "FrontEnd/Title/TitleScene.h"
 #include "FrontEnd/Update/LoadScene.h"
 
+#include "FrontEnd/Login/LoginScene.h"
 #include "Game/GameScene/GameScene.h"
 #include "Screens/Props/PropsScene.h"
 
@@ -15,5 +16,6 @@ std::map<int, GotoScene::Maker> makeSceneTable() {
     table[GotoScene::Title] = &TitleScene::scene;
     table[GotoScene::Story] = &StartAnimationScene::scene;
     table[GotoScene::Update] = &LoadScene::scene;
+    table[GotoScene::Login] = &LoginScene::scene;
     return table;
 }

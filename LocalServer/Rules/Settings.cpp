@@ -7,14 +7,31 @@
 namespace localserver {
 namespace {
 
-constexpr int kAdvert = 1;  // the word picture "act/act_1.png"
+constexpr int kAdvertCount = 3;  // the word pictures "act/act_1.png" and so on
+constexpr std::int64_t kAdvertHiddenSeconds = 3LL * 24 * 60 * 60;
+
+/// The first one that the player has not hidden.
+std::optional<int> advertFor(const Visit& visit) {
+    for (int id = 1; id <= kAdvertCount; ++id) {
+        const auto hidden = visit.player.advertsHiddenAt.find(id);
+        if (hidden == visit.player.advertsHiddenAt.end() || visit.now - hidden->second >= kAdvertHiddenSeconds)
+            return id;
+    }
+    return std::nullopt;
+}
+
+/// The game shows whatever it is sent, so hiding an advert is up to the server.
+void hideAdvert(Visit& visit, GM_ADshow& message) {
+    if (message.adID >= 1 && message.adID <= kAdvertCount) visit.player.advertsHiddenAt[message.adID] = visit.now;
+}
 
 void sendSettings(Visit& visit, GM_GameSet& message) {
     // The race shows its money multiplied by both of these, and a result pays what was shown.
     message.gameSetLists[DataBase::kMoneyBonusList].emplace_back().info_value = 1;
     message.gameSetValue = 1;
-    // Without an advert the game would not show the calendar at log-in either.
-    message.gameSetLists[DataBase::kAdvertList].emplace_back().info_value = kAdvert;
+    // One is enough; with none, the game does not show the calendar at log-in either.
+    if (const std::optional<int> advert = advertFor(visit))
+        message.gameSetLists[DataBase::kAdvertList].emplace_back().info_value = *advert;
     message.gameSetText = visit.catalog.text("share");
 }
 
@@ -38,6 +55,7 @@ void sendAnnouncements(Visit& visit, GM_Announce& message) {
 
 void addSettingRules(Routes& routes) {
     routes.on(sendSettings);
+    routes.on(hideAdvert);
     routes.on(sendNotifications);
     routes.on(sendAnnouncements);
 }

@@ -92,6 +92,7 @@ struct Player {
     Today today;
     bool slotOwed = false;  ///< pulled and not yet collected; it outlasts the day
     Calendar calendar;
+    std::map<int, std::int64_t> advertsHiddenAt;  ///< by advert id
     std::set<int> friends;
     Invitations invitations;
     std::vector<Mail> mailbox;

@@ -18,7 +18,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, accountKind, nicknam
                                                 tickets, hasBoughtPCoins, racePaid, enteredEvent, records,
                                                 playCount, tutorialStep, finishedSteps, tutorialSlotCollected,
                                                 today, slotOwed, calendar, friends, invitations, mailbox,
-                                                lastMailID)
+                                                lastMailID, advertsHiddenAt)
 
 std::string toJson(const Player& player) {
     // Texts come from clients, and need not be sound UTF-8.

@@ -1,0 +1,69 @@
+#include "FrontEnd/Login/StoredAccounts.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Files/KeyStore.h"
+#include "Engine/Files/Settings.h"
+#include "ZQLib/CommonFunc.h"
+#include "flash/Save/IFStream.h"
+#include "flash/Save/OFStream.h"
+
+namespace storedAccounts {
+
+namespace {
+
+std::string loginDataPath() {
+    std::string path = engine::files::writableDirectory();
+    CommonFunc::fileNameCat(path, LOGIN_DATA_FILENAME);
+    return path;
+}
+
+}  // namespace
+
+StoredAccount readQuickAccount() {
+    engine::Settings& settings = engine::Settings::shared();
+    const auto password = engine::keystore::reveal(settings.getString(kQuickPasswordKey));
+    if (password) return {settings.getString(kQuickAccountKey), true, *password};
+    // Nobody can type a quick account's password, so holding on to the account would bar the game for good.
+    engine::logWarning("The quick account's password cannot be decrypted; starting a new account");
+    return {};
+}
+
+void storeQuickAccount(const std::string& account, const std::string& password) {
+    engine::Settings& settings = engine::Settings::shared();
+    const StoredAccount stored = readQuickAccount();
+    const bool isStored = !stored.account.empty() && stored.account == account;
+    if (isStored && engine::keystore::isProtected(settings.getString(kQuickPasswordKey))) return;
+
+    const auto secret = engine::keystore::protect(isStored ? stored.password : password);
+    if (secret) {
+        settings.setString(kQuickAccountKey, account);
+        settings.setString(kQuickPasswordKey, *secret);
+    }
+    if (!secret || !settings.flush()) engine::logWarning("The quick account could not be saved");
+}
+
+bool isExistLoginData() {
+    return engine::files::exists(loginDataPath());
+}
+
+StoredAccount readLoginData() {
+    flash::IFStream in;
+    if (!isExistLoginData() || !in.openFile(loginDataPath())) return {};
+    StoredAccount member;
+    if (!(in >> member.account >> member.remembersPassword >> member.password)) return {};
+    member.password = engine::keystore::reveal(member.password).value_or("");
+    return member;
+}
+
+void storeLoginData(const StoredAccount& member) {
+    std::optional<std::string> secret;
+    if (member.remembersPassword) secret = engine::keystore::protect(member.password);
+
+    flash::OFStream out;
+    out.openFile(loginDataPath());
+    out << member.account << secret.has_value() << secret.value_or("");
+    if (!out.closeFile()) engine::logWarning("The member account could not be saved");
+}
+
+}  // namespace storedAccounts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+/// An account as this device remembers it.
+struct StoredAccount {
+    std::string account;
+    bool remembersPassword = false;
+    std::string password;
+};
+
+/// The accounts that are kept between runs: the quick account in the settings, and the member account in a
+/// file of its own.
+///
+/// A password is stored encrypted, or not at all. One that an earlier version stored in the clear is read, and
+/// encrypted by the next store.
+namespace storedAccounts {
+
+inline constexpr const char* LOGIN_DATA_FILENAME = "login.resdb";
+inline constexpr const char* kQuickAccountKey = "zeriz_uvaza_dozezuz";
+inline constexpr const char* kQuickPasswordKey = "hkdqz_twznw_mhwxvpgy";
+
+/// Empty when there is none, or when its password can no longer be decrypted.
+StoredAccount readQuickAccount();
+/// An account that is stored already keeps its password.
+void storeQuickAccount(const std::string& account, const std::string& password);
+
+bool isExistLoginData();
+/// Empty when the file is missing or damaged.
+StoredAccount readLoginData();
+void storeLoginData(const StoredAccount& member);
+
+}  // namespace storedAccounts

@@ -1,0 +1,167 @@
+#include "FrontEnd/Notices/PopupDayLogin.h"
+
+#include <algorithm>
+#include <array>
+
+#include "DataBase/DataBase.h"
+#include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Screens/Common/DocumentParts.h"
+#include "Server/Records/DayData.h"
+#include "ZQLib/CommonFunc.h"
+#include "flash/FlashItem.h"
+
+namespace {
+
+using enum GameDefine::ITEM_TYPE;
+
+constexpr int kCells = 12;
+constexpr int kLastPicturedDay = 24;
+constexpr int kWelcomeText = 1;
+constexpr int kTodaysGiftText = 2;
+constexpr float kPartScale = 0.5F;
+constexpr float kIconScale = 0.65F;
+constexpr engine::Point kPictureOffset{5, -10};
+
+/// How a type of reward is put in words: a row of the daily-reward texts, and where the item's name goes.
+struct Wording {
+    int type;
+    int textID;
+    const char* namePlaceholder = nullptr;
+};
+
+constexpr std::array<Wording, 10> kWordings{{
+    {ItemTire, 13, "<#car_1>"},
+    {ItemBody, 12, "<#car_2>"},
+    {ItemHead, 11, "<#car_3>"},
+    {ItemStars, 4},
+    {ItemPCoins, 3},
+    {ItemTool, 5, "<#special>"},
+    {ItemAreaTicket, 8},
+    {ItemNationTicket, 9},
+    {ItemNationTicket + 1, 6},
+    {ItemNationTicket + 2, 7},
+}};
+
+/// Of a car part or a prop; "" when the tables do not know it.
+std::string itemName(int type, int itemID) {
+    if (type == ItemTool) {
+        const SpecialInfo* prop = DataBase::share()->getSpecialInfo(itemID);
+        return prop ? prop->getName() : "";
+    }
+    const DressInfo* part = DataBase::share()->getDressInfo(type, itemID);
+    return part ? part->getName() : "";
+}
+
+engine::Node* still(const std::string& folder, const std::string& prefix, int itemID) {
+    auto* document =
+        flash::FlashItem::createItemFromApp(folder, CommonFunc::getStrWithInt(prefix, itemID, ".fl"));
+    document->gotoAndStop(0);
+    return document;
+}
+
+engine::Node* placed(engine::Node* picture, float scale) {
+    picture->setScale(scale);
+    picture->setPosition(kPictureOffset);
+    return picture;
+}
+
+void fillCell(flash::SymbolItem& cell, const DayData& record, bool isToday) {
+    cell.gotoAndStop(isToday ? 1 : 0);
+    parts::put(&cell, "pos", PopupDayLogin::getItemImage(record.itemType, record.itemID));
+    if (record.day >= 1 && record.day <= kLastPicturedDay)
+        parts::putWords(&cell, "day_pos", std::to_string(record.day) + "day.png");
+}
+
+}  // namespace
+
+PopupDayLogin* PopupDayLogin::create(Node* parent, int today, const Days& days, PopupMessageDlg* closed) {
+    auto* popup = engine::make<PopupDayLogin>(today, days, closed);
+    CommonFunc::addToParentTop(popup, parent);
+    return popup;
+}
+
+PopupDayLogin::PopupDayLogin(int today, const Days& days, PopupMessageDlg* closed)
+    : ModalPopup("iq_daily.fl"), closed_(closed) {
+    loadInterface(today, days);
+}
+
+void PopupDayLogin::loadInterface(int today, const Days& days) {
+    document()->stopAll(false);
+    document()->playWithCount(1);
+    parts::play(document(), "daily_icon");
+    parts::putWords(document(), "info_title", "title/t_daily_login_reward.png");
+    if (today <= 0) return;
+
+    std::size_t index = today <= kCells ? 0 : kCells;
+    for (int number = 1; number <= kCells; ++number, ++index) {
+        flash::SymbolItem* cell = document()->findSymbol("gift" + std::to_string(number));
+        const DayData* record = index < days.size() ? days[index].get() : nullptr;
+        if (!cell) continue;
+        cell->setShow(record != nullptr);
+        if (!record) continue;
+        fillCell(*cell, *record, record->day == today);
+        if (record->day == today) showToday(*record);
+    }
+}
+
+void PopupDayLogin::showToday(const DayData& record) {
+    const LanguageTextReader* texts = LanguageTextReader::share();
+    const std::string lead =
+        record.day <= kCells
+            ? texts->getEveryDayMsg(kWelcomeText) + "\n" + texts->getEveryDayMsg(kTodaysGiftText) + " "
+            : "Day " + std::to_string(record.day) + "\n";
+    parts::put(document(), "info_icon", getItemImage(record.itemType, record.itemID));
+    parts::setText(document(), "info_content",
+                   lead + getGetText(record.itemType, record.itemID, record.itemCount));
+}
+
+engine::Node* PopupDayLogin::getItemImage(int type, int itemID) {
+    switch (type) {
+        case ItemTire:
+        case ItemBody:
+        case ItemHead:
+            if (!DataBase::share()->getDressInfo(type, itemID)) return nullptr;
+            return placed(still("car", CommonFunc::getStrWithInt("car0", type + 1, "_"), itemID), kPartScale);
+        case ItemStars: return placed(engine::Sprite::create("image/star_icon.png"), kIconScale);
+        case ItemPCoins: return placed(engine::Sprite::create("image/pcoin_icon.png"), kIconScale);
+        case ItemKey: return placed(engine::Sprite::create("image/key_icon.png"), kIconScale);
+        case ItemTool:
+            if (!DataBase::share()->getSpecialInfo(itemID)) return nullptr;
+            return placed(still("donut", "donut_", itemID), kIconScale);
+        default: return nullptr;
+    }
+}
+
+std::string PopupDayLogin::getGetText(int type, int itemID, int amount) {
+    const auto* wording = std::ranges::find(kWordings, type, &Wording::type);
+    if (wording == kWordings.end()) return "";
+
+    std::string text = GameDefine::replaceString(LanguageTextReader::share()->getEveryDayMsg(wording->textID),
+                                                 "<#number>", std::to_string(amount));
+    if (!wording->namePlaceholder) return text;
+    const std::string name = itemName(type, itemID);
+    return name.empty() ? "" : GameDefine::replaceString(text, wording->namePlaceholder, name);
+}
+
+void PopupDayLogin::GetDayLogin(int day, const Days& days) {
+    const auto found = std::ranges::find_if(days, [&](const DayData* one) { return one && one->day == day; });
+    if (found == days.end()) return;
+
+    const DayData& record = **found;
+    DataBase& store = *DataBase::share();
+    switch (record.itemType) {
+        case ItemStars:
+        case ItemPCoins: store.addMyMoney(record.itemType, record.itemCount); break;
+        case ItemKey: store.addMyKey(record.itemCount); break;
+        case ItemTool: store.addMyTool(record.itemID, record.itemCount); break;
+        case ItemExp: store.addMyExp(record.itemCount); break;
+        default: break;
+    }
+}
+
+void PopupDayLogin::onTap(flash::MySpriteBatchNode& part) {
+    if (part.getName() != "close") return;
+    if (closed_) closed_->exeClose(this);
+    removeFromParent();
+}

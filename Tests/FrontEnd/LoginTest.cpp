@@ -1,0 +1,319 @@
+#include <filesystem>
+
+#include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Files/KeyStore.h"
+#include "Engine/Files/Settings.h"
+#include "FrontEnd/Account/MemberForms.h"
+#include "FrontEnd/Account/PopupSelectServer.h"
+#include "FrontEnd/Login/LoginLayer.h"
+#include "FrontEnd/Login/LoginScene.h"
+#include "FrontEnd/Login/ResumePoint.h"
+#include "FrontEnd/Notices/PopupActAD.h"
+#include "FrontEnd/Notices/PopupDayLogin.h"
+#include "Game/GameScene/PlaySetting.h"
+#include "Server/Connection/TimeoutHandle.h"
+#include "Server/Messages/LoginMessages.h"
+#include "Server/Messages/SettingMessages.h"
+#include "Tests/Support/Game/GameTest.h"
+#include "Tests/Support/Game/RunningJava.h"
+#include "Tests/Support/Game/TestServer.h"
+#include "Toolkit/Boxes/PopupConfirm.h"
+#include "Toolkit/Popups/GlobalLoading.h"
+#include "flash/FlashItem.h"
+#include "flash/Save/OFStream.h"
+
+namespace {
+
+using Slot = LoginLayer::Slot;
+using namespace storedAccounts;
+
+constexpr int kFirstStep = 40;
+
+/// A game that has just been updated, and the real server.
+class Login : public support::GameTest {
+protected:
+    Login() {
+        store().playerData = nullptr;
+        setTutorialStep(kFirstStep);
+        standIn({GotoScene::Story, GotoScene::Race, GotoScene::CountryMap, GotoScene::Garage,
+                 GotoScene::EventLobby});
+        local.connectGame();
+        local.onReply<GM_Login>([this](GM_Login& reply) { password = reply.password; });
+    }
+
+    void enter(const std::string& field, const std::string& words) {
+        tap("inputs/" + field);
+        type(words);
+    }
+
+    void giveNickname(const std::string& name) {
+        waitFor("ok");
+        type(name);
+        tap("ok");
+    }
+
+    void firstQuickStart() {
+        open(GotoScene::Login);
+        tap("start");
+        giveNickname("Fern");
+        tap("close");
+        tap("close");
+        waitForScene(GotoScene::Story);
+    }
+
+    void logInAgain() {
+        store().isLongAbsence = true;
+        open(GotoScene::Login);
+        tap("start");
+    }
+
+    /// For the forms to which no button leads.
+    LoginLayer* openForm(Slot slot) {
+        open(GotoScene::Login);
+        waitFor("start");
+        auto* layer = find<LoginLayer>();
+        layer->clearPopup(Slot::Chooser);
+        layer->openPopup(slot);
+        return layer;
+    }
+
+    void expectKeptSecret(const std::string& secret) {
+        ASSERT_GE(secret.size(), 6U);
+        EXPECT_FALSE(logged(secret));
+        engine::Settings::shared().flush();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(writable().path())) {
+            if (!file.is_regular_file()) continue;
+            EXPECT_EQ(engine::files::readText(file.path())->find(secret), std::string::npos) << file;
+        }
+    }
+
+    support::TestServer local{*this};
+    std::string password;  // of the last log-in
+};
+
+TEST_F(Login, ANewPlayerGoesThroughNicknameAndNoticesToTheStory) {
+    open(GotoScene::Login);
+    play();
+    savePicture("login_chooser");
+    EXPECT_TRUE(TimeoutHandle::isInLoginScene);
+    EXPECT_FALSE(find<LoginScene>()->getTopBar()->isVisible());
+    tap("start");
+
+    enter("name", "น้องเม่น");
+    play();
+    savePicture("login_nickname");
+    tap("ok");
+    play(0.2);
+    savePicture("login_waiting");
+
+    waitFor<PopupDayLogin>();
+    play();
+    savePicture("login_calendar");
+    EXPECT_TRUE(showsText("100 stars"));
+    tap("close");
+    waitFor<PopupActAD>();
+    play();
+    savePicture("login_advert");
+    tap("close");
+
+    waitForScene(GotoScene::Story);
+    EXPECT_FALSE(TimeoutHandle::isInLoginScene);
+    EXPECT_FALSE(GlobalLoading::isShown());
+    EXPECT_EQ(player().nickname, "น้องเม่น");
+    EXPECT_EQ(local.player().nickname, "น้องเม่น");
+    EXPECT_EQ(player().cookie, local.player().stars);
+    EXPECT_FALSE(store().inviteList.empty());
+    EXPECT_EQ(store().dayLoginCache.datas.size(), 24U);
+    EXPECT_NE(engine::Settings::shared().getString("postmessage1"), "");
+    expectKeptSecret(password);
+}
+
+TEST_F(Login, OnlyALongAbsenceLogsInAgainAndIntoTheSameAccount) {
+    firstQuickStart();
+    const std::string stored = engine::Settings::shared().getString(kQuickPasswordKey);
+
+    open(GotoScene::Login);
+    EXPECT_FALSE(find<LoginLayer>());
+    tap("check");
+    tap("close");
+    waitForScene(GotoScene::Story);
+    EXPECT_EQ(local.served<GM_Login>(), 1);
+
+    local.edit([](auto& saved) { saved.calendar = {.lastDay = 0, .position = 17}; });
+    logInAgain();
+    waitFor<PopupDayLogin>();
+    play();
+    savePicture("login_calendar_late");
+    EXPECT_EQ(player().uid, support::TestServer::kFirstPlayer);
+    EXPECT_EQ(engine::Settings::shared().getString(kQuickPasswordKey), stored);
+    EXPECT_EQ(store().gameSetLists[DataBase::kAdvertList].at(0).info_value, 2) << "the first was hidden";
+}
+
+TEST_F(Login, AClearPasswordIsEncryptedAndALostOneStartsANewAccount) {
+    firstQuickStart();
+    engine::Settings& settings = engine::Settings::shared();
+    const std::string secret = settings.getString(kQuickPasswordKey);
+    settings.setString(kQuickPasswordKey, password);
+    logInAgain();
+    waitFor<PopupActAD>();
+    EXPECT_EQ(player().uid, support::TestServer::kFirstPlayer);
+    expectKeptSecret(password);
+
+    settings.setString(kQuickPasswordKey, secret.substr(0, secret.size() - 8));
+    logInAgain();
+    waitFor("ok");
+    EXPECT_EQ(readQuickAccount().password, password);
+}
+
+TEST_F(Login, WithoutAdvertsNoNoticeIsShown) {
+    local.onReply<GM_GameSet>([](GM_GameSet& reply) { reply.gameSetLists[DataBase::kAdvertList].clear(); });
+    open(GotoScene::Login);
+    tap("start");
+    giveNickname("");
+    waitForScene(GotoScene::Story);
+}
+
+TEST_F(Login, ARefusalLeadsBackToTheChooser) {
+    local.onReply<GM_Login>([](GM_Login& reply) { reply.result = 1; });
+    open(GotoScene::Login);
+    for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
+        tap("start");
+        waitUntil([&] { return messageBoxes().size() == attempt; });
+        EXPECT_FALSE(GlobalLoading::isShown());
+    }
+    EXPECT_EQ(messageBoxes()[0].message, LanguageTextReader::share()->getConnectMsg(11));
+    EXPECT_EQ(readQuickAccount().account, "");
+}
+
+TEST_F(Login, HiddenChooserButtonsTakeNoTouches) {
+    open(GotoScene::Login);
+    play();
+    EXPECT_FALSE(shows("kiv"));
+    EXPECT_FALSE(shows("facebook"));
+    // The lowest strip of the member button sticks out below the quick start's.
+    const engine::Point start = support::middleOf(*part("start"));
+    tap(start - engine::Point(0, 48));
+    play();
+    EXPECT_FALSE(find<KIVLoginLayer>());
+    EXPECT_TRUE(shows("start"));
+}
+
+TEST_F(Login, TheWebLogInCanBeCancelledRefusedAndCompleted) {
+    support::RunningJava java{*this};
+    java.keepPagesOpen();
+    store().ipDataValue1 = 1;
+    open(GotoScene::Login);
+    play();
+    savePicture("login_chooser_two");
+
+    tap("kiv");
+    java.closePage();
+    waitFor("kiv");
+    EXPECT_FALSE(find<PopupConfirm>());
+
+    tap("kiv");
+    java.answerWebLogin(KIVLoginLayer::kRefused, "0", "none");
+    tap("yes");
+
+    tap("kiv");
+    java.answerWebLogin(KIVLoginLayer::kVerified, "member-5521", "open-8834");
+    giveNickname("Moss");
+    waitFor<PopupDayLogin>();
+    EXPECT_TRUE(isExistLoginData());
+    EXPECT_EQ(readQuickAccount().account, "");
+    expectKeptSecret("member-5521");
+    expectKeptSecret("open-8834");
+}
+
+TEST_F(Login, AMemberRegistersAndIsRememberedWithAnEncryptedPassword) {
+    openForm(Slot::SignIn);
+    tap("button1");
+    tap("button2");
+    waitFor("tick");
+    tap("button1");
+    enter("name", "bramble");
+    enter("password", "toffee-apple");
+    enter("yes_password", "toffee-apple");
+    savePicture("login_register");
+    tap("button1");
+    giveNickname("Bramble");
+    waitFor<PopupDayLogin>();
+    EXPECT_EQ(readLoginData().account, "bramble");
+    EXPECT_EQ(readLoginData().password, "");
+
+    // As an earlier version left it.
+    flash::OFStream old;
+    old.openFile(engine::files::writableDirectory() + "/" + LOGIN_DATA_FILENAME);
+    old << "bramble" << true << "toffee-apple";
+    old.closeFile();
+    store().isLongAbsence = true;
+    openForm(Slot::SignIn);
+    play();
+    savePicture("login_sign_in");
+    tap("button2");
+    waitFor<PopupActAD>();
+    EXPECT_EQ(player().nickname, "Bramble");
+    EXPECT_EQ(readLoginData().password, "toffee-apple");
+    expectKeptSecret("toffee-apple");
+}
+
+TEST_F(Login, TheBindQuestionAndTheServerChooserAnswerToTouches) {
+    LoginLayer* layer = openForm(Slot::Bind);
+    play();
+    savePicture("login_bind");
+    tap("button2");
+    waitFor("yes_password");
+
+    layer->clearPopup(Slot::Register);
+    layer->openPopup(Slot::Server);
+    auto* chooser = find<PopupSelectServer>();
+    chooser->servers[PopupSelectServer::All] = {{"Meadows", 1}, {"Marsh", 3}};
+    chooser->open("Fern", 5);
+    EXPECT_EQ(text("server2/server_name"), "");
+    tap("tab2");
+    EXPECT_EQ(text("server2/server_name"), "Marsh");
+    EXPECT_EQ(text("lv"), "LV:5");
+    savePicture("login_servers");
+}
+
+TEST_F(Login, ALostConnectionIsReportedAndATimeOutStartsOver) {
+    open(GotoScene::Login);
+    const engine::Ref<LoginScene> first = find<LoginScene>();
+    first->cltDelg_actionWhenInternetMaybeErr();
+    first->cltDelg_actoinWhenConnectTimeout();
+    play();
+    EXPECT_EQ(messageBoxes().size(), 2U);
+    EXPECT_NE(find<LoginScene>(), first.get());
+    EXPECT_TRUE(TimeoutHandle::isInLoginScene);
+    tap("start");
+    waitFor("ok");
+}
+
+TEST_F(Login, TheTutorialResumesAtTheStartOfTheUnfinishedLesson) {
+    using enum GotoScene::Id;
+    const struct {
+        int lastDone, tickets, step;
+        GotoScene::Id scene;
+    } cases[] = {
+        {-1, 0, 40, Story},      {40, 0, 1, Race},        {12, 0, 1, Race},        {13, 0, 14, CountryMap},
+        {19, 0, 14, CountryMap}, {20, 0, 22, Garage},     {24, 0, 22, Garage},     {25, 0, 27, CountryMap},
+        {41, 0, 28, CountryMap}, {32, 0, 42, CountryMap}, {49, 0, 42, CountryMap}, {51, 0, 33, CountryMap},
+        {35, 0, 36, CountryMap}, {36, 1, 37, EventLobby}, {99999, 0, 99999, CountryMap},
+    };
+    store().setPlayerData(support::samplePlayer());
+    player().pointID = store().getEndPointID();
+    for (const auto& [lastDone, tickets, step, scene] : cases) {
+        SCOPED_TRACE(lastDone);
+        setTutorialStep(kFirstStep);
+        store().tutorialProgress = lastDone;
+        player().ticketMap[GameDefine::ItemAreaTicket] = tickets;
+        gotoResumePoint();
+        EXPECT_EQ(tutorialStep(), step);
+        EXPECT_EQ(GotoScene::gNowSceneTag, scene);
+        EXPECT_EQ(GotoScene::DefualtPVPType, scene == EventLobby ? 11 : -1);
+        EXPECT_EQ(PlaySetting::GameCountryID, step == 14 ? 1 : 3);
+    }
+}
+
+}  // namespace
