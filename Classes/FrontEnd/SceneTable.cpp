@@ -1,10 +1,9 @@
 #include "FrontEnd/SceneTable.h"
 
+#include "FrontEnd/Login/LoginScene.h"
 #include "FrontEnd/Story/StartAnimationScene.h"
 #include "FrontEnd/Title/TitleScene.h"
 #include "FrontEnd/Update/LoadScene.h"
-
-#include "FrontEnd/Login/LoginScene.h"
 #include "Game/GameScene/GameScene.h"
 #include "Screens/Props/PropsScene.h"
 

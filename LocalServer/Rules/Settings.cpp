@@ -14,7 +14,8 @@ constexpr std::int64_t kAdvertHiddenSeconds = 3LL * 24 * 60 * 60;
 std::optional<int> advertFor(const Visit& visit) {
     for (int id = 1; id <= kAdvertCount; ++id) {
         const auto hidden = visit.player.advertsHiddenAt.find(id);
-        if (hidden == visit.player.advertsHiddenAt.end() || visit.now - hidden->second >= kAdvertHiddenSeconds)
+        if (hidden == visit.player.advertsHiddenAt.end() ||
+            visit.now - hidden->second >= kAdvertHiddenSeconds)
             return id;
     }
     return std::nullopt;
@@ -22,7 +23,8 @@ std::optional<int> advertFor(const Visit& visit) {
 
 /// The game shows whatever it is sent, so hiding an advert is up to the server.
 void hideAdvert(Visit& visit, GM_ADshow& message) {
-    if (message.adID >= 1 && message.adID <= kAdvertCount) visit.player.advertsHiddenAt[message.adID] = visit.now;
+    if (message.adID >= 1 && message.adID <= kAdvertCount)
+        visit.player.advertsHiddenAt[message.adID] = visit.now;
 }
 
 void sendSettings(Visit& visit, GM_GameSet& message) {

@@ -24,7 +24,9 @@ public:
 
     int getMaxCountOnPage() const { return static_cast<int>(cells_.size()); }
     int getPage() const { return page_; }
-    int getPageCount() const { return cells_.empty() ? 0 : (size() - 1 + getMaxCountOnPage()) / getMaxCountOnPage(); }
+    int getPageCount() const {
+        return cells_.empty() ? 0 : (size() - 1 + getMaxCountOnPage()) / getMaxCountOnPage();
+    }
     /// -1 for a negative row.
     int getIndexPageToList(int row) const { return row < 0 ? -1 : row + page_ * getMaxCountOnPage(); }
 

@@ -14,9 +14,10 @@ void PopupLoginGiftList::Item::update(const FriendGiftData* record) {
     const GiftInfo* gift = DataBase::share()->getGiftInfo(record->giftUID);
     parts::setText(row, "user_name", record->friendNickname);
     parts::setText(row, "obj_name", gift ? gift->text : "");
-    parts::put(row, "obj_pos",
-               gift ? engine::Sprite::create(CommonFunc::getStrWithInt("image/gift/gift_", gift->getID(), ".png"))
-                    : nullptr);
+    parts::put(
+        row, "obj_pos",
+        gift ? engine::Sprite::create(CommonFunc::getStrWithInt("image/gift/gift_", gift->getID(), ".png"))
+             : nullptr);
 }
 
 PopupLoginGiftList::PopupLoginGiftList() {
@@ -64,8 +65,9 @@ void PopupLoginGiftList::touchedEnd(flash::MySpriteBatchNode* part, engine::Poin
 }
 
 void PopupLoginGiftList::receiveRowOf(const flash::MySpriteBatchNode* button) {
-    const auto* touched = std::ranges::find_if(
-        items_, [&](const Item& item) { return item.row && item.row->findSymbolItem("btn_receive") == button; });
+    const auto* touched = std::ranges::find_if(items_, [&](const Item& item) {
+        return item.row && item.row->findSymbolItem("btn_receive") == button;
+    });
     if (touched == items_.end()) return;
     panel_.select(static_cast<int>(touched - items_.data()));
     pressGetGift();

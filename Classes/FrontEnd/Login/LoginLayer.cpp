@@ -169,7 +169,8 @@ void LoginLayer::loginResult(const std::string& result, const std::string& membe
 
 void LoginLayer::fun_rec_requestNewAccountOK(int accountKind, const char* account, const char* password) {
     engine::logInfo("創建新帳號成功【%s】", account);
-    LoginSHandleClass::singleton()->send_login(static_cast<std::int8_t>(accountKind), account, password, "", "");
+    LoginSHandleClass::singleton()->send_login(static_cast<std::int8_t>(accountKind), account, password, "",
+                                               "");
 }
 
 void LoginLayer::fun_rec_LoginOK(const GM_Login& reply) {

@@ -19,7 +19,8 @@ class GM_Login;
 /// Gets the player logged in: offers the ways to do it, keeps the account, asks a new player for a nickname,
 /// fetches the player's record and the invitations, and closes.
 ///
-/// Its parent listens to the log-in and player services, and passes their replies on to the `fun_` operations.
+/// Its parent listens to the log-in and player services, and passes their replies on to the `fun_`
+/// operations.
 class LoginLayer : public engine::Layer,
                    public MsgBoxDelegate,
                    public KIVLoginLayerDelg,

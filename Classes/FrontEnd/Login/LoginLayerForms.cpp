@@ -45,7 +45,8 @@ AccountForm* LoginLayer::makeForm(Slot slot) {
 AccountForm* LoginLayer::wired(AccountForm* form, FormCallback begin, FormCallback end) {
     const auto delegateFor = [this](FormCallback callback) -> PopupSelectDlg* {
         if (!callback) return nullptr;
-        return PopupSelectDlg::create(this, [this, callback](void*, int choice) { (this->*callback)(choice); });
+        return PopupSelectDlg::create(this,
+                                      [this, callback](void*, int choice) { (this->*callback)(choice); });
     };
     form->beginSelectDlg = delegateFor(begin);
     form->endSelectDlg = delegateFor(end);
@@ -186,6 +187,7 @@ void LoginLayer::virtualCodeSendRegisterNoBind() {
 
 void LoginLayer::virtualCodeSendRegisterWithBind() {
     nextFrame([this] {
-        if (auto* form = formIn<PopupBindAccount>(Slot::Bind)) form->rec_response(PopupBindAccount::Confirm, 0);
+        if (auto* form = formIn<PopupBindAccount>(Slot::Bind))
+            form->rec_response(PopupBindAccount::Confirm, 0);
     });
 }

@@ -12,8 +12,8 @@ class LoginLayer;
 class PopQueueLayer;
 class PopupLoading;
 
-/// The way into the game: logs in, fetches the game's settings, the calendar and the tutorial's progress, shows
-/// the notices, and goes on to where the player left off.
+/// The way into the game: logs in, fetches the game's settings, the calendar and the tutorial's progress,
+/// shows the notices, and goes on to where the player left off.
 ///
 /// A player who has logged in during this run, and has not been away for long, is not asked again.
 class LoginScene : public HideCoverLayer,

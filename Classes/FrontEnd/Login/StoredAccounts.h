@@ -12,8 +12,8 @@ struct StoredAccount {
 /// The accounts that are kept between runs: the quick account in the settings, and the member account in a
 /// file of its own.
 ///
-/// A password is stored encrypted, or not at all. One that an earlier version stored in the clear is read, and
-/// encrypted by the next store.
+/// A password is stored encrypted, or not at all. One that an earlier version stored in the clear is read,
+/// and encrypted by the next store.
 namespace storedAccounts {
 
 inline constexpr const char* LOGIN_DATA_FILENAME = "login.resdb";

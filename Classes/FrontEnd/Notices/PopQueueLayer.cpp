@@ -36,7 +36,8 @@ void PopQueueLayer::pushEmptyMsg() {
 }
 
 void PopQueueLayer::schedulePopMsgQuene() {
-    if (std::ranges::none_of(messages_, [](const Message& one) { return std::holds_alternative<EndMsg>(one); }))
+    if (std::ranges::none_of(messages_,
+                             [](const Message& one) { return std::holds_alternative<EndMsg>(one); }))
         pushEmptyMsg();
     std::ranges::stable_sort(messages_, {}, [](const Message& one) { return one.index(); });
     scheduleOnce("next notice", kPauseSeconds, [this](float) { popMsgQuene(); });

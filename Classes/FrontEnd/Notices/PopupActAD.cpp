@@ -10,7 +10,8 @@
 #include "flash/MyTableView.h"
 #include "flash/TextItem.h"
 
-PopupActAD* PopupActAD::create(Node* parent, PopupSelectDlg* closed, const std::string& picture, int advertID) {
+PopupActAD* PopupActAD::create(Node* parent, PopupSelectDlg* closed, const std::string& picture,
+                               int advertID) {
     auto* popup = engine::make<PopupActAD>(closed, picture, advertID);
     CommonFunc::addToParentTop(popup, parent);
     return popup;

@@ -107,10 +107,9 @@ void PopupDayLogin::loadInterface(int today, const Days& days) {
 
 void PopupDayLogin::showToday(const DayData& record) {
     const LanguageTextReader* texts = LanguageTextReader::share();
-    const std::string lead =
-        record.day <= kCells
-            ? texts->getEveryDayMsg(kWelcomeText) + "\n" + texts->getEveryDayMsg(kTodaysGiftText) + " "
-            : "Day " + std::to_string(record.day) + "\n";
+    const std::string lead = record.day <= kCells ? texts->getEveryDayMsg(kWelcomeText) + "\n" +
+                                                        texts->getEveryDayMsg(kTodaysGiftText) + " "
+                                                  : "Day " + std::to_string(record.day) + "\n";
     parts::put(document(), "info_icon", getItemImage(record.itemType, record.itemID));
     parts::setText(document(), "info_content",
                    lead + getGetText(record.itemType, record.itemID, record.itemCount));
