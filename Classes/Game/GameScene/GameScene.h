@@ -140,6 +140,8 @@ private:
     // Flow/RaceResult.cpp
     void beginRequestResult(float dt);
     void beginResult(float dt);
+    void beginNewRecord(float dt);
+    void popDlgFunNewRecord_Select(void* popup, int choice);
     void takeRewards(const GM_Result& reply);
     void storeRecord();
 
@@ -186,4 +188,5 @@ private:
     State finish_{this, &GameScene::beginFinish, nullptr, nullptr, "FW_FINISH"};
     State requestResult_{this, &GameScene::beginRequestResult, nullptr, nullptr, "FW_REQUEST_RESULT"};
     State showResult_{this, &GameScene::beginResult, nullptr, nullptr, "FW_RESULT"};
+    State newRecord_{this, &GameScene::beginNewRecord, nullptr, nullptr, "FW_NEW_RECORD"};
 };

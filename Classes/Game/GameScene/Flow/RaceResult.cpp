@@ -10,6 +10,10 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
 #include "Game/GameScene/View/RaceLayer.h"
+#include "Screens/Results/PopupNewRecord.h"
+#include "Screens/Results/PopupPVPResult.h"
+#include "Screens/Results/PopupPointResult.h"
+#include "Screens/Results/RaceClock.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Records/PlayerRaceData.h"
 #include "Toolkit/Popups/PopupLoading.h"
@@ -127,6 +131,25 @@ void GameScene::beginResult(float /*dt*/) {
         return;
     }
     busy_->close();
+    auto* delegate = PopupSelectDlg::create(this, &GameScene::popDlgFunResult_Select);
+    if (isEventRace()) {
+        lock(PopupPVPResult::create(stage_->getID(), result_, this, racers_.get(), delegate, resultHasNotice_));
+    } else {
+        lock(PopupPointResult::create(stage_->getCountryID(), stage_->getPointsID(), result_, this,
+                                      racers_.get(), delegate, resultHasNotice_));
+    }
+}
+
+void GameScene::beginNewRecord(float /*dt*/) {
+    busy_->close();
+    const RaceClock time = RaceClock::of(getMe()->getRunMilliseconds());
+    lock(PopupNewRecord::create(time.minutes, time.seconds, time.hundredths, this,
+                                PopupSelectDlg::create(this, &GameScene::popDlgFunNewRecord_Select)));
+}
+
+void GameScene::popDlgFunNewRecord_Select(void* popup, int /*choice*/) {
+    unLock(popup);
+    gotoState(showResult_);
 }
 
 void GameScene::popDlgFunResult_Select(void* popup, int /*choice*/) {

@@ -56,8 +56,9 @@ public:
     void setPlayCar(PlayCar* car) { playCar_ = car; }
     NewAI& getAI() { return rivalTable_; }
     bool isMe() const { return isMe_; }
-    /// Racers start side by side, so all have the same.
-    int getOrder() const { return 0; }
+    /// The place that the result has given, from 0. Until then all have 0, and start side by side.
+    int getOrder() const { return order_; }
+    void setOrder(int place) { order_ = place; }
 
     void addSpeed(float speed) { motion_.addSpeed(speed); }
     void addOil(float fuel) { motion_.addOil(fuel); }
@@ -148,6 +149,7 @@ private:
     float distance_ = 0;
     int combo_ = 0;
     float comboTime_ = 0;
+    int order_ = 0;
     float runTime_ = 0;
     int curveDirection_ = 0;
     float curveTime_ = 0;

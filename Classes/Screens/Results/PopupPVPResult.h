@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Screens/Results/ResultPopup.h"
+
+class PlayerManager;
+class PopupConfirm;
+
+/// The result of an event race: the player's place in the ranking counts in, and a ticket that was won is
+/// handed over.
+///
+/// Racing again only checks the ticket and the key. The lobby spends both, once the props are chosen.
+class PopupPVPResult : public ResultPopup {
+public:
+    /// The racers, who may be null, are read at once.
+    static PopupPVPResult* create(int raceID, const GameResultData& result, Node* parent, PlayerManager* racers,
+                                  PopupSelectDlg* delegate, bool hasNotice);
+
+    PopupPVPResult(int raceID, const GameResultData& result, const PlayerManager* racers);
+
+private:
+    void beginCount() override;
+    void onButton(const std::string& name) override;
+    std::string rankUpTimeText() const override;
+
+    void showEventName();
+    void playShowOrder(int place);
+    void showReward();
+    void giveAreaTicket();
+    void popDlgFunGetAreaTicketOK(void* box);
+    PopupConfirm* openTicketBox(const std::string& icon, const std::string& words, PopupMessageDlg* closed);
+    void raceAgain() const;
+
+    int raceID_;
+};
