@@ -9,7 +9,8 @@ struct RaceClock;
 /// Celebrates a new best time, and offers to boast of it on the player's wall. Closing reports selection 0.
 class PopupNewRecord : public ModalPopup, public FBDelegate {
 public:
-    static PopupNewRecord* create(int minutes, int seconds, int hundredths, Node* parent, PopupSelectDlg* delegate);
+    static PopupNewRecord* create(int minutes, int seconds, int hundredths, Node* parent,
+                                  PopupSelectDlg* delegate);
 
     PopupNewRecord(const RaceClock& time, PopupSelectDlg* delegate);
 

@@ -59,10 +59,12 @@ PopupPVPResult::PopupPVPResult(int raceID, const GameResultData& result, const P
 
 void PopupPVPResult::showEventName() {
     const auto& events = DataBase::share()->featuredRaceCache.datas;
-    const auto event = std::ranges::find_if(events, [this](const auto& one) { return one->race_uid == raceID_; });
+    const auto event =
+        std::ranges::find_if(events, [this](const auto& one) { return one->race_uid == raceID_; });
     if (event == events.end()) return;
-    parts::setText(document(), "countryname",
-                   LanguageTextReader::share()->getUI(kFirstEventNameText + static_cast<int>(event - events.begin())));
+    parts::setText(
+        document(), "countryname",
+        LanguageTextReader::share()->getUI(kFirstEventNameText + static_cast<int>(event - events.begin())));
 }
 
 void PopupPVPResult::beginCount() {
@@ -104,16 +106,18 @@ void PopupPVPResult::showReward() {
 
 PopupConfirm* PopupPVPResult::openTicketBox(const std::string& icon, const std::string& words,
                                             PopupMessageDlg* closed) {
-    auto* box = PopupConfirm::create(this, GameDefine::getWordSprite("title/t_reward.png"),
-                                     engine::Sprite::create(icon), GameDefine::getWordSprite(words), closed, closed);
+    auto* box =
+        PopupConfirm::create(this, GameDefine::getWordSprite("title/t_reward.png"),
+                             engine::Sprite::create(icon), GameDefine::getWordSprite(words), closed, closed);
     lock(box);
     document()->setColor(kBehindBoxTint);
     return box;
 }
 
 void PopupPVPResult::giveAreaTicket() {
-    PopupConfirm* box = openTicketBox("image/get_area_icon.png", "get_area_text.png",
-                                      PopupMessageDlg::create(this, &PopupPVPResult::popDlgFunGetAreaTicketOK));
+    PopupConfirm* box =
+        openTicketBox("image/get_area_icon.png", "get_area_text.png",
+                      PopupMessageDlg::create(this, &PopupPVPResult::popDlgFunGetAreaTicketOK));
     const engine::Size size = box->getPopupSize();
     addTutorialFocus(kTicketStep, FocusType::Rectangle, box, kTicketHoleOffset, size.width, size.height, true,
                      kTicketHandOffset, kClearMask);
@@ -136,7 +140,8 @@ void PopupPVPResult::popDlgFunGetAreaTicketOK(void* box) {
 
 std::string PopupPVPResult::rankUpTimeText() const {
     const RaceClock best = RaceClock::of(result_.bestTime);
-    return std::to_string(best.minutes) + ":" + std::to_string(best.seconds) + ":" + std::to_string(best.hundredths);
+    return std::to_string(best.minutes) + ":" + std::to_string(best.seconds) + ":" +
+           std::to_string(best.hundredths);
 }
 
 void PopupPVPResult::onButton(const std::string& name) {

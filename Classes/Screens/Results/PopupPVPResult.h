@@ -12,8 +12,8 @@ class PopupConfirm;
 class PopupPVPResult : public ResultPopup {
 public:
     /// The racers, who may be null, are read at once.
-    static PopupPVPResult* create(int raceID, const GameResultData& result, Node* parent, PlayerManager* racers,
-                                  PopupSelectDlg* delegate, bool hasNotice);
+    static PopupPVPResult* create(int raceID, const GameResultData& result, Node* parent,
+                                  PlayerManager* racers, PopupSelectDlg* delegate, bool hasNotice);
 
     PopupPVPResult(int raceID, const GameResultData& result, const PlayerManager* racers);
 

@@ -68,7 +68,8 @@ PopupPointResult* PopupPointResult::create(int countryID, int pointID, const Gam
 PopupPointResult::PopupPointResult(int countryID, int pointID, const GameResultData& result,
                                    PlayerManager* racers)
     : ResultPopup("iq_result.fl", result) {
-    parts::setText(document(), "countryname", "STATION" + std::to_string(countryID) + "-" + std::to_string(pointID));
+    parts::setText(document(), "countryname",
+                   "STATION" + std::to_string(countryID) + "-" + std::to_string(pointID));
     parts::showFrame(document(), "country", countryID - 1);
     parts::showFrame(document(), "roundrect", Waiting);
     for (int i = 0; i < kTimeDigits; ++i)

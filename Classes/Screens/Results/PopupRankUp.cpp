@@ -70,7 +70,8 @@ PopupRankUp::PopupRankUp(PopupMessageDlg* delegate) : ModalPopup("iq_rank.fl"), 
 
 PopupRankUp::~PopupRankUp() = default;
 
-void PopupRankUp::showRacer(const std::string& side, const PlayerData* racer, int place, const std::string& time) {
+void PopupRankUp::showRacer(const std::string& side, const PlayerData* racer, int place,
+                            const std::string& time) {
     flash::SymbolItem* stage = document()->findSymbol(side + "_stage");
     parts::put(stage, "order",
                NumberLabel::create(std::to_string(place), "image", "awards_word.png", kPlaceStripCells));
@@ -90,8 +91,7 @@ void PopupRankUp::showRacer(const std::string& side, const PlayerData* racer, in
 
 void PopupRankUp::onTap(flash::MySpriteBatchNode& part) {
     if (part.getName() == "share") {
-        postWallStory("ขอเวลาอีกหน่อย รับรองแซงที่1 ได้แน่นอน",
-                      "ฝีมือสุดยอดไปเลย อีกนิดเดียวก็ได้เป็นแชมป์แล้วสินะ!");
+        postWallStory("ขอเวลาอีกหน่อย รับรองแซงที่1 ได้แน่นอน", "ฝีมือสุดยอดไปเลย อีกนิดเดียวก็ได้เป็นแชมป์แล้วสินะ!");
     } else if (part.getName() == "close") {
         if (delegate_) delegate_->exeClose(this);
         removeFromParent();

@@ -8,7 +8,8 @@
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
 
-PopupUpgrade* PopupUpgrade::create(Node* parent, int level, int pCoins, int /*keys*/, PopupMessageDlg* delegate) {
+PopupUpgrade* PopupUpgrade::create(Node* parent, int level, int pCoins, int /*keys*/,
+                                   PopupMessageDlg* delegate) {
     auto* popup = engine::make<PopupUpgrade>(level, pCoins, delegate);
     CommonFunc::addToParentTop(popup, parent);
     return popup;

@@ -15,7 +15,8 @@ std::string RaceClock::text() const {
            CommonFunc::getTimeFormatStr(hundredths);
 }
 
-void RaceClock::show(flash::MySpriteBatchNode* owner, const Holders& holders, const std::string& strip) const {
+void RaceClock::show(flash::MySpriteBatchNode* owner, const Holders& holders,
+                     const std::string& strip) const {
     const std::array values{minutes, seconds, hundredths};
     for (std::size_t i = 0; i < values.size(); ++i)
         parts::put(owner, holders[i], digitLabel(CommonFunc::getTimeFormatStr(values[i]), strip));

@@ -87,7 +87,8 @@ engine::Node* ResultPopup::openNextFollowUp() {
     const DataBase& store = *DataBase::share();
     auto* closed = PopupMessageDlg::create(this, &ResultPopup::popupCloseAndIfUpgrade);
     if (std::exchange(result_.isLevelUp, false))
-        return PopupUpgrade::create(this, store.getMyLV(), result_.levelUpRewardA, result_.levelUpRewardB, closed);
+        return PopupUpgrade::create(this, store.getMyLV(), result_.levelUpRewardA, result_.levelUpRewardB,
+                                    closed);
 
     if (std::exchange(result_.isNewRecord, false)) {
         const RaceClock best = RaceClock::of(result_.bestTime);
@@ -96,8 +97,9 @@ engine::Node* ResultPopup::openNextFollowUp() {
             PopupSelectDlg::create(this, [this](void* popup, int) { popupCloseAndIfUpgrade(popup); }));
     }
     if (std::exchange(result_.hasRival, false))
-        return PopupRankUp::create(this, result_.bestTime, result_.rivalTime, result_.rank, store.getPlayerData(),
-                                   result_.rival ? &*result_.rival : nullptr, rankUpTimeText(), closed);
+        return PopupRankUp::create(this, result_.bestTime, result_.rivalTime, result_.rank,
+                                   store.getPlayerData(), result_.rival ? &*result_.rival : nullptr,
+                                   rankUpTimeText(), closed);
     return nullptr;
 }
 

@@ -133,7 +133,8 @@ void GameScene::beginResult(float /*dt*/) {
     busy_->close();
     auto* delegate = PopupSelectDlg::create(this, &GameScene::popDlgFunResult_Select);
     if (isEventRace()) {
-        lock(PopupPVPResult::create(stage_->getID(), result_, this, racers_.get(), delegate, resultHasNotice_));
+        lock(PopupPVPResult::create(stage_->getID(), result_, this, racers_.get(), delegate,
+                                    resultHasNotice_));
     } else {
         lock(PopupPointResult::create(stage_->getCountryID(), stage_->getPointsID(), result_, this,
                                       racers_.get(), delegate, resultHasNotice_));
