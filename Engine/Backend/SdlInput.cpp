@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr std::pair<SDL_TouchID, SDL_FingerID> kMouse{SDL_MOUSE_TOUCHID, 0};
+/// A press reports no move until it has come this many units. No hand clicks without a tremor, and a list
+/// takes any move for a drag, which cancels the press of a button in it.
+constexpr float kSlop = 6;
 
 Point toWorld(Point share) {
     const Viewport viewport = Director::shared().viewport();
@@ -73,7 +76,7 @@ void SdlInput::handle(const SDL_Event& event) {
 }
 
 void SdlInput::cancelTouches() {
-    pointers_.clear();
+    presses_.clear();
     Stage::shared().touches().cancelAll();
 }
 
@@ -89,21 +92,28 @@ void SdlInput::press(Pointer pointer, Point place) {
     if (!Rect({}, Stage::shared().size()).contains(location)) return;
 
     int id = 0;
-    while (pointers_.contains(id))
+    while (presses_.contains(id))
         ++id;
-    pointers_[id] = pointer;
+    presses_[id] = {pointer, location};
     Stage::shared().touches().begin(id, location);
 }
 
 void SdlInput::move(Pointer pointer, Point place) {
-    const auto found = std::ranges::find(pointers_, pointer, &decltype(pointers_)::value_type::second);
-    if (found != pointers_.end()) Stage::shared().touches().move(found->first, toWorld(place));
+    const auto found = findPress(pointer);
+    if (found == presses_.end()) return;
+    auto& [id, press] = *found;
+    const Point location = toWorld(place);
+    press.hasMoved = press.hasMoved || (location - press.start).length() > kSlop;
+    if (press.hasMoved) Stage::shared().touches().move(id, location);
 }
 
 void SdlInput::lift(Pointer pointer, Point place) {
-    const auto found = std::ranges::find(pointers_, pointer, &decltype(pointers_)::value_type::second);
-    if (found != pointers_.end())
-        Stage::shared().touches().end(pointers_.extract(found).key(), toWorld(place));
+    const auto found = findPress(pointer);
+    if (found != presses_.end()) Stage::shared().touches().end(presses_.extract(found).key(), toWorld(place));
+}
+
+std::map<int, SdlInput::Press>::iterator SdlInput::findPress(Pointer pointer) {
+    return std::ranges::find(presses_, pointer, [](const auto& entry) { return entry.second.pointer; });
 }
 
 Point SdlInput::mousePlace(int x, int y) const {

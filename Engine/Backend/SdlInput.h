@@ -21,15 +21,21 @@ public:
 
 private:
     using Pointer = std::pair<SDL_TouchID, SDL_FingerID>;
+    struct Press {
+        Pointer pointer;
+        Point start;  ///< in the world
+        bool hasMoved = false;
+    };
 
     // Places are shares of the window's width and height, from its upper left corner.
     void press(Pointer pointer, Point place);
     void move(Pointer pointer, Point place);
     void lift(Pointer pointer, Point place);
+    std::map<int, Press>::iterator findPress(Pointer pointer);
     Point mousePlace(int x, int y) const;
 
     SDL_Window* window_;
-    std::map<int, Pointer> pointers_;  // those that are down, by touch id
+    std::map<int, Press> presses_;  // by touch id
 };
 
 }  // namespace engine

@@ -102,6 +102,15 @@ TEST_F(WindowLoop, TheLeftButtonTouchesInsideTheLetterbox) {
     EXPECT_EQ(events, (Events{"down 0 at 50, 450", "move 0 at -25, 405", "up 0 at -25, 405"}));
 }
 
+TEST_F(WindowLoop, ATremorIsNoMoveUntilThePressHasReallyMoved) {
+    const Events events = run([] {
+        postButton(SDL_MOUSEBUTTONDOWN, 200, 150);
+        for (const int x : {204, 196, 240, 204})
+            postMotion(x, 150);
+    });
+    EXPECT_EQ(events, (Events{"down 0 at 50, 405", "move 0 at 70, 405", "move 0 at 52, 405"}));
+}
+
 TEST_F(WindowLoop, MinimisingCancelsTouchesAndAlternatesWithComingBack) {
     const Events events = run([] {
         postWindowEvent(SDL_WINDOWEVENT_RESTORED);

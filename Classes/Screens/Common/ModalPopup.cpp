@@ -2,8 +2,8 @@
 
 #include "flash/FlashItem.h"
 
-ModalPopup::ModalPopup(const std::string& file)
-    : document_(flash::FlashItem::createItemFromApp("gui", file)) {
+ModalPopup::ModalPopup(const std::string& file, const std::string& folder)
+    : document_(flash::FlashItem::createItemFromApp(folder, file)) {
     addChild(document_);
     addLockSymbleItemAction(document_, this);
     Layer::setTouchEnabled(true);

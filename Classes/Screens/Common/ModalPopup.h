@@ -6,7 +6,7 @@
 #include "Toolkit/Lock/LockClass.h"
 #include "flash/Listeners.h"
 
-/// A pop-up made of one document of the folder "gui", centred on the pop-up's position.
+/// A pop-up made of one document, centred on the pop-up's position.
 ///
 /// No tap reaches what was opened before it, not even while its own lock has switched its buttons off.
 class ModalPopup : public engine::Layer, public flash::SymbolActionListener, public LockClass {
@@ -18,7 +18,7 @@ public:
     void touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) final;
 
 protected:
-    explicit ModalPopup(const std::string& file);
+    explicit ModalPopup(const std::string& file, const std::string& folder = "gui");
 
     flash::FlashItem* document() const { return document_; }
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <optional>
 
-/// The data store's three counts of invited friends, each with the number of reward tiers that it has reached.
+/// The data store's three counts of invited friends, each with the number of reward tiers that it has
+/// reached.
 namespace invites {
 
 /// In the order in which the server reports them.

@@ -64,8 +64,8 @@ std::string itemName(int type, int id) {
 
 Node* carPartPicture(int type, int id) {
     if (!DataBase::share()->getDressInfo(type, id)) return nullptr;
-    auto* part =
-        flash::FlashItem::createItemFromApp("car", "car0" + to_string(type + 1) + "_" + to_string(id) + ".fl");
+    auto* part = flash::FlashItem::createItemFromApp(
+        "car", "car0" + to_string(type + 1) + "_" + to_string(id) + ".fl");
     part->gotoAndStop(0);
     return part;
 }
@@ -150,8 +150,8 @@ void PopupFriendInvite::showReward(int slot, const GameSetData& reward) {
         picture->setScale(kScaleInSlot);
         holder->addChild(picture, slot, slot);
     }
-    auto* amount =
-        NumberLabel::create("X" + to_string(reward.info_value2), "image", "awards_word.png", kAmountStripCells);
+    auto* amount = NumberLabel::create("X" + to_string(reward.info_value2), "image", "awards_word.png",
+                                       kAmountStripCells);
     amount->setScale(kAmountScale);
     amount->setPosition(amountPlace(reward.info_value2));
     holder->addChild(amount, kAmountTag + slot, kAmountTag + slot);

@@ -5,6 +5,7 @@
 #include "Engine/Files/Settings.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Screens/Common/DocumentParts.h"
+#include "Screens/Friends/PopupInvite.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
@@ -99,6 +100,8 @@ void PopupGameSet::onTap(flash::MySpriteBatchNode& part) {
         toggle(kMusic, part);
     } else if (name == kSound.button) {
         toggle(kSound, part);
+    } else if (name == "invite") {
+        lock(PopupInvite::create(this, PopupMessageDlg::create(this, &PopupGameSet::popDlgFunCommonClose)));
     } else if (name == "announcement" || name == "language") {
         auto* closed = PopupMessageDlg::create(this, &PopupGameSet::popDlgFunCommonClose);
         lock(PopupConfirm::createInfo(this, GameDefine::InfoNotOpen, closed, closed));
