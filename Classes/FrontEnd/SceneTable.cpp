@@ -4,6 +4,9 @@
 #include "FrontEnd/Story/StartAnimationScene.h"
 #include "FrontEnd/Title/TitleScene.h"
 #include "FrontEnd/Update/LoadScene.h"
+
+#include "FrontEnd/Lobby/ActRaceScene.h"
+#include "FrontEnd/Lobby/PointRaceScene.h"
 #include "Game/GameScene/GameScene.h"
 #include "Screens/Props/PropsScene.h"
 
@@ -11,6 +14,8 @@
 std::map<int, GotoScene::Maker> makeSceneTable() {
     std::map<int, GotoScene::Maker> table;
     table[GotoScene::Race] = &GameScene::scene;
+    table[GotoScene::EventLobby] = [] { return engine::make<ActRaceScene>(); };
+    table[GotoScene::PointLobby] = &PointRaceScene::scene;
     table[GotoScene::Props] = &PropsScene::scene;
     table[GotoScene::Title] = &TitleScene::scene;
     table[GotoScene::Story] = &StartAnimationScene::scene;

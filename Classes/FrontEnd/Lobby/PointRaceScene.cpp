@@ -1,0 +1,151 @@
+#include "FrontEnd/Lobby/PointRaceScene.h"
+
+#include "DataBase/DataBase.h"
+#include "DataBase/Language/LanguageTextReader.h"
+#include "DataBase/Tutorial/VontrelTutorial.h"
+#include "Engine/Text/Label.h"
+#include "FrontEnd/GotoScene.h"
+#include "FrontEnd/Lobby/CarCard.h"
+#include "FrontEnd/Lobby/RaceCard.h"
+#include "FrontEnd/Lobby/RankRow.h"
+#include "FrontEnd/TransationLoadindLayer.h"
+#include "Game/GameScene/PlaySetting.h"
+#include "Screens/Common/DocumentParts.h"
+#include "Server/Messages/FriendMessages.h"
+#include "Server/Records/PlayerData.h"
+#include "Toolkit/Scenes/GameUISetting.h"
+#include "flash/FlashItem.h"
+
+namespace {
+
+constexpr float kOpeningLoadInterval = 2;
+constexpr float kLoadInterval = 0.9F;
+
+constexpr int kGoalText = 115;
+constexpr float kGoalFontSize = 20;
+constexpr engine::Size kGoalBox{320, 40};
+constexpr engine::Color kGoalColor{11, 132, 139};
+
+constexpr int kTutorialStage = 1;
+constexpr int kCarStep = 16;
+constexpr int kGarageStep = 17;
+constexpr int kStartStep = 25;
+constexpr engine::Point kGarageHandOffset{40, 0};
+
+}  // namespace
+
+engine::Scene* PointRaceScene::scene() {
+    return GameUISetting::sceneOf(engine::make<PointRaceScene>(false));
+}
+
+PointRaceScene* PointRaceScene::createLayer(PopupSelectDlg* /*delegate*/) {
+    return engine::make<PointRaceScene>(true);
+}
+
+PointRaceScene::PointRaceScene(bool isLayer)
+    : RaceLobby(PlaySetting::PointRace, kOpeningLoadInterval), stageID_(PlaySetting::GameDataInfoID) {
+    DataBase* store = DataBase::share();
+    if (const PointInfo* stage = store->getPointInfo(stageID_)) {
+        cover_->initBeatInfo(stage->getRaceName(), stage->aiPlayerName, stage->getAICarHeadID(),
+                             stage->getAICarBodyID(), stage->getAICarTireID());
+    }
+    loadDocument("iq_points.fl");
+    if (isLayer) document_->setPosition(0, 0);
+
+    listenToServices();
+    if (isMissingOrStale(store->getPointPlayerRaceDatas(stageID_))) {
+        PlayerRaceServerClass::singleton()->send_GetPlayerRaceData(PlaySetting::PointRace, stageID_);
+    } else {
+        requestRanking();
+    }
+}
+
+void PointRaceScene::rec_GetPlayerRaceData(int raceID, const PlayerRaceData* record) {
+    // The map may have asked about other stages just before it was left.
+    if (raceID != stageID_) return;
+    PlayerRaceData blank;
+    blank.playerUID = DataBase::share()->getMyID();
+    blank.raceUID = stageID_;
+    DataBase::share()->updatePointPlayerRaceDatas(stageID_,
+                                                  {record && record->raceUID == stageID_ ? *record : blank});
+    requestRanking();
+}
+
+void PointRaceScene::requestRanking() const {
+    PlayerRaceServerClass::singleton()->send_GetRaceRankWithMyID(PlaySetting::PointRace, stageID_,
+                                                                 DataBase::share()->getMyID());
+}
+
+void PointRaceScene::rec_GetRaceRankWithMyID(int raceID, const std::vector<RaceRankData>& ranks,
+                                             const PlayerData* ownRecord) {
+    DataBase* store = DataBase::share();
+    if (ownRecord && ownRecord->uid == store->getMyID()) store->setPlayerData(*ownRecord);
+    if (raceID == stageID_) ranks_ = ranks;
+}
+
+void PointRaceScene::rec_GiftList(std::int8_t mode, const std::vector<int>& friendIDs, int /*friendID*/) {
+    if (mode == GM_GiftList::kListFriends) DataBase::share()->canSendKeyFriendIDs = friendIDs;
+}
+
+void PointRaceScene::onShown() {
+    document_->setPlayListener(this);
+    const PointInfo* stage = DataBase::share()->getPointInfo(stageID_);
+    if (stage) showStage(*stage);
+    if (flash::SymbolItem* card = document_->findSymbol("my_car")) showPlayersCar(*card, stage);
+    initRaceTableView({stageID_});
+    if (GotoScene::isDirectShowTool) openPropsStore();
+    if (stageID_ == kTutorialStage) initTeachUIDataSetting();
+}
+
+void PointRaceScene::finalEnd(flash::MySpriteBatchNode* /*timeline*/) {
+    rowLoader_->interval = kLoadInterval;
+}
+
+void PointRaceScene::showStage(const PointInfo& stage) {
+    parts::setText(document_, "countryname", "STATION " + std::to_string(stage.getPointsID()));
+    parts::showFrame(document_, "country", stage.getCountryID() - 1);
+    parts::setText(document_, "goal", LanguageTextReader::share()->getUI(kGoalText));
+    auto* goal = engine::Label::create(stage.aiPlayerName, "Marker Felt", kGoalFontSize, kGoalBox,
+                                       engine::TextAlignment::Center);
+    goal->setColor(kGoalColor);
+    parts::put(document_, "point_condition", goal);
+}
+
+void PointRaceScene::fillRaceCard(flash::SymbolItem& card, const PointInfo* stage) {
+    showStageOnCard(card, stage, stage ? stage->getRaceName() : "");
+}
+
+std::vector<RaceRankData> PointRaceScene::rankingOf(int /*raceID*/) const {
+    return ranks_.value_or(std::vector<RaceRankData>());
+}
+
+RankRow* PointRaceScene::createRankRow() {
+    return engine::make<RankRow>("photo");
+}
+
+void PointRaceScene::onButton(const std::string& name) {
+    if (name == "btn_car") {
+        setFinishIfOnTutorial(kGarageStep);
+    } else if (name == "btn_start") {
+        setFinishIfOnTutorial(kStartStep);
+        openPropsStore();
+    }
+}
+
+void PointRaceScene::requestRace() {
+    if (PlaySetting::MyUseToolIDs.empty()) {
+        spendKey();
+    } else {
+        PlayerServerClass::singleton()->send_UseTools(PlaySetting::MyUseToolIDs);
+    }
+}
+
+void PointRaceScene::initTeachUIDataSetting() {
+    constexpr auto kShape = _FocusMaskRange::Rectangle;
+    constexpr auto kDim = _FocusMaskRange::DefaultMaskColor;
+    Node* garage = document_->findSymbol("btn_car");
+    addTutorialFocus(kCarStep, kShape, garage, kDim);
+    addTutorialFocus(kGarageStep, kShape, garage, true, kGarageHandOffset, kDim);
+    addTutorialFocus(kStartStep, kShape, document_->findSymbol("btn_start"), true, {}, kDim);
+    TutorialInitWithLayerID(VontrelTutorial::LayerPointLobby);
+}

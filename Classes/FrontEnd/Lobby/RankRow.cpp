@@ -1,0 +1,75 @@
+#include "FrontEnd/Lobby/RankRow.h"
+
+#include <algorithm>
+
+#include "Screens/Common/DocumentParts.h"
+#include "Toolkit/Labels/StripLabel.h"
+#include "ZQLib/CommonFunc.h"
+#include "flash/SymbolItem.h"
+
+namespace {
+
+constexpr int kRowTag = 4001;
+constexpr int kDigits = 10;
+constexpr int kMedals = 3;  // the frames of "order"; the one after them is for every other place
+
+NumberLabel* addDigits(flash::SymbolItem& cell, const std::string& part, const std::string& strip) {
+    auto* label = NumberLabel::create("", "image", strip, kDigits);
+    parts::put(&cell, part, label);
+    return label;
+}
+
+}  // namespace
+
+RankRow* RankRow::of(flash::SymbolItem& cell) {
+    return dynamic_cast<RankRow*>(cell.getChildByTag(kRowTag));
+}
+
+float RankRow::scaleOfRank(int rank) {
+    constexpr std::pair<int, float> kScaleBelow[] = {{100, 1}, {1000, 0.8F}, {10000, 0.6F}, {100000, 0.5F}};
+    constexpr float kSmallest = 0.4F;
+    for (const auto& [limit, scale] : kScaleBelow) {
+        if (rank < limit) return scale;
+    }
+    return kSmallest;
+}
+
+void RankRow::attachTo(flash::SymbolItem& cell) {
+    cell_ = &cell;
+    cell.addChild(this, 0, kRowTag);
+    minutes_ = addDigits(cell, "min", "timenum.png");
+    seconds_ = addDigits(cell, "sec", "timenum.png");
+    hundredths_ = addDigits(cell, "ssec", "timenum.png");
+    rank_ = addDigits(cell, "order_num_pos", "ordernum.png");
+}
+
+void RankRow::setData(const RaceRankData& data) {
+    data_ = data;
+    parts::showFrame(cell_, "order", std::clamp(data.rank - 1, 0, kMedals));
+    parts::setText(cell_, "name", data.nickname);
+    rank_->setNumber(std::to_string(data.rank));
+    rank_->setScale(scaleOfRank(data.rank));
+
+    const auto field = [&](CommonFunc::TimeType type) {
+        return CommonFunc::getTimeFormatStr(CommonFunc::getTimeWithType(type, data.bestRecordTime));
+    };
+    minutes_->setNumber(field(CommonFunc::Minutes));
+    seconds_->setNumber(field(CommonFunc::Seconds));
+    hundredths_->setNumber(field(CommonFunc::Hundredths));
+    showKeyButton(false);
+}
+
+void RankRow::showKeyButton(bool shown) {
+    parts::setShown(cell_, "sendkey", shown);
+}
+
+bool RankRow::isKeyButtonAt(engine::Point point) const {
+    const flash::SymbolItem* button = cell_->findSymbolItem("sendkey");
+    if (!button || !button->isVisible()) return false;
+    const engine::Size size = button->getContentSize();
+    return engine::Rect(button->getWorldPosition() - size.center(), size).contains(point);
+}
+
+engine::Node* RankRow::FBPhotoItem::getShowPos() {
+    return row_.cell_ ? row_.cell_->findSymbolItem(row_.photoPart_) : nullptr;
+}
