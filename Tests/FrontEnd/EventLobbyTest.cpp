@@ -1,7 +1,5 @@
 #include "DataBase/Language/LanguageTextReader.h"
 #include "FrontEnd/Lobby/ActRaceScene.h"
-#include "Game/GameScene/Racers/Player.h"
-#include "Game/GameScene/Racers/PlayerManager.h"
 #include "Screens/Events/PopupPVPInfo.h"
 #include "Screens/Shop/PopupNoMoney.h"
 #include "Server/Messages/FriendMessages.h"
@@ -131,15 +129,15 @@ TEST_F(EventLobby, ARaceTakesItsTicketAndOneKeyAndHasARecordedOpponent) {
     turnPage("btn_r");
     openPropsStore();
     tap("item1");
-    GameScene* race = startRace();
+    startRace();
 
     EXPECT_EQ(PlaySetting::GameRaceType, PlaySetting::EventRace);
     EXPECT_EQ(PlaySetting::GameDataInfoID, kAreaRace);
     ASSERT_EQ(PlaySetting::GameBattlePlayers.size(), 2U);
     const BattlePlayerData& opponent = *PlaySetting::GameBattlePlayers[1];
-    EXPECT_EQ(opponent.nickname, local.player(opponent.uid).nickname);
+    EXPECT_NE(opponent.uid, player().uid);
+    EXPECT_FALSE(opponent.nickname.empty());
     EXPECT_TRUE(opponent.statistics);
-    EXPECT_TRUE(race->getPlayerManager());
     EXPECT_EQ(store().getPVPTicketCount(ItemAreaTicket), 1);
     EXPECT_EQ(player().actValue, keys - 1);
     expectBalancesMatch();

@@ -13,10 +13,9 @@
 #include "Screens/Common/DocumentParts.h"
 #include "Screens/Events/PopupPVPInfo.h"
 #include "Screens/Props/PropsScene.h"
-#include "Screens/Shop/PopupKeyShop.h"
-#include "Screens/Shop/PopupNoMoney.h"
 #include "Screens/TopBar/PanelKeyData.h"
 #include "Server/Messages/PlayerMessages.h"
+#include "Toolkit/Boxes/PopupConfirm.h"
 #include "Toolkit/Scenes/GameUISetting.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
@@ -167,7 +166,7 @@ void ActRaceScene::onButton(const std::string& name) {
     } else if (name == "close") {
         setFinishIfOnTutorial(kLeaveStep);
     } else if (name == "buy3") {
-        openKeyShop();
+        keyPurchase_.openShop();
     } else if (name == "btn_l" && pager_) {
         pager_->prePage();
     } else if (name == "btn_r" && pager_) {
@@ -193,16 +192,8 @@ bool ActRaceScene::reportLack(int item) {
         case GameDefine::ItemNationTicket:
             lock(PopupConfirm::createNationTicketNotEnough(this, unlockOnClose(), unlockOnClose()));
             return true;
-        case GameDefine::ItemKey: {
-            auto* buy = PopupMessageDlg::create(this, [this](void* box) {
-                openKeyShop();
-                unLock(box);
-            });
-            lock(PopupConfirm::createKeyNotEnough(this, buy, unlockOnClose()));
-            return true;
-        }
-        default:
-            return false;
+        case GameDefine::ItemKey: keyPurchase_.offerShop(); return true;
+        default: return false;
     }
 }
 
@@ -212,44 +203,12 @@ void ActRaceScene::requestRace() {
     DataBase::share()->addPVPTicket(DataBase::share()->getNeedPVPTicket(raceID), -1);
 }
 
-void ActRaceScene::openKeyShop() {
-    if (!keyShop_) {
-        keyShop_ = engine::make<PopupKeyShop>();
-        keyShop_->beginSelectDlg = PopupSelectDlg::create(this, [this](void*, int selection) {
-            if (selection == PopupKeyShop::Buy) buyKeys();
-        });
-        keyShop_->endSelectDlg = PopupSelectDlg::create(this, [this](void*, int) { unLock(keyShop_); });
-        keyShop_->loading = busy_;
-    }
-    if (isLock(keyShop_)) return;
-    CommonFunc::addToParentTop(keyShop_, this);
-    keyShop_->open();
-    lock(keyShop_);
-}
-
-void ActRaceScene::buyKeys() {
-    const auto giveUp = [this](void* box) {
-        unLock(box);
-        updateMoney();
-        keyShop_->rec_updateKey(GM_updateAct::kBuyKeys);
-    };
-    if (auto* box = PopupNoMoney::isEnoughMoneyAndCreate(this, PopupConfirmDlg::create(this, giveUp, giveUp),
-                                                         GameDefine::ItemPCoins, PopupKeyShop::kPrice)) {
-        lock(box);
-        return;
-    }
-    const DataBase* store = DataBase::share();
-    PlayerServerClass::singleton()->send_updateAct(GM_updateAct::kBuyKeys, PopupKeyShop::kPrice,
-                                                   store->getMyMoney(GameDefine::ItemPCoins), 0,
-                                                   static_cast<std::int16_t>(store->getActValue()));
-}
-
 void ActRaceScene::rec_GetplayerAct(int kind, int keys, int pCoins, int secondsToNextKey) {
     RaceLobby::rec_GetplayerAct(kind, keys, pCoins, secondsToNextKey);
     keyPanel_->refillTimer = static_cast<float>(secondsToNextKey);
     if (!isShown()) return;
     keyPanel_->updateKey();
-    if (kind == GM_updateAct::kBuyKeys && keyShop_) keyShop_->rec_updateKey(kind);
+    if (kind == GM_updateAct::kBuyKeys) keyPurchase_.confirm();
 }
 
 void ActRaceScene::initTeachUIDataSetting() {

@@ -4,9 +4,9 @@
 #include "FrontEnd/Lobby/PageMarkers.h"
 #include "FrontEnd/Lobby/RaceLobby.h"
 #include "Game/GameScene/Cars/CarResManager.h"
+#include "Screens/Shop/KeyPurchase.h"
 
 class PanelKeyData;
-class PopupKeyShop;
 
 namespace engine {
 class Scene;
@@ -40,7 +40,9 @@ public:
     void dlgFuncOfFinishTutorial(int step) override;
 
     // The pool of parts for the ranking's cars; see `CarResManager`.
-    AnimationInfo* getCarPartByID(int type, int id, bool load) { return cars_.getCarPartByID(type, id, load); }
+    AnimationInfo* getCarPartByID(int type, int id, bool load) {
+        return cars_.getCarPartByID(type, id, load);
+    }
     int clearOverResources(int type, int limit) { return cars_.clearOverResources(type, limit); }
 
 private:
@@ -61,12 +63,9 @@ private:
     void openEventInfo(PropsScene* propsStore);
     void initTeachUIDataSetting();
 
-    void openKeyShop();
-    void buyKeys();
-
     FeaturedRaces featured_;
     CarResManager cars_{this};
     PageMarkers markers_;
     zqLib::ZQPtr<PanelKeyData> keyPanel_;
-    PopupKeyShop* keyShop_ = nullptr;  // made when it is first needed
+    KeyPurchase keyPurchase_{*this, *this};
 };

@@ -8,8 +8,8 @@ namespace engine {
 class Scene;
 }
 
-/// The lobby of the stage chosen on the map, `PlaySetting::GameDataInfoID`: its card, the player's car and how
-/// the terrain suits it, and the best times.
+/// The lobby of the stage chosen on the map, `PlaySetting::GameDataInfoID`: its card, the player's car and
+/// how the terrain suits it, and the best times.
 ///
 /// The card of the stage's rival covers it until the player's record and the ranking have come.
 class PointRaceScene : public RaceLobby, public flash::PlayListener {

@@ -26,7 +26,8 @@ void showStageOnCard(flash::SymbolItem& card, const PointInfo* stage, const std:
     parts::put(&card, "bg_pos", stage ? engine::Sprite::create("image/pointimg/" + stage->pngName) : nullptr);
     parts::put(&card, "path_pos", stage ? trackOf(*stage) : nullptr);
     if (!stage) return;
-    parts::putWords(&card, "terrain", CommonFunc::getStrWithInt("terrain/terrain_", stage->attribute, ".png"));
+    parts::putWords(&card, "terrain",
+                    CommonFunc::getStrWithInt("terrain/terrain_", stage->attribute, ".png"));
     parts::setText(&card, "round_num", std::to_string(stage->roundNum));
     parts::setText(&card, "exp", std::to_string(stage->exp));
     parts::setText(&card, "path_length", std::to_string(static_cast<int>(stage->pathLength)));

@@ -91,7 +91,6 @@ protected:
 
     TransationLoadindLayer* cover_;
     ItemLoader* rowLoader_;
-    zqLib::ZQPtr<PopupLoading> busy_;
     flash::FlashItem* document_ = nullptr;
     flash::MyTableView* pager_ = nullptr;
     flash::MyTableView* rankTable_ = nullptr;
@@ -105,6 +104,7 @@ private:
     void onPropsSelected(void* store, int selection);
     void sendEndRequestToServer();
 
+    PopupLoading* busy_;
     std::int8_t raceType_;
     std::unique_ptr<GetFBPhotoShow> photos_;
     std::vector<int> raceIDs_;  // one a page
