@@ -11,11 +11,12 @@
 #include "FrontEnd/Login/ResumePoint.h"
 #include "FrontEnd/Notices/PopupActAD.h"
 #include "FrontEnd/Notices/PopupDayLogin.h"
+#include "Game/GameScene/GameScene.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Messages/LoginMessages.h"
 #include "Server/Messages/SettingMessages.h"
-#include "Tests/Support/Game/GameTest.h"
+#include "Tests/Support/Game/LaunchTest.h"
 #include "Tests/Support/Game/RunningJava.h"
 #include "Tests/Support/Game/TestServer.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
@@ -29,6 +30,18 @@ using Slot = LoginLayer::Slot;
 using namespace storedAccounts;
 
 constexpr int kFirstStep = 40;
+
+/// Neither the log nor any file of the writable directory may hold it.
+void expectKeptSecret(const support::OffscreenEngine& game, const std::string& secret) {
+    ASSERT_GE(secret.size(), 6U);
+    EXPECT_FALSE(game.logged(secret));
+    engine::Settings::shared().flush();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.writable().path())) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_EQ(engine::files::readText(file.path()).value_or(secret).find(secret), std::string::npos)
+            << file;
+    }
+}
 
 /// A game that has just been updated, and the real server.
 class Login : public support::GameTest {
@@ -78,16 +91,6 @@ protected:
         return layer;
     }
 
-    void expectKeptSecret(const std::string& secret) {
-        ASSERT_GE(secret.size(), 6U);
-        EXPECT_FALSE(logged(secret));
-        engine::Settings::shared().flush();
-        for (const auto& file : std::filesystem::recursive_directory_iterator(writable().path())) {
-            if (!file.is_regular_file()) continue;
-            EXPECT_EQ(engine::files::readText(file.path())->find(secret), std::string::npos) << file;
-        }
-    }
-
     support::TestServer local{*this};
     std::string password;  // of the last log-in
 };
@@ -126,7 +129,7 @@ TEST_F(Login, ANewPlayerGoesThroughNicknameAndNoticesToTheStory) {
     EXPECT_FALSE(store().inviteList.empty());
     EXPECT_EQ(store().dayLoginCache.datas.size(), 24U);
     EXPECT_NE(engine::Settings::shared().getString("postmessage1"), "");
-    expectKeptSecret(password);
+    expectKeptSecret(*this, password);
 }
 
 TEST_F(Login, OnlyALongAbsenceLogsInAgainAndIntoTheSameAccount) {
@@ -158,7 +161,7 @@ TEST_F(Login, AClearPasswordIsEncryptedAndALostOneStartsANewAccount) {
     logInAgain();
     waitFor<PopupActAD>();
     EXPECT_EQ(player().uid, support::TestServer::kFirstPlayer);
-    expectKeptSecret(password);
+    expectKeptSecret(*this, password);
 
     settings.setString(kQuickPasswordKey, secret.substr(0, secret.size() - 8));
     logInAgain();
@@ -222,8 +225,8 @@ TEST_F(Login, TheWebLogInCanBeCancelledRefusedAndCompleted) {
     waitFor<PopupDayLogin>();
     EXPECT_TRUE(isExistLoginData());
     EXPECT_EQ(readQuickAccount().account, "");
-    expectKeptSecret("member-5521");
-    expectKeptSecret("open-8834");
+    expectKeptSecret(*this, "member-5521");
+    expectKeptSecret(*this, "open-8834");
 }
 
 TEST_F(Login, AMemberRegistersAndIsRememberedWithAnEncryptedPassword) {
@@ -255,7 +258,7 @@ TEST_F(Login, AMemberRegistersAndIsRememberedWithAnEncryptedPassword) {
     waitFor<PopupActAD>();
     EXPECT_EQ(player().nickname, "Bramble");
     EXPECT_EQ(readLoginData().password, "toffee-apple");
-    expectKeptSecret("toffee-apple");
+    expectKeptSecret(*this, "toffee-apple");
 }
 
 TEST_F(Login, TheBindQuestionAndTheServerChooserAnswerToTouches) {
@@ -315,6 +318,40 @@ TEST_F(Login, TheTutorialResumesAtTheStartOfTheUnfinishedLesson) {
         EXPECT_EQ(GotoScene::DefualtPVPType, scene == EventLobby ? 11 : -1);
         EXPECT_EQ(PlaySetting::GameCountryID, step == 14 ? 1 : 3);
     }
+}
+
+using FirstStart = support::LaunchTest;
+
+TEST_F(FirstStart, LeadsIntoTheTutorialRaceAndTheSecondIntoTheSameAccount) {
+    std::string password;
+    local.onReply<GM_Login>([&](GM_Login& reply) { password = reply.password; });
+    launchToLogin();
+    tap("start");
+    waitFor("ok");
+    type("เฟิร์น");
+    tap("ok");
+    waitFor<PopupDayLogin>();
+    tap("close");
+    tap("close");
+    playStory();
+    waitFor<GameScene>();
+    play(1.5);
+    EXPECT_EQ(local.player().tutorialStep, kFirstStep);
+
+    launchToLogin();
+    tap("start");
+    waitFor<PopupActAD>();
+    tap("close");
+    waitFor<GameScene>();
+    EXPECT_EQ(player().uid, support::TestServer::kFirstPlayer);
+    EXPECT_EQ(player().nickname, "เฟิร์น");
+
+    goAway(300);
+    tap("start");
+    waitFor<PopupActAD>();
+    EXPECT_EQ(local.served<GM_Login>(), 3);
+    EXPECT_EQ(player().uid, support::TestServer::kFirstPlayer);
+    expectKeptSecret(*this, password);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Tests/Support/Game/LaunchTest.h"
 
+#include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Base/Clock.h"
+#include "FrontEnd/Login/LoginScene.h"
 #include "FrontEnd/Story/StartAnimationScene.h"
 #include "FrontEnd/Title/TitleScene.h"
 #include "FrontEnd/Update/LoadScene.h"
@@ -40,6 +42,9 @@ void LaunchTest::relaunch() {
     GotoScene::gPrexSceneTagStack.clear();
     store().clearAllData();
     store().playerData = nullptr;
+    store().tutorialProgress = GameTutorial::kNoStep;
+    store().tutorial->getGameTutorial()->setGameTutorialDatas();
+    LoginScene::IsLoginOK = false;
     launch();
 }
 
