@@ -13,7 +13,7 @@
 
 /// A fresh data store, and a way to put hand-made tables in the writable directory.
 class StoreTest : public support::EngineTest {
-protected:
+public:
     using Cell = std::variant<int, double, std::string>;
     using Row = std::vector<Cell>;
 
@@ -32,6 +32,7 @@ protected:
         return out.bytes();
     }
 
+protected:
     void writeFile(const std::string& path, const std::string& bytes) {
         writable().write(path, bytes);
         engine::files::purgeCache();
