@@ -1,5 +1,7 @@
 #include "DataBase/Language/LanguageTextReader.h"
 #include "FrontEnd/Lobby/ActRaceScene.h"
+#include "Game/GameScene/Racers/Player.h"
+#include "Game/GameScene/Racers/PlayerManager.h"
 #include "Screens/Events/PopupPVPInfo.h"
 #include "Screens/Shop/PopupNoMoney.h"
 #include "Server/Messages/FriendMessages.h"
@@ -39,6 +41,19 @@ protected:
         play();
     }
 
+    /// Lets the opponent win at once, and asks for another race from the result.
+    void loseAndRaceAgain(GameScene& race) {
+        play(0.5);
+        if (shows("close")) tap("close");
+        waitUntil([&] { return race.getCurrentState().getName() == "FW_PLAY"; }, "the start");
+        PlayerManager& racers = *race.getPlayerManager();
+        racers.getPlayAtIndex(1)->addSpeed(racers.getRaceLength() * Player::kSpeedPerDistance);
+        waitFor("btn_again");
+        play(3);
+        tap("btn_again");
+        waitFor<PopupPVPInfo>();
+    }
+
     static void expectRankingOf(int raceID) {
         const RaceRankData& best = *store().getPVPRank(raceID)->datas.at(0);
         EXPECT_EQ(support::textsIn(*firstInRanking("name")).at(0), best.nickname);
@@ -50,7 +65,6 @@ protected:
 
 TEST_F(EventLobby, TheRankingFollowsThePage) {
     give([](auto& player) { player.tickets[ItemAreaTicket] = 7; });
-    store().canSendKeyFriendIDs = {1, 4, 9};
     open(GotoScene::EventLobby);
     play(3);
     savePicture("event_info");
@@ -143,6 +157,32 @@ TEST_F(EventLobby, ARaceTakesItsTicketAndOneKeyAndHasARecordedOpponent) {
     expectBalancesMatch();
 }
 
+TEST_F(EventLobby, RacingAgainCostsOneKeyAndNoneIfTheStoreIsLeft) {
+    give([](auto& player) { player.tickets[ItemAreaTicket] = 3; });
+    const int keys = player().actValue;
+    enter();
+    turnPage("btn_r");
+    openPropsStore();
+    loseAndRaceAgain(*startRace());
+
+    tap("item1");
+    closeInformation();
+    EXPECT_EQ(text("gamemoney"), std::to_string(player().cookie)) << "the pop-up kept the tap from the shelf";
+    GameScene* second = startRace();
+    EXPECT_EQ(PlaySetting::GameDataInfoID, kAreaRace);
+    EXPECT_EQ(local.player().keys, keys - 2);
+
+    loseAndRaceAgain(*second);
+    closeInformation();
+    tap("close");
+    play();
+    EXPECT_FALSE(find<PropsScene>());
+    expectRankingOf(kAreaRace);
+    EXPECT_EQ(local.player().keys, keys - 2);
+    EXPECT_EQ(store().getPVPTicketCount(ItemAreaTicket), 1);
+    expectBalancesMatch();
+}
+
 TEST_F(EventLobby, AMissingTicketStopsTheStart) {
     enter();
     for (const auto info : {GameDefine::InfoNoAreaTicket, GameDefine::InfoNoNationTicket}) {
@@ -188,6 +228,7 @@ TEST_F(EventLobby, SendsAFriendOneKey) {
     local.onReply<GM_RaceRank>([](auto& reply) { reply.ranks.at(0).player_uid = 4; });
     store().canSendKeyFriendIDs = {4};
     enter();
+    savePicture("event_lobby_friend");
     const engine::Point button = support::middleOf(*firstInRanking("sendkey"));
     tap(button);
     play();

@@ -91,6 +91,7 @@ void ActRaceScene::update(float dt) {
 void ActRaceScene::onShown() {
     keyPanel_->updateKey();
     initRaceTableView(FeaturedRaces::open());
+    parts::setShown(document_, "no_races", raceIDs().empty());
     turnToHandedOverRace();
 
     PropsScene* propsStore = nullptr;

@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "Screens/Common/DocumentParts.h"
+#include "Screens/Results/RaceClock.h"
 #include "Toolkit/Labels/StripLabel.h"
-#include "ZQLib/CommonFunc.h"
 #include "flash/SymbolItem.h"
 
 namespace {
 
 constexpr int kRowTag = 4001;
-constexpr int kDigits = 10;
 constexpr int kMedals = 3;  // the frames of "order"; the one after them is for every other place
-
-NumberLabel* addDigits(flash::SymbolItem& cell, const std::string& part, const std::string& strip) {
-    auto* label = NumberLabel::create("", "image", strip, kDigits);
-    parts::put(&cell, part, label);
-    return label;
-}
+constexpr RaceClock::Holders kTimeHolders{"min", "sec", "ssec"};
 
 }  // namespace
 
@@ -37,10 +31,8 @@ float RankRow::scaleOfRank(int rank) {
 void RankRow::attachTo(flash::SymbolItem& cell) {
     cell_ = &cell;
     cell.addChild(this, 0, kRowTag);
-    minutes_ = addDigits(cell, "min", "timenum.png");
-    seconds_ = addDigits(cell, "sec", "timenum.png");
-    hundredths_ = addDigits(cell, "ssec", "timenum.png");
-    rank_ = addDigits(cell, "order_num_pos", "ordernum.png");
+    rank_ = digitLabel("", "ordernum.png");
+    parts::put(&cell, "order_num_pos", rank_);
 }
 
 void RankRow::setData(const RaceRankData& data) {
@@ -49,13 +41,7 @@ void RankRow::setData(const RaceRankData& data) {
     parts::setText(cell_, "name", data.nickname);
     rank_->setNumber(std::to_string(data.rank));
     rank_->setScale(scaleOfRank(data.rank));
-
-    const auto field = [&](CommonFunc::TimeType type) {
-        return CommonFunc::getTimeFormatStr(CommonFunc::getTimeWithType(type, data.bestRecordTime));
-    };
-    minutes_->setNumber(field(CommonFunc::Minutes));
-    seconds_->setNumber(field(CommonFunc::Seconds));
-    hundredths_->setNumber(field(CommonFunc::Hundredths));
+    RaceClock::of(data.bestRecordTime).show(cell_, kTimeHolders);
     showKeyButton(false);
 }
 

@@ -55,8 +55,5 @@ private:
     RaceRankData data_;
     FBPhotoItem photo_{*this};
     flash::SymbolItem* cell_ = nullptr;
-    NumberLabel* minutes_ = nullptr;
-    NumberLabel* seconds_ = nullptr;
-    NumberLabel* hundredths_ = nullptr;
     NumberLabel* rank_ = nullptr;
 };
