@@ -35,7 +35,8 @@ std::string pathData(cairo_t* cairo) {
 }  // namespace
 
 Letters setLetters(const std::string& text, double fontSize, Alignment alignment, double wrap) {
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Without bounds, since Cairo drops the glyphs that lie far outside a surface.
+    const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Cairo cairo(cairo_create(surface.get()));
 
     // Unhinted, so that neither the machine's font settings nor a later scale change the shapes.
