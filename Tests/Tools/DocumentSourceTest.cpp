@@ -2,6 +2,7 @@
 
 #include "Tests/Tools/ContentBuild.h"
 #include "Tools/ContentCompiler/Art/Atlas.h"
+#include "Tools/ContentCompiler/Art/Lettering.h"
 #include "Tools/ContentCompiler/Documents/Documents.h"
 #include "Tools/ContentCompiler/Source/Expression.h"
 
@@ -61,6 +62,13 @@ TEST(DocumentSources, MistakesAreReportedAtTheirLine) {
         EXPECT_THAT(content.run(planDocuments).errors,
                     ElementsAre(AllOf(StartsWith("documents/gui/a.yaml:3: "), HasSubstr(reason))));
     }
+}
+
+TEST(Lettering, ALongLineKeepsEveryLetter) {
+    const auto outlines = [](const std::string& text) {
+        return std::ranges::count(setLetters(text, 20, Alignment::Left, 0).path, 'Z');
+    };
+    EXPECT_EQ(outlines(std::string(60, 'o')), 60 * outlines("o"));
 }
 
 TEST(DocumentSources, CompileToTheSameBytesEverywhereButFollowTheLanguage) {
