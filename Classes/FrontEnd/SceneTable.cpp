@@ -7,6 +7,8 @@
 
 #include "FrontEnd/Lobby/ActRaceScene.h"
 #include "FrontEnd/Lobby/PointRaceScene.h"
+#include "FrontEnd/Maps/CountryMapScene.h"
+#include "FrontEnd/Maps/WorldScene.h"
 #include "Game/GameScene/GameScene.h"
 #include "Screens/Props/PropsScene.h"
 
@@ -21,5 +23,7 @@ std::map<int, GotoScene::Maker> makeSceneTable() {
     table[GotoScene::Story] = &StartAnimationScene::scene;
     table[GotoScene::Update] = &LoadScene::scene;
     table[GotoScene::Login] = &LoginScene::scene;
+    table[GotoScene::CountryMap] = [] { return engine::make<CountryMapScene>(); };
+    table[GotoScene::WorldMap] = &WorldScene::scene;
     return table;
 }

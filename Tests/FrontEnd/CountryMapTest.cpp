@@ -1,0 +1,338 @@
+#include "FrontEnd/Maps/MapPointItem.h"
+#include "Screens/Shop/PopupNoMoney.h"
+#include "Server/Messages/PlayerMessages.h"
+#include "Server/Messages/RaceMessages.h"
+#include "Tests/FrontEnd/MapTest.h"
+#include "Tests/Support/SoundRecorder.h"
+
+namespace {
+
+using engine::Point;
+using Select = CountryMapScene::PointItem::SelectType;
+
+class CountryMap : public MapTest {
+protected:
+    /// Brings the stage into view first.
+    void tapStage(CountryMapScene* map, int id) {
+        map->setAircraftAtPoint(id);
+        tap(map->getPointItem(id)->getParkingPlace());
+        play(0.3);
+    }
+
+    static bool isParkedAt(const CountryMapScene* map, int id) {
+        return map->getAircraft()->getWorldPosition().distanceTo(map->getPointItem(id)->getParkingPlace()) < 1;
+    }
+
+    /// As the race leaves things after the first win at a stage, with the map on screen a moment later.
+    CountryMapScene* returnFromWinning(int id) {
+        reach(id + 1);
+        PlaySetting::GameCountryID = store().getPointInfo(id)->getCountryID();
+        GotoScene::NextAnimatePointID = id;
+        open(GotoScene::CountryMap);
+        return waitFor<CountryMapScene>();
+    }
+};
+
+TEST_F(CountryMap, ShowsEachCountryWithItsStarsPortraitsAndLines) {
+    for (const int current : {3, 14, 24}) {
+        reach(current);
+        const auto* map = openMap();
+        play(3);
+        savePicture("country_map_at_" + std::to_string(current));
+
+        const std::string stage = "point" + std::to_string(store().getPointInfo(current)->getPointsID());
+        const std::string before = "point" + std::to_string(store().getPointInfo(current - 1)->getPointsID());
+        EXPECT_TRUE(isParkedAt(map, current));
+        EXPECT_EQ(map->getPointItem(current)->getSelect(), Select::Selected);
+        EXPECT_FALSE(shows(stage + "/star1"));
+        EXPECT_TRUE(shows(before + "/star" + std::to_string((current - 1) % 3 + 1)));
+        EXPECT_EQ(shows(before + "/star3"), (current - 1) % 3 == 2);
+        EXPECT_FALSE(part(stage + "/friend1")->getChildren().empty()) << "the player's own portrait";
+        EXPECT_TRUE(map->getMap()->getChildByTag(current - 1)->isVisible());
+        if (current != 24) EXPECT_FALSE(map->getMap()->getChildByTag(current)->isVisible());
+    }
+    EXPECT_TRUE(messageBoxes().empty());
+}
+
+TEST_F(CountryMap, OneTapOpensTheCurrentStage) {
+    reach(3);
+    openMap();
+    PlaySetting::GameRaceType = PlaySetting::EventRace;
+    tap("point3/point_num");
+    waitForScene(GotoScene::PointLobby);
+    EXPECT_EQ(PlaySetting::GameDataInfoID, 3);
+    EXPECT_EQ(PlaySetting::GameRaceType, PlaySetting::PointRace);
+}
+
+TEST_F(CountryMap, AnEarlierStageTakesTwoTapsAndALockedOneNone) {
+    reach(11);
+    auto* map = openMap();
+    tapStage(map, 12);
+    tapStage(map, 12);
+    EXPECT_EQ(map->getPointItem(11)->getSelect(), Select::Selected);
+    EXPECT_EQ(map->getPointItem(12)->getSelect(), Select::Locked);
+
+    tapStage(map, 10);
+    EXPECT_EQ(GotoScene::gNowSceneTag, GotoScene::CountryMap);
+    EXPECT_EQ(map->getPointItem(10)->getSelect(), Select::Selected);
+    EXPECT_EQ(map->getPointItem(11)->getSelect(), Select::Open);
+
+    tapStage(map, 10);
+    waitForScene(GotoScene::PointLobby);
+    EXPECT_EQ(PlaySetting::GameDataInfoID, 10);
+}
+
+TEST_F(CountryMap, WithoutAKeyTheKeyShopOpensAndSellsFive) {
+    give([](auto& player) { player.keys = 0; });
+    openMap();
+    tap("point3/point_num");
+    play();
+    savePicture("country_map_key_shop");
+    tap("no");
+    tap("point3/point_num");
+    tap("yes");
+    play(2);
+    EXPECT_EQ(player().actValue, 5);
+    EXPECT_EQ(text("pmoney"), "70");
+    expectBalancesMatch();
+
+    tap("point3/point_num");
+    waitForScene(GotoScene::PointLobby);
+}
+
+TEST_F(CountryMap, KeysCannotBeBoughtWithTooFewPCoins) {
+    give([](auto& player) { player.pcoins = 9; });
+    const auto* map = openMap();
+    const int asked = local.served<GM_updateAct>();
+    tap("buy3");
+    tap("yes");
+    waitFor<PopupNoMoney>();
+    tap("no");
+    play();
+    EXPECT_FALSE(map->isLock());
+    EXPECT_FALSE(shows("yes"));
+    EXPECT_EQ(local.served<GM_updateAct>(), asked);
+}
+
+TEST_F(CountryMap, TakesTheServersKeyCountWhileTheCountdownRuns) {
+    local.edit([](auto& player) { player.keys = 1; });
+    openMap();
+    EXPECT_EQ(player().actValue, 1);
+    EXPECT_TRUE(shows("dot"));
+}
+
+TEST_F(CountryMap, AsksForNoStageAgainWhileItsCacheIsFresh) {
+    const auto asked = [this] {
+        return std::pair(local.served<GM_PlayerRaceData>(), local.served<GM_PointFriendsInfo>());
+    };
+    openMap();
+    EXPECT_EQ(asked(), std::pair(8, 8));
+    openMap();
+    EXPECT_EQ(asked(), std::pair(8, 8));
+
+    store().getPointPlayerRaceDatas(2)->setIsLoadFromServerOK(false);
+    openMap();
+    EXPECT_EQ(asked(), std::pair(9, 8));
+}
+
+TEST_F(CountryMap, AStageWithoutARecordHasNoStars) {
+    reach(3);
+    local.edit([](auto& player) { player.records[0].clear(); });
+    openMap();
+    EXPECT_FALSE(shows("star1"));
+}
+
+TEST_F(CountryMap, FliesToTheNextStageAfterAWin) {
+    const support::SoundRecorder sounds;
+    const auto* map = returnFromWinning(4);
+    ASSERT_TRUE(map->isFlying());
+    const Point view = map->getMap()->getPosition();
+    play(1.2);
+    savePicture("country_map_flight");
+    EXPECT_FALSE(isParkedAt(map, 4) || isParkedAt(map, 5));
+
+    waitUntil([map] { return !map->isFlying(); });
+    savePicture("country_map_landed");
+    EXPECT_TRUE(isParkedAt(map, 5));
+    EXPECT_GT(map->getMap()->getPositionX(), view.x + 100) << "the view follows";
+    EXPECT_EQ(GotoScene::NextAnimatePointID, GotoScene::kNone);
+    EXPECT_EQ(sounds.timesPlayed("sound/airplan_c.wav"), 1);
+    tap("point5/point_num");
+    waitForScene(GotoScene::PointLobby);
+}
+
+TEST_F(CountryMap, ChangesCountryAfterItsLastStage) {
+    const auto* map = returnFromWinning(8);
+    const auto flag = [] { return static_cast<flash::SymbolItem*>(part("flag"))->getCurrentFrame(); };
+    play(0.6);
+    EXPECT_EQ(flag(), 0);
+    savePicture("country_change_up");
+    waitUntil([] { return !shows("flag"); });
+    play(0.8);
+    savePicture("country_change_fly");
+    waitFor("flag");
+    play(1.5);
+    EXPECT_EQ(flag(), 1);
+    savePicture("country_change_down");
+
+    waitForMap();
+    EXPECT_FALSE(find<NextCoutryScene>());
+    EXPECT_EQ(text("countryname"), "Cocoa Marsh");
+    EXPECT_TRUE(isParkedAt(map, 9));
+    EXPECT_EQ(GotoScene::NextAnimatePointID, GotoScene::kNone);
+    tap("point1/point_num");
+    waitForScene(GotoScene::PointLobby);
+    EXPECT_EQ(PlaySetting::GameDataInfoID, 9);
+}
+
+TEST_F(CountryMap, WinningTheVeryLastStageLeavesTheLastCountryPlayable) {
+    const int last = store().getEndPointID();
+    returnFromWinning(last);
+    const auto* map = waitForMap();
+    EXPECT_EQ(text("countryname"), "Sherbet Peaks");
+    EXPECT_TRUE(isParkedAt(map, last));
+    EXPECT_TRUE(shows("point8/star1"));
+    EXPECT_EQ(GotoScene::NextAnimatePointID, GotoScene::kNone);
+
+    tap("point8/point_num");
+    tap("point8/point_num");
+    waitForScene(GotoScene::PointLobby);
+    EXPECT_EQ(PlaySetting::GameDataInfoID, last);
+}
+
+TEST_F(CountryMap, FollowsADragAtHalfSpeedAndAlwaysFillsTheScreen) {
+    reach(5);
+    const auto* map = openMap()->getMap();
+    const Point before = map->getPosition();
+    drag({{200, 600}, {200, 600}, {210, 599}, {230, 599}});
+    EXPECT_EQ(map->getPosition() - before, Point(15, -1));
+
+    const Point moved = map->getPosition();
+    drag({10, 500}, {300, 500});
+    drag({430, 780}, {430, 500});
+    EXPECT_EQ(map->getPosition(), moved) << "outside the frame";
+
+    for (const Point way : {Point(200, 200), Point(-200, -200)}) {
+        for (int pull = 0; pull < 8; ++pull)
+            drag(Point(320, 480) - way, Point(320, 480) + way);
+        const auto screen = picture();
+        for (const Point edge : {Point(0, 500), Point(639, 500), Point(430, 959), Point(430, 126)})
+            EXPECT_FALSE(support::looksLike(screen.at(edge.x, edge.y), {255, 217, 120}));
+    }
+    EXPECT_EQ(map->getPosition(), Point(138.5, 213.5));
+}
+
+TEST_F(CountryMap, ItsButtonsLeadToTheOtherScenes) {
+    for (const auto& [button, scene] : {std::pair("btn_car", GotoScene::Garage),
+                                        {"gopoint", GotoScene::EventLobby},
+                                        {"world_button", GotoScene::WorldMap}}) {
+        openMap();
+        tap(button);
+        waitForScene(scene);
+    }
+}
+
+TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
+    give([](auto& player) { player.level = 3; });
+    store().inviteFlag = true;
+    const auto* map = openMap();
+    for (const auto& [button, closer] :
+         {std::pair<std::string, std::string>("gopoint", "yes"), {"setting", "close"}, {"day_button", "close"},
+          {"buy1", "close"}}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        play(3);
+        savePicture("country_map_" + button);
+        EXPECT_TRUE(map->isLock());
+        tap(closer);
+        play();
+        EXPECT_FALSE(map->isLock());
+    }
+    tap("point3/point_num");
+    waitForScene(GotoScene::PointLobby);
+}
+
+TEST_F(CountryMap, TheMissionButtonUnfoldsAndFoldsTodaysMission) {
+    give([](auto& player) {
+        player.today.missionID = 303;
+        player.today.missionProgress = 1;
+    });
+    openMap();
+    tap("Mission");
+    play();
+    savePicture("country_map_mission");
+    EXPECT_EQ(text("put/writing"), "Finish 3 races\n1-3");
+    EXPECT_EQ(static_cast<flash::SymbolItem*>(part("put/prbar"))->getCurrentFrame(), 33);
+    tap("Mission");
+    play();
+    EXPECT_FALSE(shows("put"));
+}
+
+TEST_F(CountryMap, PutsEachKindOfMissionIntoWords) {
+    const struct {
+        int mission, item, done, wanted;
+        std::string words;
+    } cases[] = {
+        {304, 0, 0, 2, "Win 2 races\n0-2"},
+        {305, 0, 1, 4, "Earn 2 stars or more in 4 races\n1-4"},
+        {306, 11, 0, 3, "Race with " + store().getSpecialInfo(11)->getName() + " x3\n0-3"},
+        {402, 0, 1, 1, "Today's mission is complete!"},
+    };
+    for (const auto& [mission, item, done, wanted, words] : cases)
+        EXPECT_EQ(CountryMapScene::getDailyContent(mission, 0, item, done, wanted), words);
+}
+
+TEST_F(CountryMap, TheTutorialLetsOnlyTheFirstStageBeTapped) {
+    reach(1);
+    setTutorialStep(14);
+    openMap();
+    waitUntil([] { return tutorialStep() == 15; });
+    play();
+    savePicture("country_map_step_15");
+    tap("btn_car");
+    EXPECT_EQ(GotoScene::gNowSceneTag, GotoScene::CountryMap);
+    tap("point1/point_num");
+    waitForScene(GotoScene::PointLobby);
+    EXPECT_EQ(tutorialStep(), 16);
+}
+
+TEST_F(CountryMap, TheTutorialLeadsThroughTheWorldMapToTheMission) {
+    const auto touchAt = [this](int step, const std::string& name) {
+        waitUntil([step] { return tutorialStep() == step; }, "step " + std::to_string(step));
+        play();
+        savePicture("country_map_step_" + std::to_string(step));
+        tap(name);
+    };
+    setTutorialStep(28);
+    returnFromWinning(1);
+    touchAt(29, "world_button");
+    waitForScene(GotoScene::WorldMap);
+    touchAt(30, "explanation");
+    touchAt(31, "explanation");
+    touchAt(32, "close");
+    waitForMap();
+    touchAt(42, "explanation");
+    touchAt(43, "Mission");
+    touchAt(44, "explanation");
+    touchAt(45, "explanation");
+    EXPECT_EQ(tutorialStep(), 46);
+}
+
+TEST_F(CountryMap, TheTutorialPointsAtEventsFromLevelFour) {
+    setTutorialStep(33);
+    give([](auto& player) { player.level = 3; });
+    setTutorialStep(33);
+    openMap();
+    EXPECT_FALSE(shows("explanation"));
+
+    give([](auto& player) { player.level = 4; });
+    setTutorialStep(33);
+    openMap();
+    savePicture("country_map_step_33");
+    EXPECT_TRUE(shows("explanation"));
+    tap("gopoint");
+    waitForScene(GotoScene::EventLobby);
+    EXPECT_EQ(tutorialStep(), 34);
+}
+
+}  // namespace
