@@ -20,7 +20,8 @@ protected:
     }
 
     static bool isParkedAt(const CountryMapScene* map, int id) {
-        return map->getAircraft()->getWorldPosition().distanceTo(map->getPointItem(id)->getParkingPlace()) < 1;
+        return map->getAircraft()->getWorldPosition().distanceTo(map->getPointItem(id)->getParkingPlace()) <
+               1;
     }
 
     /// As the race leaves things after the first win at a stage, with the map on screen a moment later.
@@ -49,7 +50,8 @@ TEST_F(CountryMap, ShowsEachCountryWithItsStarsPortraitsAndLines) {
         EXPECT_EQ(shows(before + "/star3"), (current - 1) % 3 == 2);
         EXPECT_FALSE(part(stage + "/friend1")->getChildren().empty()) << "the player's own portrait";
         EXPECT_TRUE(map->getMap()->getChildByTag(current - 1)->isVisible());
-        if (current != 24) EXPECT_FALSE(map->getMap()->getChildByTag(current)->isVisible());
+        const engine::Node* ahead = map->getMap()->getChildByTag(current);
+        EXPECT_FALSE(ahead && ahead->isVisible());
     }
     EXPECT_TRUE(messageBoxes().empty());
 }
@@ -88,9 +90,9 @@ TEST_F(CountryMap, WithoutAKeyTheKeyShopOpensAndSellsFive) {
     tap("point3/point_num");
     play();
     savePicture("country_map_key_shop");
-    tap("no");
+    tap("close");
     tap("point3/point_num");
-    tap("yes");
+    tap("item_buy_btn");
     play(2);
     EXPECT_EQ(player().actValue, 5);
     EXPECT_EQ(text("pmoney"), "70");
@@ -105,12 +107,12 @@ TEST_F(CountryMap, KeysCannotBeBoughtWithTooFewPCoins) {
     const auto* map = openMap();
     const int asked = local.served<GM_updateAct>();
     tap("buy3");
-    tap("yes");
+    tap("item_buy_btn");
     waitFor<PopupNoMoney>();
     tap("no");
     play();
     EXPECT_FALSE(map->isLock());
-    EXPECT_FALSE(shows("yes"));
+    EXPECT_FALSE(shows("item_buy_btn"));
     EXPECT_EQ(local.served<GM_updateAct>(), asked);
 }
 
@@ -123,7 +125,7 @@ TEST_F(CountryMap, TakesTheServersKeyCountWhileTheCountdownRuns) {
 
 TEST_F(CountryMap, AsksForNoStageAgainWhileItsCacheIsFresh) {
     const auto asked = [this] {
-        return std::pair(local.served<GM_PlayerRaceData>(), local.served<GM_PointFriendsInfo>());
+        return std::pair(local.served<GM_PlayerRaceData>(), local.served<GM_GetPointFriendInfo>());
     };
     openMap();
     EXPECT_EQ(asked(), std::pair(8, 8));
@@ -204,7 +206,7 @@ TEST_F(CountryMap, FollowsADragAtHalfSpeedAndAlwaysFillsTheScreen) {
     reach(5);
     const auto* map = openMap()->getMap();
     const Point before = map->getPosition();
-    drag({{200, 600}, {200, 600}, {210, 599}, {230, 599}});
+    drag({{196, 600}, {200, 600}, {210, 599}, {230, 599}});
     EXPECT_EQ(map->getPosition() - before, Point(15, -1));
 
     const Point moved = map->getPosition();
@@ -236,9 +238,10 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
     give([](auto& player) { player.level = 3; });
     store().inviteFlag = true;
     const auto* map = openMap();
-    for (const auto& [button, closer] :
-         {std::pair<std::string, std::string>("gopoint", "yes"), {"setting", "close"}, {"day_button", "close"},
-          {"buy1", "close"}}) {
+    for (const auto& [button, closer] : {std::pair<std::string, std::string>("gopoint", "yes"),
+                                         {"setting", "close"},
+                                         {"day_button", "close"},
+                                         {"buy1", "close"}}) {
         SCOPED_TRACE(button);
         tap(button);
         play(3);
@@ -319,7 +322,6 @@ TEST_F(CountryMap, TheTutorialLeadsThroughTheWorldMapToTheMission) {
 }
 
 TEST_F(CountryMap, TheTutorialPointsAtEventsFromLevelFour) {
-    setTutorialStep(33);
     give([](auto& player) { player.level = 3; });
     setTutorialStep(33);
     openMap();

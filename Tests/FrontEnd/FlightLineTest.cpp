@@ -26,7 +26,9 @@ TEST_F(FlightLine, BulgesToTheRightByItsLengthWithDotsTwentyApart) {
 TEST_F(FlightLine, ShowsItsDotsUpToTheAircraftAndTurnsIt) {
     auto* line = show(GameAirline::create());
     auto* aircraft = show(flash::FlashItem::createItemFromApp("country", "aircraft.fl"));
-    const auto dotsShown = [line] { return std::ranges::count_if(line->getDots(), &engine::Node::isVisible); };
+    const auto dotsShown = [line] {
+        return std::ranges::count_if(line->getDots(), &engine::Node::isVisible);
+    };
     line->initLintWithStartToEnd({0, -25}, {0, 25});
     aircraft->setPosition(0, -25);
     line->setFollowAircraft(aircraft);
@@ -52,7 +54,9 @@ TEST_F(CountryChange, ASecondReportOfAnEndDoesNotSkipAStage) {
         int ends = 0;
     } counter;
     auto* change = show(engine::make<NextCoutryScene>());
-    const auto document = [change] { return dynamic_cast<flash::FlashItem*>(change->getChildren().back().get()); };
+    const auto document = [change] {
+        return dynamic_cast<flash::FlashItem*>(change->getChildren().back().get());
+    };
     change->play(&counter, 1);
     change->finalEnd(document());
     change->finalEnd(document());

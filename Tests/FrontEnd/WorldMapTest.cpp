@@ -77,7 +77,7 @@ TEST_F(WorldMap, SpringsBackFromItsEdgeAndADragChoosesNothing) {
     const auto* map = openWorld(3);
     const support::SoundRecorder sounds;
     const Point button = part("button_1")->toWorld({});
-    drag({button, button, button - Point(60, 0)});
+    drag({button, button - Point(2, 0), button - Point(60, 0)});
     play();
     EXPECT_EQ(sounds.timesPlayed("sound/game_burst.wav"), 1);
     EXPECT_NEAR(map->getPositionX(), -420.7 + 14, 0.1);

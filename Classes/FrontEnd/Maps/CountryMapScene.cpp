@@ -168,7 +168,8 @@ void CountryMapScene::loadPoints() {
         if (item.getID() == current)
             item.setSelect(PointItem::SelectType::Selected);
         else
-            item.setSelect(item.getID() < current ? PointItem::SelectType::Open : PointItem::SelectType::Locked);
+            item.setSelect(item.getID() < current ? PointItem::SelectType::Open
+                                                  : PointItem::SelectType::Locked);
     }
     std::ranges::sort(pointItems_, {}, &PointItem::getID);
 }

@@ -171,7 +171,7 @@ private:
     zqLib::ZQPtr<PopupKeyShop> keyShop_;
     MissionPanel missionPanel_;
 
-    engine::Point homePoint_;                    // where in the window the aircraft is kept
+    engine::Point homePoint_;                     // where in the window the aircraft is kept
     std::optional<engine::Point> lastDragPoint_;  // empty until the finger first moves
     FLOW_TYPE flow_ = FLOW_TYPE::None;
     bool hasKeyState_ = false;

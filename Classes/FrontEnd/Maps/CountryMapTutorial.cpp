@@ -26,7 +26,7 @@ void CountryMapScene::setUpTutorial() {
         setUpEventStep();
     else if (step->layerID == VontrelTutorial::LayerMapMission)
         setUpMissionSteps();
-    else if (step->layerID == VontrelTutorial::LayerMap && PlaySetting::GameCountryID == kFirstCountry)
+    else if (PlaySetting::GameCountryID == kFirstCountry)
         setUpFirstSteps();
 }
 
@@ -56,8 +56,8 @@ void CountryMapScene::setUpFirstSteps() {
     addTutorialNoFocusMask(maps::StepArrive, kClear);
     addTutorialFocus(maps::StepTapStage, FocusType::Circle, map_->findSymbol("point1"), true, {}, kDim);
     addTutorialNoFocusMask(maps::StepReturn, kClear);
-    addTutorialFocus(maps::StepTapWorld, FocusType::Circle, worldButton_->findSymbol("world_button"), true, {},
-                     kDim);
+    addTutorialFocus(maps::StepTapWorld, FocusType::Circle, worldButton_->findSymbol("world_button"), true,
+                     {}, kDim);
     TutorialInitWithLayerID(VontrelTutorial::LayerMap);
 }
 

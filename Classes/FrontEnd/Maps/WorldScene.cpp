@@ -98,7 +98,8 @@ void WorldScene::loadCountry(int country) {
     FlashItem* flag = FlashItem::createItemFromApp("country", isOpen ? "country_on.fl" : "country_off.fl");
     flag->stopAll(false);
     parts::showFrame(flag, "pic", country - 1);
-    if (Node* pole = button->findSymbolItem(isOpen ? "flag_on" : "flag_off")) pole->addChild(flag, kFlagZOrder);
+    if (Node* pole = button->findSymbolItem(isOpen ? "flag_on" : "flag_off"))
+        pole->addChild(flag, kFlagZOrder);
 }
 
 void WorldScene::loadCloseButton() {
@@ -141,8 +142,8 @@ void WorldScene::touchedMove(flash::MySpriteBatchNode* part, Point point) {
         tapCount_ = 0;
         maps::dragBy(*map_, point - *last);
         mapMoveBoundCheck();
-        if (point.distanceTo(touchStart_) > kTapRadius) isDragged_ = true;
     }
+    if (point.distanceTo(touchStart_) > kTapRadius) isDragged_ = true;
 }
 
 void WorldScene::mapMoveBoundCheck() {
