@@ -241,7 +241,7 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
     for (const auto& [button, closer] : {std::pair<std::string, std::string>("gopoint", "yes"),
                                          {"setting", "close"},
                                          {"day_button", "close"},
-                                         {"buy1", "close"}}) {
+                                         {"buy1", "close"}, {"mail", "close"}, {"myfriend", "close"}, {"gf", "close"}}) {
         SCOPED_TRACE(button);
         tap(button);
         play(3);
@@ -253,6 +253,23 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
     }
     tap("point3/point_num");
     waitForScene(GotoScene::PointLobby);
+}
+
+TEST_F(CountryMap, ShowsWhatTheMailBrought) {
+    give([](auto& player) {
+        player.post({.item = {GameDefine::ItemStars, 0, 50}});
+        player.post({.item = {GameDefine::ItemKey, 0, 4}});
+    });
+    openMap();
+    tap("mail");
+    play(2);
+    tap("btn_recieve_all");
+    play(2);
+    tap("close");
+    play();
+    EXPECT_EQ(text("gamemoney"), "1250");
+    EXPECT_EQ(text("key_count"), "2");
+    expectBalancesMatch();
 }
 
 TEST_F(CountryMap, TheMissionButtonUnfoldsAndFoldsTodaysMission) {

@@ -11,14 +11,13 @@
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "FrontEnd/Notices/PopupDayLogin.h"
 #include "Game/GameScene/PlaySetting.h"
+#include "Screens/Friends/PopupFriend.h"
+#include "Screens/Friends/PopupFriendInvite.h"
+#include "Screens/Mail/PopupMail.h"
 #include "Screens/Settings/PopupGameSet.h"
-#include "Screens/Shop/PopupKeyShop.h"
-#include "Screens/Shop/PopupNoMoney.h"
 #include "Screens/TopBar/PanelMyBaseData.h"
-#include "Server/Messages/PlayerMessages.h"
+#include "Server/Records/GameSetData.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
-#include "Toolkit/Popups/PopupLoading.h"
-#include "ZQLib/CommonFunc.h"
 #include "flash/MySpriteBatchNode.h"
 
 namespace {
@@ -39,11 +38,17 @@ void CountryMapScene::touchedEnd(flash::MySpriteBatchNode* part, engine::Point p
 }
 
 bool CountryMapScene::pressButton(const std::string& name) {
-    if (name == "setting") {
+    if (name == "mail") {
+        engine::logInfo("Open Mail");
+        setTopNode(PopupMail::create(this, this, MailServerClass::singleton()));
+    } else if (name == "myfriend") {
+        engine::logInfo("Open Friend");
+        setTopNode(PopupFriend::create(this, this, FriendServerClass::singleton()));
+    } else if (name == "setting") {
         engine::logInfo("Open Setting");
         lock(PopupGameSet::create(DataBase::share()->getMyID(), this, unlocking()));
     } else if (name == "buy3") {
-        openKeyShop();
+        keyPurchase_.openShop();
     } else if (name == "gopoint") {
         openEventLobby();
     } else if (name == "btn_car") {
@@ -58,6 +63,10 @@ bool CountryMapScene::pressButton(const std::string& name) {
     } else if (name == "day_button") {
         playChime();
         openCalendar();
+    } else if (name == "gf") {
+        playChime();
+        engine::logInfo("DataGetter->invite_list = %zu", DataBase::share()->inviteList.size());
+        lock(PopupFriendInvite::create(this, unlocking()));
     } else {
         return false;
     }
@@ -78,7 +87,7 @@ void CountryMapScene::setSelectPointID(int pointID) {
     }
     if (pointID == 1) setFinishIfOnTutorial(maps::StepTapStage);
     if (!wasSelected) return;
-    if (store.getActValue() < 1) return openKeyShop();
+    if (store.getActValue() < 1) return keyPurchase_.openShop();
 
     PlaySetting::GameRaceType = PlaySetting::PointRace;
     PlaySetting::GameIsBattle = true;
@@ -106,43 +115,4 @@ void CountryMapScene::openCalendar() {
     const DataBase& store = *DataBase::share();
     if (!store.dayLoginCache.datas.empty())
         lock(PopupDayLogin::create(this, store.dayLoginValue, store.dayLoginCache.datas, unlocking()));
-}
-
-void CountryMapScene::openIsNoKey() {
-    auto* accepted = PopupMessageDlg::create(this, [this](void* box) {
-        openKeyShop();
-        unLock(box);
-    });
-    lock(PopupConfirm::createKeyNotEnough(this, accepted, unlocking()));
-}
-
-void CountryMapScene::openKeyShop() {
-    if (!keyShop_) {
-        keyShop_ = engine::make<PopupKeyShop>();
-        keyShop_->loading = PopupLoading::create(this);
-        keyShop_->beginSelectDlg = PopupSelectDlg::create(this, [this](void*, int selection) {
-            if (selection == PopupKeyShop::Buy) buyKeys();
-        });
-        keyShop_->endSelectDlg = PopupSelectDlg::create(this, [this](void*, int) { unLock(keyShop_.get()); });
-    }
-    if (isLock(keyShop_.get())) return;
-    CommonFunc::addToParentTop(keyShop_, this);
-    keyShop_->open();
-    lock(keyShop_.get());
-}
-
-void CountryMapScene::buyKeys() {
-    const auto giveUp = [this](void* box) {
-        unLock(box);
-        updateMoney();
-        keyShop_->rec_updateKey(1);
-    };
-    if (auto* box = PopupNoMoney::isEnoughMoneyAndCreate(this, PopupConfirmDlg::create(this, giveUp, giveUp),
-                                                         GameDefine::ItemPCoins, PopupKeyShop::kPrice))
-        return lock(box);
-
-    const DataBase& store = *DataBase::share();
-    PlayerServerClass::singleton()->send_updateAct(GM_updateAct::kBuyKeys, PopupKeyShop::kPrice,
-                                                   store.getMyMoney(GameDefine::ItemPCoins), 0,
-                                                   static_cast<std::int16_t>(store.getActValue()));
 }

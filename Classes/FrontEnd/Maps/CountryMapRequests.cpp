@@ -8,7 +8,6 @@
 #include "FrontEnd/Maps/MapCommon.h"
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "Game/GameScene/PlaySetting.h"
-#include "Screens/Shop/PopupKeyShop.h"
 #include "Screens/TopBar/PanelKeyData.h"
 #include "Server/Messages/FriendMessages.h"
 #include "Server/Messages/ItemMessages.h"
@@ -123,7 +122,7 @@ void CountryMapScene::rec_GetplayerAct(int kind, int keyCount, int pmoney, int s
         keyPanel_->updateKey();
         updateMoney();
     }
-    if (kind == GM_updateAct::kBuyKeys && keyShop_) keyShop_->rec_updateKey(1);
+    if (kind == GM_updateAct::kBuyKeys) keyPurchase_.confirm();
 }
 
 void CountryMapScene::rec_GetDayLoginDataOK(bool /*isReceived*/, int day, const std::vector<DayData>& days) {

@@ -16,7 +16,6 @@
 #include "Game/GameScene/PlaySetting.h"
 #include "Platform/Social/GetFBPhotoShow.h"
 #include "Screens/Common/DocumentParts.h"
-#include "Screens/Shop/PopupKeyShop.h"
 #include "Screens/TopBar/PanelKeyData.h"
 #include "Screens/TopBar/PanelMyBaseData.h"
 #include "Server/Records/PlayerData.h"

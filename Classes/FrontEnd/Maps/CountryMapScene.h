@@ -8,6 +8,7 @@
 
 #include "FrontEnd/Maps/MissionPanel.h"
 #include "FrontEnd/Maps/NextCoutryScene.h"
+#include "Screens/Shop/KeyPurchase.h"
 #include "Server/Services/DailyServerClass.h"
 #include "Server/Services/FriendServerClass.h"
 #include "Server/Services/PlayerDressServerClass.h"
@@ -22,7 +23,6 @@ class GameAirline;
 class GetFBPhotoShow;
 class PanelKeyData;
 class PointInfo;
-class PopupKeyShop;
 class TransationLoadindLayer;
 
 /// The game's home screen: the stages of `PlaySetting::GameCountryID` on a map, and the way to every other
@@ -71,7 +71,7 @@ public:
 
     /// Parks the aircraft at the stage, and centres the view on it.
     void setAircraftAtPoint(int pointID);
-    void openIsNoKey();
+    void openIsNoKey() { keyPurchase_.offerShop(); }
 
     void onEnter() override;
     void onExit() override;
@@ -131,8 +131,6 @@ private:
     void switchScene(int id);
     void openEventLobby();
     void openCalendar();
-    void openKeyShop();
-    void buyKeys();
     PopupMessageDlg* unlocking();
 
     // The view and the aircraft: CountryMapCamera.cpp.
@@ -168,7 +166,7 @@ private:
     TransationLoadindLayer* cover_;
     NextCoutryScene* countryChange_ = nullptr;
     zqLib::ZQPtr<PanelKeyData> keyPanel_;
-    zqLib::ZQPtr<PopupKeyShop> keyShop_;
+    KeyPurchase keyPurchase_{*this, *this};
     MissionPanel missionPanel_;
 
     engine::Point homePoint_;                     // where in the window the aircraft is kept
