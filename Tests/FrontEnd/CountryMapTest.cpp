@@ -241,7 +241,10 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
     for (const auto& [button, closer] : {std::pair<std::string, std::string>("gopoint", "yes"),
                                          {"setting", "close"},
                                          {"day_button", "close"},
-                                         {"buy1", "close"}, {"mail", "close"}, {"myfriend", "close"}, {"gf", "close"}}) {
+                                         {"buy1", "close"},
+                                         {"mail", "close"},
+                                         {"myfriend", "close"},
+                                         {"gf", "close"}}) {
         SCOPED_TRACE(button);
         tap(button);
         play(3);
@@ -258,7 +261,7 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
 TEST_F(CountryMap, ShowsWhatTheMailBrought) {
     give([](auto& player) {
         player.post({.item = {GameDefine::ItemStars, 0, 50}});
-        player.post({.item = {GameDefine::ItemKey, 0, 4}});
+        player.post({.item = {GameDefine::ItemKey, 0, 1}});
     });
     openMap();
     tap("mail");
@@ -268,7 +271,7 @@ TEST_F(CountryMap, ShowsWhatTheMailBrought) {
     tap("close");
     play();
     EXPECT_EQ(text("gamemoney"), "1250");
-    EXPECT_EQ(text("key_count"), "2");
+    EXPECT_EQ(static_cast<flash::SymbolItem*>(part("key4"))->getCurrentFrame(), 1);
     expectBalancesMatch();
 }
 
