@@ -1,5 +1,6 @@
-#include <algorithm>
+#include <utility>
 
+#include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/GameScene/GameScene.h"
 #include "Game/GameScene/PlaySetting.h"
@@ -30,7 +31,7 @@ constexpr double kStarSeconds = 3;
 class Results : public support::OnlineTest {
 protected:
     Results() {
-        standIn({GotoScene::CountryMap, GotoScene::PointLobby, GotoScene::EventLobby, GotoScene::Garage});
+        standIn({GotoScene::CountryMap, GotoScene::PointLobby, GotoScene::Garage});
         std::vector<FeaturedRaceData> events(3);
         events[0].race_uid = kOpenRace;
         events[1].race_uid = kAreaRace;
@@ -141,7 +142,7 @@ TEST_F(Results, ALostStageGivesAdviceAndNoWayOn) {
     EXPECT_TRUE(shows("ani_lost"));
     EXPECT_EQ(litStars(), 0U);
     EXPECT_FALSE(shows("btn_gomap"));
-    EXPECT_TRUE(showsText("Rival too fast"));
+    EXPECT_TRUE(showsText(LanguageTextReader::share()->getTip(5)));
     expectBalancesMatch();
     tap("btn_again");
     waitForScene(GotoScene::PointLobby);
@@ -218,7 +219,7 @@ TEST_F(Results, AnEventShowsItsRankAndThenTicketLevelRecordAndRivalInOrder) {
     play();
     savePicture("event_won");
     EXPECT_EQ(CrossFacebook::getDelegate(), nullptr);
-    EXPECT_EQ(text("countryname"), "Open Race");
+    EXPECT_EQ(text("countryname"), LanguageTextReader::share()->getUI(76));
     EXPECT_EQ(digits("order", 4), "0001");
     EXPECT_EQ(clock(), runTime.text());
     EXPECT_EQ(text("baseframe/money"), std::to_string(reply.money));
@@ -227,8 +228,7 @@ TEST_F(Results, AnEventShowsItsRankAndThenTicketLevelRecordAndRivalInOrder) {
     waitForScene(GotoScene::EventLobby);
 
     // A level's P-coins and keys come with the key state, which the lobby asks for.
-    player().pmoney += reply.rankValue1;
-    player().actValue = static_cast<std::int16_t>(reply.rankValue2);
+    play();
     expectBalancesMatch();
 }
 
@@ -271,6 +271,7 @@ TEST_F(Results, ANationalTicketIsHandedOverBeforeTheFollowUps) {
 }
 
 TEST_F(Results, RacingAnEventAgainChecksTicketAndKeyAndLeavesThemToTheLobby) {
+    standIn({GotoScene::EventLobby});
     PlaySetting::GameRaceType = PlaySetting::EventRace;
     const struct {
         int race, keys, lacking;
@@ -300,7 +301,7 @@ TEST_P(FirstResult, TheTutorialLeadsOnToThePropsStore) {
     if (win) closeFollowUp<PopupNewRecord>();
     play(kCountSeconds + kStarSeconds);
     savePicture(win ? "result_tutorial" : "result_tutorial_lost");
-    EXPECT_TRUE(showsText("That was your first race"));
+    EXPECT_TRUE(showsText(LanguageTextReader::share()->getTeachText(24)));
 
     tap("btn_again");
     EXPECT_EQ(GotoScene::gNowSceneTag, GotoScene::Race);
@@ -314,12 +315,13 @@ INSTANTIATE_TEST_SUITE_P(Results, FirstResult, testing::Bool(),
                          [](const auto& race) { return race.param ? "Won" : "Lost"; });
 
 TEST_F(Results, TheTutorialsTicketLeadsStraightToItsRace) {
+    standIn({GotoScene::EventLobby});
     setTutorialStep(36);
     finishRace(PlaySetting::EventRace, kOpenRace, true);
     waitFor<PopupConfirm>();
     play();
     savePicture("event_tutorial");
-    EXPECT_TRUE(showsText("An area ticket"));
+    EXPECT_TRUE(showsText(LanguageTextReader::share()->getTeachText(33)));
     tap("yes");
     EXPECT_FALSE(find<PopupNewRecord>());
     waitForScene(GotoScene::EventLobby);
