@@ -123,7 +123,7 @@ TEST_F(Friends, InvitationsAndSharesAreCounted) {
     tap("item_buy_btn");
     EXPECT_EQ(store().canSendKeyFriendIDs.size(), 2U);
     tap("fd_fb");
-    play(2);
+    EXPECT_TRUE(logged("Invitation (not sent): Quillfen"));
 }
 
 TEST_F(Friends, AnInvitationCodeIsAcceptedOnce) {

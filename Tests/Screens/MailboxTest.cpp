@@ -86,6 +86,16 @@ TEST_F(Mailbox, AScrolledRowTakesItsOwnMailAndAFreedRowTakesNone) {
     expectBalancesMatch();
 }
 
+TEST_F(Mailbox, ASlowAndShakyClickTakesAMail) {
+    openWith({{.item = {ItemStars, 0, 50}}});
+    const engine::Point button = buttonOf("50");
+    touchDown(button);
+    play(0.4);
+    touchMove(button + engine::Point(2, 3));
+    touchUp(button + engine::Point(2, 3));
+    EXPECT_EQ(player().cookie, 1250);
+}
+
 TEST_F(Mailbox, ClosingWaitsForTheServer) {
     openWith({{.item = {ItemPCoins, 0, 10}}});
     local.hold();
