@@ -6,9 +6,7 @@
 #include "Screens/Friends/PopupInvite.h"
 #include "Screens/Settings/PopupGameSet.h"
 #include "Server/Messages/FriendMessages.h"
-#include "Server/Services/FriendServerClass.h"
-#include "Tests/Screens/TestMenu.h"
-#include "Tests/Support/Game/OnlineTest.h"
+#include "Tests/FrontEnd/MapTest.h"
 #include "Tests/Support/Game/RunningJava.h"
 
 namespace {
@@ -16,14 +14,12 @@ namespace {
 using enum GameDefine::ITEM_TYPE;
 using invites::Counter;
 
-/// Fills the data store from the friend service's replies, as the country map does.
-class Friends : public support::OnlineTest, FriendServerHandleDelegate {
+class Friends : public MapTest {
 protected:
+    /// From a new visit to the map, which is when the game learns who can be sent a key.
     void openFriends() {
-        FriendServerClass* service = FriendServerClass::singleton();
-        service->setDelegate(this);
-        service->send_GiftList(GM_GiftList::kListFriends, store().getMyID());
-        menu->addChildTopAndHideConver(PopupFriend::create(menu, menu, service));
+        openMap();
+        tap("myfriend");
         play(2);
     }
 
@@ -32,22 +28,6 @@ protected:
         while (text("message", row).find(words) == std::string::npos)
             ++row;
         tap("item_buy_btn", row);
-    }
-
-    TestMenu* menu = show(engine::make<TestMenu>());
-
-private:
-    void rec_getMyFriendsList(const std::vector<FriendBaseData>& friends, const std::vector<int>&) override {
-        store().myFriendCache.updateDatas(friends);
-    }
-    void rec_searchPlayerByRand(const std::vector<FriendBaseData>& players) override {
-        store().randomFriendCache.updateDatas(players);
-    }
-    void rec_addFriend(const FriendBaseData* added) override { store().addFriend(added); }
-    void rec_GiftList(std::int8_t mode, const std::vector<int>& ids, int) override {
-        if (mode != GM_GiftList::kListFriends) return;
-        store().canSendKeyFriendIDs = ids;
-        store().isCanSendKeyLoaded = true;
     }
 };
 
@@ -70,7 +50,7 @@ TEST_F(Friends, AKeySentByOneAccountReachesAnother) {
     tap("tab1");
     EXPECT_TRUE(showsText(name));
     tap("close");
-    EXPECT_FALSE(menu->isLock());
+    EXPECT_FALSE(find<CountryMapScene>()->isLock());
 
     openFriends();
     const int before = local.served<GM_GiftList>();
@@ -127,7 +107,8 @@ TEST_F(Friends, InvitationsAndSharesAreCounted) {
 }
 
 TEST_F(Friends, AnInvitationCodeIsAcceptedOnce) {
-    PopupGameSet::create(1, menu, nullptr);
+    openMap();
+    tap("setting");
     tap("invite");
     const std::string own = PopupInvite::getMyInviteCodeString();
     tap("mycode");
@@ -172,8 +153,8 @@ TEST_F(Friends, EachRewardTabShowsItsOwnProgressAndStamps) {
         player.invitations.friendsAdded = 15;
         player.invitations.shares = 100;
     });
-    bool closed = false;
-    PopupFriendInvite::create(menu, PopupMessageDlg::create(menu, [&](void*) { closed = true; }));
+    CountryMapScene* map = openMap();
+    tap("gf");
     play();
     savePicture("invitation_rewards");
 
@@ -187,7 +168,7 @@ TEST_F(Friends, EachRewardTabShowsItsOwnProgressAndStamps) {
         EXPECT_EQ(stamps(), expected.stamps) << expected.tab;
     }
     tap("close");
-    EXPECT_TRUE(closed);
+    EXPECT_FALSE(map->isLock());
 }
 
 TEST_F(Friends, RewardRowsThatMakeNoSenseAreLeftBlank) {
@@ -197,7 +178,7 @@ TEST_F(Friends, RewardRowsThatMakeNoSenseAreLeftBlank) {
     rewards[1].type = ItemTool;
     rewards[2].type = 99;
     rewards[0].info_value = rewards[1].info_value = 999;
-    PopupFriendInvite::create(menu, nullptr);
+    PopupFriendInvite::create(show(engine::make<engine::Layer>()), nullptr);
     play();
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_FALSE(part("girf_" + std::to_string(slot))->getChildByTag(slot));
