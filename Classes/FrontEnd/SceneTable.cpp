@@ -10,6 +10,7 @@
 #include "FrontEnd/Maps/CountryMapScene.h"
 #include "FrontEnd/Maps/WorldScene.h"
 #include "Game/GameScene/GameScene.h"
+#include "Screens/Garage/EquipScene.h"
 #include "Screens/Props/PropsScene.h"
 
 // A maker gives a scene, or a bare menu layer for one that is prepared off-screen; see GotoScene::Maker.
@@ -18,6 +19,7 @@ std::map<int, GotoScene::Maker> makeSceneTable() {
     table[GotoScene::Race] = &GameScene::scene;
     table[GotoScene::EventLobby] = [] { return engine::make<ActRaceScene>(); };
     table[GotoScene::PointLobby] = &PointRaceScene::scene;
+    table[GotoScene::Garage] = &EquipScene::scene;
     table[GotoScene::Props] = &PropsScene::scene;
     table[GotoScene::Title] = &TitleScene::scene;
     table[GotoScene::Story] = &StartAnimationScene::scene;

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <optional>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Platform/Social/FBDelegate.h"
 #include "Server/Services/TurnEggServerClass.h"
 #include "Toolkit/Popups/PopupTemplateIO.h"
 #include "Toolkit/Tutorial/TutorialLayer.h"
-
-class CapsuleCard;
 
 /// The capsule draw: three eggs on a carousel, of which the one in front gives a random car part.
 ///
@@ -45,8 +41,8 @@ public:
     /// The part type of the egg in front.
     int getSelectDressType() const;
     /// These bring the left and the right egg to the front.
-    void leftPage();
-    void rightPage();
+    void leftPage() { turnCarousel(1); }
+    void rightPage() { turnCarousel(-1); }
     bool isMoveEgg() const;
 
     void onEnter() override;
@@ -71,6 +67,8 @@ private:
 
     enum class State { Idle, Waiting, ResultKnown };
 
+    enum Step { kStepIntroduction = 19, kStepFreeDraw = 20, kStepCloseCard = 21 };
+
     /// One of the two draws on offer.
     struct Offer {
         int capsuleID = 0;
@@ -80,8 +78,11 @@ private:
 
     void loadInterface();
     void showPrices();
+    void setUpDrawTutorial();
     void listenToTouches();
+    void matchEggListeners();
     void updateTopBar();
+    void turnCarousel(int places);
     void close();
     Egg* frontEgg() const;
     bool isBusy() const;
@@ -106,7 +107,7 @@ private:
     void ccFuncCallEndShowItem(bool again);
 
     std::array<engine::Ref<Egg>, 3> eggs_;  // by part type
-    std::unique_ptr<CapsuleCard> card_;
+    engine::WeakRef<flash::FlashItem> card_;
     TutorialLayer* drawTutorial_ = nullptr;
     engine::Ref<TutorialLayer> cardTutorial_;
     LockClass* openerLock_ = nullptr;

@@ -8,8 +8,6 @@
 #include "Toolkit/Popups/PopupDelegates.h"
 #include "Toolkit/Tutorial/TutorialLayer.h"
 
-class PanelMyBaseData;
-
 /// The slot machine that rewards the day's mission: three digits, times a multiplier if its reels match.
 ///
 /// The odds are drawn here, and the server is told the outcome. The pop-up becomes the daily service's
@@ -21,7 +19,6 @@ public:
     static PopupDailyMission* create(Node* parent, PopupMessageDlg* closeDlg);
 
     explicit PopupDailyMission(PopupMessageDlg* closeDlg);
-    ~PopupDailyMission() override;
 
     /// Spins a reel, from 1, until it stops on a symbol; see `slot::symbolOfMultiplier`.
     void setSlot(int reel, int symbol);
@@ -51,7 +48,6 @@ private:
     void popDlgFunNoMoney_OK(void* popup);
     void popDlgFunNoMoney_Cancel(void* popup) { unLock(popup); }
 
-    zqLib::ZQPtr<PanelMyBaseData> panel_;
     flash::FlashItem* document_;
     zqLib::ZQPtr<PopupMessageDlg> closeDlg_;
     std::array<int, 3> reelValues_{};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Screens/Capsule/PopupTurnEgg3.h"
+
+/// One egg of the carousel. Its document's own timeline brings out the egg's name while it stands in front.
+class PopupTurnEgg3::Egg : public engine::Object {
+public:
+    enum Place { Front = 0, Right = 1, Left = 2 };
+
+    /// Joins the pop-up, at the place that has the number of its part type.
+    Egg(engine::Node& popup, int partType);
+
+    flash::FlashItem* getDocument() const { return document_; }
+    int getPartType() const { return partType_; }
+    int getPlace() const { return place_; }
+    bool isMoving() const { return place_ != target_; }
+    /// Glides on by that many places, around the carousel.
+    void moveBy(int places);
+
+    /// The listener hears the end of the last round of shaking, and of the opening.
+    void shake(int rounds, flash::PlayListener* listener);
+    void open(engine::Node* card, flash::PlayListener* listener);
+    bool isShake(const flash::MySpriteBatchNode* timeline) const { return timeline == whole_; }
+    /// Whole, still and empty again. The listener is the one that it may be shaking for.
+    void reset(flash::PlayListener* listener);
+
+private:
+    void arrive();
+
+    flash::FlashItem* document_;
+    flash::MySpriteBatchNode* whole_;
+    flash::MySpriteBatchNode* bursting_;
+    int partType_;
+    int place_;
+    int target_;
+};
