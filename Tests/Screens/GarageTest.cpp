@@ -98,7 +98,9 @@ TEST_F(Garage, ComparesTheChoiceWithTheEquippedSet) {
         std::string marks;
         for (const char* row : {"car_attr_var1", "car_attr_var2", "car_attr_var3"}) {
             const auto& labels = part(row)->getChildren();  // up, down, same
-            const auto isSet = [&](int style) { return support::textsIn(*labels.at(style)) == std::vector<std::string>{"a"}; };
+            const auto isSet = [&](int style) {
+                return support::textsIn(*labels.at(style)) == std::vector<std::string>{"a"};
+            };
             marks += isSet(0) ? '+' : isSet(1) ? '-' : '=';
         }
         return marks;
@@ -136,7 +138,7 @@ TEST_F(Garage, AnEquippedPartSurvivesARestart) {
     expectBalancesMatch();
     const PlayerData beforeRestart = player();
 
-    PowerClientClass::share()->rr_disconnect(0);
+    PowerClientClass::share()->rr_disconnect(false);
     local.restart();
     store().setPlayerData(support::samplePlayer());
     store().isMyDressLoaded = false;

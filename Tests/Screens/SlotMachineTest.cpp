@@ -20,9 +20,10 @@ std::map<int, int> tally(int (*draw)(const slot::Dice&)) {
 }
 
 TEST(SlotOdds, DigitsAndMultipliersComeWithTheirChances) {
-    EXPECT_EQ(tally(slot::MoneyRand),
-              (std::map<int, int>{
-                  {1, 3150}, {2, 2150}, {3, 1350}, {4, 950}, {5, 900}, {6, 450}, {7, 400}, {8, 350}, {9, 300}}));
+    EXPECT_EQ(
+        tally(slot::MoneyRand),
+        (std::map<int, int>{
+            {1, 3150}, {2, 2150}, {3, 1350}, {4, 950}, {5, 900}, {6, 450}, {7, 400}, {8, 350}, {9, 300}}));
     EXPECT_EQ(tally(slot::MultipleRand), (std::map<int, int>{{2, 5600}, {3, 2500}, {4, 1300}, {5, 600}}));
 }
 

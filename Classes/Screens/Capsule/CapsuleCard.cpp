@@ -71,11 +71,10 @@ flash::FlashItem* create(const DressInfo& part, bool isLevelUp) {
 
 void share() {
     engine::logInfo("分享出去");
-    CrossFacebook::PostMyWall("【Quillfen】 เกมลับสมอง + แข่งรถที่น่ารักที่สุดในโลก",
-                              std::string(settings::kPublisherSite) + "/quillfen/",
-                              " เย้ๆ วันนี้ดวงดีจัง หมุนทีเดียว ก็ได้อุปกรณ์แต่งรถใหม่",
-                              "เย้! วันนี้ดวงดีจังเลย หมุนกี่รอบ ก็ได้อุปกรณ์แต่งรถแจ๋วๆ ไม่เชื่อก็ลองดูสิ!",
-                              settings::kSharePictureAddress);
+    CrossFacebook::PostMyWall(
+        "【Quillfen】 เกมลับสมอง + แข่งรถที่น่ารักที่สุดในโลก", std::string(settings::kPublisherSite) + "/quillfen/",
+        " เย้ๆ วันนี้ดวงดีจัง หมุนทีเดียว ก็ได้อุปกรณ์แต่งรถใหม่", "เย้! วันนี้ดวงดีจังเลย หมุนกี่รอบ ก็ได้อุปกรณ์แต่งรถแจ๋วๆ ไม่เชื่อก็ลองดูสิ!",
+        settings::kSharePictureAddress);
 }
 
 }  // namespace capsuleCard

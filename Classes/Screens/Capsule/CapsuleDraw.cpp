@@ -41,10 +41,10 @@ void PopupTurnEgg3::startTurn(bool advanced, bool ask) {
     }
 
     const int tireQuestion = advanced ? GameDefine::InfoAdvancedTireDraw : GameDefine::InfoGeneralTireDraw;
-    lock(PopupConfirm::createTurnEggInfo(this, offer().price,
-                                         static_cast<GameDefine::InfoType>(tireQuestion + getSelectDressType()),
-                                         PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnYes),
-                                         PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnNo)));
+    lock(PopupConfirm::createTurnEggInfo(
+        this, offer().price, static_cast<GameDefine::InfoType>(tireQuestion + getSelectDressType()),
+        PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnYes),
+        PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnNo)));
 }
 
 void PopupTurnEgg3::popupTurnYes(void* question) {

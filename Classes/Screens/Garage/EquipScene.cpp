@@ -52,7 +52,8 @@ EquipScene::EquipScene()
 
     PlayerDressServerClass::singleton()->setDelegate(this);
     PlayerServerClass::singleton()->setDelegate(this);
-    if (!DataBase::share()->isMyDressLoaded) PlayerDressServerClass::singleton()->send_GetPlayerAllDressData();
+    if (!DataBase::share()->isMyDressLoaded)
+        PlayerDressServerClass::singleton()->send_GetPlayerAllDressData();
 }
 
 EquipScene::~EquipScene() = default;
@@ -185,7 +186,8 @@ void EquipScene::updateCar() {
 
 void EquipScene::touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) {
     // The top bar stays in use above the capsule draw, which holds the lock.
-    if (leaving_ || loading_->getIsShow() || getMyDataPanel()->panelTouchedEnd(part, point) || isLock()) return;
+    if (leaving_ || loading_->getIsShow() || getMyDataPanel()->panelTouchedEnd(part, point) || isLock())
+        return;
 
     const std::string& name = part->getName();
     for (const int type : kPartTypes) {

@@ -48,6 +48,7 @@ void PanelEquipView::Item::setData(PlayerDressData* record) {
         parts::showFrame(slot_, "bg" + std::to_string(grade), isChosen ? 1 : 0);
     parts::showFrame(slot_, "star", part->star - 1);
     parts::setShown(slot_, "newon", record->isNew == 1);
+    parts::setShown(slot_, "locked", !isUsable(*record));
     showCount();
     if (isChosen) garage_->updateSelectEquip(record->dressType, record->dressUID);
     if (!loadCar(false)) loader_->addCoexistItem(this);
