@@ -24,3 +24,11 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The libraries never leave the build folder, so their archives only name the objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
+if(QUILLFEN_SANITIZERS MATCHES "undefined")
+    # UBSan's tables hold millions of addresses, which every test would otherwise relocate as it starts.
+    add_link_options(-no-pie)
+endif()
