@@ -109,6 +109,32 @@ TEST_F(PointLobby, TakesOverOnlyThisPlayersRecordFromTheRanking) {
     expectBalancesMatch();
 }
 
+TEST_F(PointLobby, ComesBackFromTheCapsuleDrawAndFromTheGarage) {
+    enter();
+    tap("btn_shop");
+    tap("general");
+    savePicture("lobby_capsule");
+    EXPECT_FALSE(shows("race_name"));
+    tap("yes");
+    waitFor("again");
+    play(3);
+    tap("ok");
+    play(2);
+    tap("btn_shop");
+    play();
+    EXPECT_LT(player().cookie, support::samplePlayer().cookie);
+    EXPECT_EQ(text("gamemoney"), std::to_string(player().cookie));
+
+    tap("btn_car");
+    waitForScene(GotoScene::Garage);
+    play(3);
+    tap("close");
+    waitForScene(GotoScene::PointLobby);
+    openPropsStore();
+    startRace();
+    expectBalancesMatch();
+}
+
 TEST_F(PointLobby, GuidesToTheGarageAndThenToTheStart) {
     standIn({GotoScene::Garage, GotoScene::CountryMap});
     setTutorialStep(16);

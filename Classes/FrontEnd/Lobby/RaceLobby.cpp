@@ -6,6 +6,7 @@
 #include "FrontEnd/Lobby/RankRow.h"
 #include "FrontEnd/TransationLoadindLayer.h"
 #include "Platform/Social/GetFBPhotoShow.h"
+#include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Screens/TopBar/PanelMyBaseData.h"
 #include "Server/Messages/FriendMessages.h"
@@ -158,7 +159,15 @@ void RaceLobby::touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) 
         GotoScene::gotoScene(GotoScene::Garage);
     } else if (name == "close") {
         GotoScene::gotoScene(GotoScene::CountryMap);
+    } else if (name == "btn_shop") {
+        openCapsuleDraw();
     }
+}
+
+void RaceLobby::openCapsuleDraw() {
+    if (!capsuleDraw_) capsuleDraw_ = engine::make<PopupTurnEgg3>();
+    capsuleDraw_->open(this, this, PopupSelectDlg::create(this, [this](void*, int) { updateMoney(); }));
+    setTopNode(capsuleDraw_);
 }
 
 PopupMessageDlg* RaceLobby::unlockOnClose() {

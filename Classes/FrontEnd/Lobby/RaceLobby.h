@@ -17,6 +17,7 @@ class GetFBPhotoShow;
 class ItemLoader;
 class PointInfo;
 class PopupLoading;
+class PopupTurnEgg3;
 class PropsScene;
 class RankRow;
 class TransationLoadindLayer;
@@ -101,10 +102,12 @@ private:
     void show();
     flash::MyTableView* rebuildTable(const std::string& container, const std::string& cell, std::size_t count,
                                      flash::DragType type);
+    void openCapsuleDraw();
     void onPropsSelected(void* store, int selection);
     void sendEndRequestToServer();
 
     PopupLoading* busy_;
+    PopupTurnEgg3* capsuleDraw_ = nullptr;  // a child, once it has been opened
     std::int8_t raceType_;
     std::unique_ptr<GetFBPhotoShow> photos_;
     std::vector<int> raceIDs_;  // one a page
