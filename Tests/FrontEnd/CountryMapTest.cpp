@@ -1,5 +1,7 @@
 #include "FrontEnd/Maps/MapPointItem.h"
+#include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Shop/PopupNoMoney.h"
+#include "Screens/Slot/PopupDailyMission.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Messages/RaceMessages.h"
 #include "Tests/FrontEnd/MapTest.h"
@@ -12,6 +14,8 @@ using Select = CountryMapScene::PointItem::SelectType;
 
 class CountryMap : public MapTest {
 protected:
+    CountryMap() { standIn({GotoScene::PointLobby, GotoScene::EventLobby, GotoScene::Garage}); }
+
     /// Brings the stage into view first.
     void tapStage(CountryMapScene* map, int id) {
         map->setAircraftAtPoint(id);
@@ -244,7 +248,7 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
                                          {"buy1", "close"},
                                          {"mail", "close"},
                                          {"myfriend", "close"},
-                                         {"gf", "close"}}) {
+                                         {"gf", "close"}, {"turnegg", "btn_shop"}}) {
         SCOPED_TRACE(button);
         tap(button);
         play(3);
@@ -253,6 +257,8 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
         tap(closer);
         play();
         EXPECT_FALSE(map->isLock());
+        EXPECT_TRUE(shows("point3"));
+        EXPECT_FALSE(map->getBackground()->isVisible());
     }
     tap("point3/point_num");
     waitForScene(GotoScene::PointLobby);
@@ -289,6 +295,30 @@ TEST_F(CountryMap, TheMissionButtonUnfoldsAndFoldsTodaysMission) {
     tap("Mission");
     play();
     EXPECT_FALSE(shows("put"));
+}
+
+TEST_F(CountryMap, AFinishedMissionOpensTheSlotMachineOnceAndAfterTheCapsuleDraw) {
+    give([](auto& player) {
+        player.today.missionID = 304;
+        player.today.missionProgress = 2;
+    });
+    store().openTurnEggOnMap = true;
+    const auto* map = openMap();
+    EXPECT_TRUE(find<PopupTurnEgg3>());
+    EXPECT_FALSE(find<PopupDailyMission>());
+    tap("btn_shop");
+
+    waitFor<PopupDailyMission>();
+    play();
+    savePicture("country_map_slot");
+    tap("rod");
+    tap("no_slot");
+    play();
+    EXPECT_FALSE(map->isLock());
+    EXPECT_EQ(text("gamemoney"), std::to_string(player().cookie));
+    expectBalancesMatch();
+
+    EXPECT_FALSE(openMap()->isLock());
 }
 
 TEST_F(CountryMap, PutsEachKindOfMissionIntoWords) {
@@ -338,7 +368,11 @@ TEST_F(CountryMap, TheTutorialLeadsThroughTheWorldMapToTheMission) {
     touchAt(43, "Mission");
     touchAt(44, "explanation");
     touchAt(45, "explanation");
-    EXPECT_EQ(tutorialStep(), 46);
+    touchAt(47, "rod");
+    touchAt(49, "advanced_bright");
+    touchAt(51, "no_slot");
+    touchAt(33, "gopoint");
+    waitForScene(GotoScene::EventLobby);
 }
 
 TEST_F(CountryMap, TheTutorialPointsAtEventsFromLevelFour) {

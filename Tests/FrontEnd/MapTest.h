@@ -8,8 +8,6 @@
 /// A player on the local server who has won every stage before a given one.
 class MapTest : public support::OnlineTest {
 protected:
-    MapTest() { standIn({GotoScene::PointLobby, GotoScene::EventLobby, GotoScene::Garage}); }
-
     /// Stage N was won with N % 3 + 1 stars.
     void reach(int pointID) {
         give([pointID](auto& player) {

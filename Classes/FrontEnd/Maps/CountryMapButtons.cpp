@@ -11,10 +11,12 @@
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "FrontEnd/Notices/PopupDayLogin.h"
 #include "Game/GameScene/PlaySetting.h"
+#include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Friends/PopupFriend.h"
 #include "Screens/Friends/PopupFriendInvite.h"
 #include "Screens/Mail/PopupMail.h"
 #include "Screens/Settings/PopupGameSet.h"
+#include "Screens/Slot/PopupDailyMission.h"
 #include "Screens/TopBar/PanelMyBaseData.h"
 #include "Server/Records/GameSetData.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
@@ -38,7 +40,9 @@ void CountryMapScene::touchedEnd(flash::MySpriteBatchNode* part, engine::Point p
 }
 
 bool CountryMapScene::pressButton(const std::string& name) {
-    if (name == "mail") {
+    if (name == "close") {
+        openDailySlot();
+    } else if (name == "mail") {
         engine::logInfo("Open Mail");
         setTopNode(PopupMail::create(this, this, MailServerClass::singleton()));
     } else if (name == "myfriend") {
@@ -51,6 +55,8 @@ bool CountryMapScene::pressButton(const std::string& name) {
         keyPurchase_.openShop();
     } else if (name == "gopoint") {
         openEventLobby();
+    } else if (name == "turnegg") {
+        openCapsuleDraw();
     } else if (name == "btn_car") {
         switchScene(GotoScene::Garage);
     } else if (name == "world_button") {
@@ -115,4 +121,19 @@ void CountryMapScene::openCalendar() {
     const DataBase& store = *DataBase::share();
     if (!store.dayLoginCache.datas.empty())
         lock(PopupDayLogin::create(this, store.dayLoginValue, store.dayLoginCache.datas, unlocking()));
+}
+
+void CountryMapScene::openCapsuleDraw() {
+    if (!capsuleDraw_) capsuleDraw_ = engine::make<PopupTurnEgg3>();
+    capsuleDraw_->open(this, this, PopupSelectDlg::create(this, [this](void*, int) { updateMoney(); }));
+    setTopNode(capsuleDraw_);
+}
+
+void CountryMapScene::openDailySlot() {
+    wantsDailySlot_ = false;
+    auto* collected = PopupMessageDlg::create(this, [this](void* slot) {
+        updateMoney();
+        unLock(slot);
+    });
+    lock(PopupDailyMission::create(this, collected));
 }

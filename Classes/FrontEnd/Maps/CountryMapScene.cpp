@@ -15,6 +15,7 @@
 #include "FrontEnd/TransationLoadindLayer.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Platform/Social/GetFBPhotoShow.h"
+#include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Screens/TopBar/PanelKeyData.h"
 #include "Screens/TopBar/PanelMyBaseData.h"
@@ -256,6 +257,7 @@ void CountryMapScene::showMap() {
         setAircraftAtPoint(selectedPointID_);
         flow_ = FLOW_TYPE::Tutorial;
     }
+    if (std::exchange(store.openTurnEggOnMap, false)) openCapsuleDraw();
 }
 
 void CountryMapScene::setPointFriendItemFromDB(PointItem& item) {
@@ -287,7 +289,9 @@ void CountryMapScene::update(float dt) {
     getBackground()->setVisible(hasCoveringNodes());
     // What opens by itself waits for its turn, so that nothing lands on top of an open pop-up.
     if (isLock() || isSwitching_) return;
-    if (flow_ == FLOW_TYPE::Tutorial) {
+    if (wantsDailySlot_) {
+        if (!isAircraftTakingOff()) openDailySlot();
+    } else if (flow_ == FLOW_TYPE::Tutorial) {
         flow_ = FLOW_TYPE::None;
         setUpTutorial();
     }

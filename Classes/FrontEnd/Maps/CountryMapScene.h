@@ -23,6 +23,7 @@ class GameAirline;
 class GetFBPhotoShow;
 class PanelKeyData;
 class PointInfo;
+class PopupTurnEgg3;
 class TransationLoadindLayer;
 
 /// The game's home screen: the stages of `PlaySetting::GameCountryID` on a map, and the way to every other
@@ -131,6 +132,8 @@ private:
     void switchScene(int id);
     void openEventLobby();
     void openCalendar();
+    void openCapsuleDraw();
+    void openDailySlot();
     PopupMessageDlg* unlocking();
 
     // The view and the aircraft: CountryMapCamera.cpp.
@@ -167,6 +170,7 @@ private:
     NextCoutryScene* countryChange_ = nullptr;
     zqLib::ZQPtr<PanelKeyData> keyPanel_;
     KeyPurchase keyPurchase_{*this, *this};
+    zqLib::ZQPtr<PopupTurnEgg3> capsuleDraw_;  // made when it is first needed
     MissionPanel missionPanel_;
 
     engine::Point homePoint_;                     // where in the window the aircraft is kept
