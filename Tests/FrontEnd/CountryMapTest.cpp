@@ -1,3 +1,4 @@
+#include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Shop/PopupNoMoney.h"
