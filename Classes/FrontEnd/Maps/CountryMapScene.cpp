@@ -286,7 +286,7 @@ void CountryMapScene::update(float dt) {
     if (map_ && !isShown_ && isPrexSendPackageOK()) showMap();
     if (!isShown_) return;
 
-    getBackground()->setVisible(hasCoveringNodes());
+    getBackground()->setVisible(isCovered(map_));
     // What opens by itself waits for its turn, so that nothing lands on top of an open pop-up.
     if (isLock() || isSwitching_) return;
     if (wantsDailySlot_) {

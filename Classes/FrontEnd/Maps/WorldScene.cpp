@@ -69,7 +69,7 @@ void WorldScene::loadMap() {
     // The sea hides the common background, which is then not worth drawing.
     addChild(maps::createBackdrop(kSea, getContentSize()));
     getBackground()->setVisible(false);
-    schedule("background", 0, [this](float) { getBackground()->setVisible(hasCoveringNodes()); });
+    schedule("background", 0, [this](float) { getBackground()->setVisible(isCovered(map_)); });
 
     map_ = FlashItem::createItemFromApp("country", "world_map.fl");
     addChild(map_);
