@@ -249,7 +249,8 @@ TEST_F(CountryMap, EachPopUpHoldsTheMapUntilItCloses) {
                                          {"buy1", "close"},
                                          {"mail", "close"},
                                          {"myfriend", "close"},
-                                         {"gf", "close"}, {"turnegg", "btn_shop"}}) {
+                                         {"gf", "close"},
+                                         {"turnegg", "btn_shop"}}) {
         SCOPED_TRACE(button);
         tap(button);
         play(3);

@@ -52,6 +52,7 @@ TEST_F(MainRoad, WinsLeadFromStageToStageAndIntoTheNextCountry) {
     EXPECT_EQ(map->getPointItem(9)->getSelect(), CountryMapScene::PointItem::SelectType::Selected);
 
     local.restart();
+    play();  // for the client to notice that its connection is gone
     openMap();
     expectBalancesMatch();
     EXPECT_EQ(player().pointID, 9);
