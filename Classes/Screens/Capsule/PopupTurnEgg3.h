@@ -19,8 +19,9 @@ class PopupTurnEgg3 : public PopupTemplateIO,
                       public TutorialLayerDelegate,
                       public FBDelegate {
 public:
-    /// What the opener's delegate hears. After the first two, the money has changed.
-    enum Report : int { GeneralDrawn = 0, AdvancedDrawn = 1, Closed = 3, CardClosed = 99 };
+    /// What the opener's delegate hears. After the first two, the money has changed. The garage also knows
+    /// `ClosedToEquip`, which no button of the card reports.
+    enum Report : int { GeneralDrawn = 0, AdvancedDrawn = 1, ClosedToEquip = 2, Closed = 3, CardClosed = 99 };
 
     static constexpr int kNone = -1;
 

@@ -209,7 +209,10 @@ void EquipScene::openCapsuleDraw() {
 
 void EquipScene::popDlgFunTurnEggResult(void* sender, int report) {
     if (report == PopupTurnEgg3::GeneralDrawn || report == PopupTurnEgg3::AdvancedDrawn) updateMoney();
-    if (report != PopupTurnEgg3::Closed) return;
+    if (report == PopupTurnEgg3::ClosedToEquip)
+        equipCar(capsuleDraw_->getItemType(), capsuleDraw_->getItemID());
+    else if (report != PopupTurnEgg3::Closed)
+        return;
     unLock(sender);
     lists_.reflash();
     if (const PanelEquipView* view = lists_.getSelectView()) showList(view->getType());
