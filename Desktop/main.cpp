@@ -10,6 +10,7 @@
 #include "Engine/App/Director.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Backend/Window.h"
+#include "Engine/Files/FileLock.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/LogFile.h"
 #include "Engine/Files/Settings.h"
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
     if (!files::setWritableDirectory(folder)) return fail("cannot write to the data folder " + folder);
 
     // Before the log is opened: if another game is using this folder, its log must be left alone.
+    const FileLock folderLock(files::writableDirectory() + "game.lock");
+    if (!folderLock.isOpen()) return fail("cannot write to the data folder " + folder);
+    if (!folderLock.tryLock()) return fail("another game is already using " + folder);
+
     std::optional<desktop::ServerProcess> localServer;
     try {
         if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");

@@ -5,7 +5,6 @@
 #include "LocalServer/Rules/Profile.h"
 #include "LocalServer/Rules/Visit.h"
 #include "LocalServer/Secrets.h"
-#include "LocalServer/ServerError.h"
 #include "LocalServer/Storage/Store.h"
 #include "Server/Messages/LoginMessages.h"
 #include "Server/Messages/MessageCatalogue.h"
@@ -54,7 +53,7 @@ std::optional<std::vector<Bytes>> Dispatcher::respond(const Bytes& packet) {
     bool answered = false;
     try {
         store_.transact([&] { answered = serve(*message, replies); });
-    } catch (const ServerError& error) {
+    } catch (const std::exception& error) {
         engine::logWarning("A request of type %d was not saved: %s", message->packetType, error.what());
         return std::nullopt;
     }

@@ -11,8 +11,8 @@ namespace localserver {
 
 /// The game server's socket on the loopback interface, and its connections. It has no thread of its own.
 ///
-/// A client that sends garbage, stops in the middle of a packet or never reads loses its connection; the
-/// others do not notice.
+/// A client that sends garbage or stops in the middle of a packet loses its connection, and one that never
+/// reads is no longer heard; the others do not notice.
 class GamePort {
 public:
     /// Gives the packets that answer one packet, or nothing to have the connection dropped.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "DataBase/DataBase.h"
 #include "LocalServer/Rules/Routes.h"
 #include "LocalServer/Rules/Visit.h"
@@ -10,15 +12,15 @@ namespace {
 constexpr int kAdvertCount = 3;  // the word pictures "act/act_1.png" and so on
 constexpr std::int64_t kAdvertHiddenSeconds = 3LL * 24 * 60 * 60;
 
-/// The first one that the player has not hidden.
-std::optional<int> advertFor(const Visit& visit) {
+/// The first one that the player has not hidden. There has to be one, or the game would not show the calendar
+/// at log-in either; so when all are hidden, the one that was hidden longest ago comes back early.
+int advertFor(const Visit& visit) {
+    const auto& hiddenAt = visit.player.advertsHiddenAt;
     for (int id = 1; id <= kAdvertCount; ++id) {
-        const auto hidden = visit.player.advertsHiddenAt.find(id);
-        if (hidden == visit.player.advertsHiddenAt.end() ||
-            visit.now - hidden->second >= kAdvertHiddenSeconds)
-            return id;
+        const auto hidden = hiddenAt.find(id);
+        if (hidden == hiddenAt.end() || visit.now - hidden->second >= kAdvertHiddenSeconds) return id;
     }
-    return std::nullopt;
+    return std::ranges::min_element(hiddenAt, {}, [](const auto& advert) { return advert.second; })->first;
 }
 
 /// The game shows whatever it is sent, so hiding an advert is up to the server.
@@ -31,9 +33,7 @@ void sendSettings(Visit& visit, GM_GameSet& message) {
     // The race shows its money multiplied by both of these, and a result pays what was shown.
     message.gameSetLists[DataBase::kMoneyBonusList].emplace_back().info_value = 1;
     message.gameSetValue = 1;
-    // One is enough; with none, the game does not show the calendar at log-in either.
-    if (const std::optional<int> advert = advertFor(visit))
-        message.gameSetLists[DataBase::kAdvertList].emplace_back().info_value = *advert;
+    message.gameSetLists[DataBase::kAdvertList].emplace_back().info_value = advertFor(visit);
     message.gameSetText = visit.catalog.text("share");
 }
 

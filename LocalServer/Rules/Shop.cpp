@@ -17,9 +17,9 @@ using enum GameDefine::ITEM_TYPE;
 constexpr int kBonusStep = 5;
 constexpr std::size_t kLongestTransactionID = 256;
 
-/// In single precision, as the shop works out the amount that it shows.
+/// In whole numbers, as the shop works out the amount that it shows.
 int withBonus(int amount, int percent) {
-    return static_cast<int>(static_cast<float>(amount) * (static_cast<float>(percent) / 100 + 1));
+    return static_cast<int>(amount * (std::int64_t{100} + percent) / 100);
 }
 
 /// No real store stands behind a purchase, so all that can be checked is that it is new.

@@ -1,9 +1,6 @@
 #include "LocalServer/Storage/FolderLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,24 +15,21 @@ namespace {
 constexpr int kAttempts = 40;
 constexpr std::chrono::milliseconds kPause{50};
 
-}  // namespace
-
-FolderLock::FolderLock(const std::string& folder) {
+std::string lockFileIn(const std::string& folder) {
     std::error_code ignored;
     if (std::filesystem::create_directories(folder, ignored)) ::chmod(folder.c_str(), S_IRWXU);
-    descriptor_ = ::open((folder + "/server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor_ < 0) throw ServerError("cannot write to the data folder " + folder);
-
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-        std::this_thread::sleep_for(kPause);
-    }
-    ::close(descriptor_);
-    throw ServerError("another game or server is already using " + folder);
+    return folder + "/server.lock";
 }
 
-FolderLock::~FolderLock() {
-    ::close(descriptor_);
+}  // namespace
+
+FolderLock::FolderLock(const std::string& folder) : lock_(lockFileIn(folder)) {
+    if (!lock_.isOpen()) throw ServerError("cannot write to the data folder " + folder);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (lock_.tryLock()) return;
+        std::this_thread::sleep_for(kPause);
+    }
+    throw ServerError("another game or server is already using " + folder);
 }
 
 }  // namespace localserver

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Engine/Files/FileLock.h"
 #include "Engine/Files/Files.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -50,6 +51,15 @@ TEST(StartUp, BadConditionsEndInOneClearLine) {
         EXPECT_NE(outcome.complaints.find(complaint), std::string::npos) << complaint;
         EXPECT_EQ(std::ranges::count(outcome.complaints, '\n'), 1);
     }
+}
+
+TEST(StartUp, ASecondGameLeavesTheFolderAloneEvenWithoutALocalServer) {
+    const support::TemporaryFolder folder;
+    const engine::FileLock first(folder.path("game.lock"));
+    ASSERT_TRUE(first.tryLock());
+    const Outcome outcome = runGame("", "--update-address http://127.0.0.1:1 --data-dir " + folder.path());
+    EXPECT_GT(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.complaints, "quillfen: another game is already using " + folder.path() + "\n");
 }
 
 TEST(StartUp, HelpAndVersionNeedNoDisplay) {

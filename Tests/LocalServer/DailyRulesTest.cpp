@@ -108,6 +108,12 @@ TEST_F(DailyRules, TheCalendarGrantsOneRewardADayAndStartsOver) {
     EXPECT_EQ(listMail().at(0).itemID, first.days[1].itemID);
 }
 
+TEST_F(DailyRules, AnAdvertIsSentEvenWhenAllHaveBeenHidden) {
+    const auto now = engine::Clock::shared().epochSeconds();
+    server.edit([&](Player& player) { player.advertsHiddenAt = {{1, now}, {2, now - 60}, {3, now - 30}}; });
+    EXPECT_EQ(ask<GM_GameSet>().gameSetLists[DataBase::kAdvertList].at(0).info_value, 2);
+}
+
 TEST_F(DailyRules, SettingsAndTextsAreWhatTheScreensNeed) {
     const auto settings = ask<GM_GameSet>();
     EXPECT_EQ(settings.gameSetLists[DataBase::kMoneyBonusList].at(0).info_value, 1);

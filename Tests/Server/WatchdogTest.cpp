@@ -1,4 +1,5 @@
 #include "DataBase/Language/LanguageTextReader.h"
+#include "FrontEnd/Login/LoginScene.h"
 #include "Server/Connection/ResetConnect.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Messages/PlayerMessages.h"
@@ -93,6 +94,7 @@ TEST_F(Watchdog, AtTheLoginTheOnlyWayIsToTheTitle) {
 }
 
 TEST_F(Watchdog, AccountErrorsAreReportedOnceAndLeadToTheTitle) {
+    LoginScene::IsLoginOK = true;
     sendARequest();
     zqLib::PacketClass::AuthenticationPacket refusal;
     refusal.result = zqLib::PacketClass::AuthenticationPacket::Result::AccountError;
@@ -103,6 +105,7 @@ TEST_F(Watchdog, AccountErrorsAreReportedOnceAndLeadToTheTitle) {
     tap("yes");
     waitForScene(GotoScene::Title);
     EXPECT_FALSE(shows("yes"));
+    EXPECT_FALSE(LoginScene::IsLoginOK) << "the player has to be able to log in anew";
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(Helpers, DigitLabelsCutAndReuseTheirGlyphs) {
 
 TEST_F(Helpers, APoolHandsOutResetDocumentsAndShrinks) {
     const engine::Ref<AnimateManager> pool =
-        AnimateManager::createInstanceWithPreloadNum(scene(), 3, "gui", "iq_top.fl", {"lv_bar"}, 6);
+        AnimateManager::createInstanceWithPreloadNum(6, scene(), 3, "gui", "iq_top.fl", "lv_bar", nullptr);
     EXPECT_EQ(pool->getOnUseOrNotCount(false), 6);
     EXPECT_FALSE(shows("lv_bar"));
 

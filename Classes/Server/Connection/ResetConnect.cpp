@@ -38,6 +38,8 @@ bool ResetConnect::init() {
     buildInterface();
 
     const PlayerData* player = DataBase::share()->getPlayerData();
+    // The reply may come before the scene is shown, and nothing else leads out of it.
+    PlayerServerClass::singleton()->setDelegate(this);
     PlayerServerClass::singleton()->send_InitPlayerData(true, player ? player->nickname : "", "");
 
     setRandTip();

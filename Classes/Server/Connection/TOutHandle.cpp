@@ -7,6 +7,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
 #include "FrontEnd/GotoScene.h"
+#include "FrontEnd/Login/LoginScene.h"
 #include "FrontEnd/Title/TitleScene.h"
 #include "Server/Connection/ResetConnect.h"
 #include "Server/Connection/TimeoutHandle.h"
@@ -83,5 +84,7 @@ void TOutHandle::rrCltDelg_actionWhenAccountError(int /*code*/, const zqLib::ZQS
 }
 
 void TOutHandle::AccountErrorAnswer::click(bool /*yes*/) {
+    // Otherwise the log-in would be skipped, and the same account refused again, for ever.
+    LoginScene::IsLoginOK = false;
     GotoScene::gotoScene(GotoScene::Title);
 }

@@ -5,25 +5,25 @@
 
 namespace {
 
-TOutHandle* watchdog = nullptr;  // holds its first reference
+TOutHandle* _pHandle = nullptr;  // holds its first reference
 
 }  // namespace
 
 void TimeoutHandle::startListen(const engine::Node* titleScene) {
-    if (!watchdog) {
-        watchdog = new TOutHandle;
-        zqLib::ZQRRClientClass::singleton()->setDelegate(watchdog);
+    if (!_pHandle) {
+        _pHandle = new TOutHandle;
+        zqLib::ZQRRClientClass::singleton()->setDelegate(_pHandle);
     }
-    watchdog->setStartedFromTitle(titleScene != nullptr);
+    _pHandle->setStartedFromTitle(titleScene != nullptr);
 }
 
 void TimeoutHandle::endListen() {
-    if (!watchdog) return;
-    watchdog->setStartedFromTitle(false);
+    if (!_pHandle) return;
+    _pHandle->setStartedFromTitle(false);
     zqLib::ZQRRClientClass::singleton()->setDelegate(nullptr);
-    std::exchange(watchdog, nullptr)->autorelease();
+    std::exchange(_pHandle, nullptr)->autorelease();
 }
 
 zqLib::ZQRRClientDelegate* TimeoutHandle::getTimeoutDelg() {
-    return watchdog;
+    return _pHandle;
 }

@@ -30,6 +30,10 @@ public:
         if (getDelegate() == listener) setDelegate(nullptr);
     }
 
+    /// For a holder that knows the service only as an observer.
+    virtual void protocolRetain() { retain(); }
+    virtual void protocolRelease() { release(); }
+
 protected:
     using BaseServerHandle::BaseServerHandle;
 

@@ -115,6 +115,10 @@ engine::Ref<AnimateManager> AnimateManager::newInstanceWithPreloadNum(engine::No
     return createInstanceWithPreloadNum(parent, zOrder, folder, file, names, preload);
 }
 
+AnimateManager::Names AnimateManager::upToNull(std::initializer_list<const char*> names) {
+    return Names(names.begin(), std::ranges::find(names, nullptr));
+}
+
 AnimationInfo* AnimateManager::getNew(bool create) {
     auto free =
         std::ranges::find_if_not(instances_, &AnimationInfo::isInUse, &engine::Ref<AnimationInfo>::get);

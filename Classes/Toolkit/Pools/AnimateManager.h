@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,24 @@ public:
                                                                  const std::string& file, const Names& names,
                                                                  int preload);
 
+    // The same with the names one after another, ended by a null pointer.
+    template <std::convertible_to<const char*>... Rest>
+    static AnimateManager* createInstance(engine::Node* parent, int zOrder, const std::string& folder,
+                                          const std::string& file, const char* first, Rest... rest) {
+        return createInstance(parent, zOrder, folder, file, upToNull({first, rest...}));
+    }
+    template <std::convertible_to<const char*>... Rest>
+    static AnimateManager* createInstanceWithPreloadNum(int preload, engine::Node* parent, int zOrder,
+                                                        const std::string& folder, const std::string& file,
+                                                        const char* first, Rest... rest) {
+        return createInstanceWithPreloadNum(parent, zOrder, folder, file, upToNull({first, rest...}), preload);
+    }
+    template <std::convertible_to<const char*>... Rest>
+    static engine::Ref<AnimateManager> newInstance(engine::Node* parent, int zOrder, const std::string& folder,
+                                                   const std::string& file, const char* first, Rest... rest) {
+        return createInstance(parent, zOrder, folder, file, first, rest...);
+    }
+
     AnimateManager(engine::Node* parent, int zOrder, std::string folder, std::string file, Names names);
 
     /// Hands out the first free instance. When there is none it loads one, or without `create` gives null.
@@ -78,6 +97,7 @@ public:
     engine::Node* getParent() const { return parent_; }
 
 private:
+    static Names upToNull(std::initializer_list<const char*> names);
     int removeFree(int count, int firstIndex);
 
     std::vector<engine::Ref<AnimationInfo>> instances_;
