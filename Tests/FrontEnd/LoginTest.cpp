@@ -299,11 +299,14 @@ TEST_F(Login, TheTutorialResumesAtTheStartOfTheUnfinishedLesson) {
         int lastDone, tickets, step;
         GotoScene::Id scene;
     } cases[] = {
-        {-1, 0, 40, Story},      {40, 0, 1, Race},        {12, 0, 1, Race},
-        {13, 0, 14, CountryMap}, {19, 0, 14, CountryMap}, {20, 0, 22, Garage},
-        {24, 0, 22, Garage},     {25, 0, 27, CountryMap}, {41, 0, 28, CountryMap},
-        {32, 0, 42, CountryMap}, {49, 0, 42, CountryMap}, {51, 0, 33, CountryMap},
-        {50, 0, 42, CountryMap}, {35, 0, 36, CountryMap}, {36, 1, 37, EventLobby}, {99999, 0, 99999, CountryMap},
+        {-1, 0, 40, Story},      {40, 0, 1, Race},
+        {12, 0, 1, Race},        {13, 0, 14, CountryMap},
+        {19, 0, 14, CountryMap}, {20, 0, 22, Garage},
+        {24, 0, 22, Garage},     {25, 0, 27, CountryMap},
+        {41, 0, 28, CountryMap}, {32, 0, 42, CountryMap},
+        {49, 0, 42, CountryMap}, {51, 0, 33, CountryMap},
+        {50, 0, 42, CountryMap}, {35, 0, 36, CountryMap},
+        {36, 1, 37, EventLobby}, {99999, 0, 99999, CountryMap},
     };
     store().setPlayerData(support::samplePlayer());
     player().pointID = store().getEndPointID();

@@ -57,6 +57,24 @@ TEST_F(PointLobby, ARaceCostsOneKeyAndTheChosenProps) {
     expectBalancesMatch();
 }
 
+TEST_F(PointLobby, WithoutAKeyTheStartLeadsToTheKeyShop) {
+    give([](auto& player) {
+        player.keys = 0;
+        player.pcoins = 15;
+    });
+    enter();
+    tap("btn_start");
+    EXPECT_FALSE(find<PropsScene>());
+    tap("yes");
+    play();
+    tap("item_buy_btn");
+    waitUntil([] { return !shows("item_buy_btn"); }, "the keys");
+    openPropsStore();
+    startRace();
+    EXPECT_EQ(player().actValue, 4);
+    expectBalancesMatch();
+}
+
 TEST_F(PointLobby, LeavingTheStoreCostsNothingAndNoPropsAreNotReported) {
     const int keys = player().actValue;
     GotoScene::isDirectShowTool = true;

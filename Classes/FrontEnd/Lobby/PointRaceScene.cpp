@@ -12,6 +12,7 @@
 #include "Game/GameScene/PlaySetting.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Server/Messages/FriendMessages.h"
+#include "Server/Messages/PlayerMessages.h"
 #include "Server/Records/PlayerData.h"
 #include "Toolkit/Scenes/GameUISetting.h"
 #include "flash/FlashItem.h"
@@ -87,6 +88,11 @@ void PointRaceScene::rec_GiftList(std::int8_t mode, const std::vector<int>& frie
     if (mode == GM_GiftList::kListFriends) DataBase::share()->canSendKeyFriendIDs = friendIDs;
 }
 
+void PointRaceScene::rec_GetplayerAct(int kind, int keys, int pCoins, int secondsToNextKey) {
+    RaceLobby::rec_GetplayerAct(kind, keys, pCoins, secondsToNextKey);
+    if (kind == GM_updateAct::kBuyKeys) keyPurchase_.confirm();
+}
+
 void PointRaceScene::onShown() {
     document_->setPlayListener(this);
     const PointInfo* stage = DataBase::share()->getPointInfo(stageID_);
@@ -128,7 +134,11 @@ void PointRaceScene::onButton(const std::string& name) {
         setFinishIfOnTutorial(kGarageStep);
     } else if (name == "btn_start") {
         setFinishIfOnTutorial(kStartStep);
-        openPropsStore();
+        // Quitting a race leads here without the map's check, and a race without a key would pay nothing.
+        if (DataBase::share()->getActValue() < 1)
+            keyPurchase_.offerShop();
+        else
+            openPropsStore();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "FrontEnd/Lobby/RaceLobby.h"
+#include "Screens/Shop/KeyPurchase.h"
 
 namespace engine {
 class Scene;
@@ -26,6 +27,7 @@ public:
     void rec_GetRaceRankWithMyID(int raceID, const std::vector<RaceRankData>& ranks,
                                  const PlayerData* ownRecord) override;
     void rec_GiftList(std::int8_t mode, const std::vector<int>& friendIDs, int friendID) override;
+    void rec_GetplayerAct(int kind, int keys, int pCoins, int secondsToNextKey) override;
 
 private:
     bool isReady() override { return ranks_.has_value(); }
@@ -42,4 +44,5 @@ private:
 
     int stageID_;
     std::optional<std::vector<RaceRankData>> ranks_;  // empty until the reply
+    KeyPurchase keyPurchase_{*this, *this};
 };

@@ -19,8 +19,13 @@ void showNumber(flash::TextItem* field, int number) {
 
 }  // namespace
 
-PanelMyBaseData::PanelMyBaseData()
-    : shopClosed_(PopupMessageDlg::create(this, &PanelMyBaseData::popupShop_Close)) {}
+PanelMyBaseData::PanelMyBaseData() {
+    initPopupDlg();
+}
+
+void PanelMyBaseData::initPopupDlg() {
+    shopClosed_ = PopupMessageDlg::create(this, &PanelMyBaseData::popupShop_Close);
+}
 
 void PanelMyBaseData::load(flash::FlashItem* item) {
     host_ = item ? item->getParent() : nullptr;

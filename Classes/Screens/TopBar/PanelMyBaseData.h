@@ -34,6 +34,8 @@ public:
     void popupShop_Close(void* popup);
 
 private:
+    void initPopupDlg();
+
     zqLib::ZQPtr<PopupMessageDlg> shopClosed_;
     flash::TextItem* expText_ = nullptr;
     flash::TextItem* levelText_ = nullptr;

@@ -10,14 +10,25 @@ constexpr int kZOrder = 999;
 enum PictureTag { kTitleTag = 1, kLeftTag, kRightTag };
 }  // namespace
 
-MsgBox::MsgBox(std::string title, const std::string& text, MsgBoxDelegate* delegate, Node* parent)
-    : DocumentBox("iq_login_timeout.fl"), delegate_(delegate), title_(std::move(title)) {
+MsgBox::MsgBox(std::string title, std::string text, MsgBoxDelegate* delegate, Node* parent)
+    : DocumentBox("iq_login_timeout.fl"),
+      delegate_(delegate),
+      title_(std::move(title)),
+      text_(std::move(text)) {
+    if (parent) parent->addChild(this, kZOrder);
+}
+
+void MsgBox::onEnter() {
+    DocumentBox::onEnter();
+    node_enter();
+}
+
+void MsgBox::node_enter() {
     if (auto* doughnuts = document()->findSymbolItem("donuts")) doughnuts->play();
-    if (auto* field = document()->findTextItem("txt")) field->setString(text);
+    if (auto* field = document()->findTextItem("txt")) field->setString(text_);
     setTitle("");
     setLeftBtn("");
     setRightBtn("");
-    if (parent) parent->addChild(this, kZOrder);
 }
 
 void MsgBox::setTitle(const std::string& picture) {

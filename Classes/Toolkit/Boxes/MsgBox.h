@@ -20,11 +20,11 @@ public:
 class MsgBox : public DocumentBox {
 public:
     /// Joins the parent, if there is one. The title is only kept: a word picture stands in its place.
-    MsgBox(std::string title, const std::string& text, MsgBoxDelegate* delegate, Node* parent = nullptr);
+    MsgBox(std::string title, std::string text, MsgBoxDelegate* delegate, Node* parent = nullptr);
 
     const std::string& getTitle() const { return title_; }
 
-    /// Each takes the name of a word picture; "" gives the usual one.
+    /// Each takes the name of a word picture; "" gives the usual one, as entering the scene does.
     void setTitle(const std::string& picture);
     void setLeftBtn(const std::string& picture);
     void setRightBtn(const std::string& picture);
@@ -33,11 +33,14 @@ public:
 
     using DocumentBox::touchedEnd;
     void touchedEnd(flash::MySpriteBatchNode* symbol, engine::Point point) override;
+    void onEnter() override;
     void cleanup() override;
 
 private:
+    void node_enter();
     void setImpToPos(const std::string& symbolName, const std::string& picture, int tag);
 
     zqLib::ZQPPtr<MsgBoxDelegate> delegate_;
     std::string title_;
+    std::string text_;
 };

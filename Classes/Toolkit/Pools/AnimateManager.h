@@ -72,11 +72,13 @@ public:
     static AnimateManager* createInstanceWithPreloadNum(int preload, engine::Node* parent, int zOrder,
                                                         const std::string& folder, const std::string& file,
                                                         const char* first, Rest... rest) {
-        return createInstanceWithPreloadNum(parent, zOrder, folder, file, upToNull({first, rest...}), preload);
+        return createInstanceWithPreloadNum(parent, zOrder, folder, file, upToNull({first, rest...}),
+                                            preload);
     }
     template <std::convertible_to<const char*>... Rest>
-    static engine::Ref<AnimateManager> newInstance(engine::Node* parent, int zOrder, const std::string& folder,
-                                                   const std::string& file, const char* first, Rest... rest) {
+    static engine::Ref<AnimateManager> newInstance(engine::Node* parent, int zOrder,
+                                                   const std::string& folder, const std::string& file,
+                                                   const char* first, Rest... rest) {
         return createInstance(parent, zOrder, folder, file, first, rest...);
     }
 
