@@ -78,7 +78,7 @@ void FlashItem::setUpParallax() {
         if (!parallax_) parallax_ = std::make_unique<MyParallax>();
         const Point ratio = symbol->fitRatio(*this);
         if (PointObject* known = parallax_->getChild(symbol))
-            known->ratio = ratio;
+            known->setRatio(ratio);
         else
             parallax_->addChild(getPosition(), symbol, ratio, symbol->getPosition());
     }
@@ -90,12 +90,12 @@ void FlashItem::visit(engine::Renderer& renderer) {
 }
 
 void FlashItem::setPosition(Point position) {
-    Node::setPosition(position);
+    MySpriteBatchNode::setPosition(position);
     moveBodiesAlong();
 }
 
 void FlashItem::setRotation(float degrees) {
-    Node::setRotation(degrees);
+    MySpriteBatchNode::setRotation(degrees);
     moveBodiesAlong();
 }
 

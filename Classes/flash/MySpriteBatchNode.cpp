@@ -1,6 +1,7 @@
 // A timeline's layers, children and state.
 #include "flash/MySpriteBatchNode.h"
 
+#include "Engine/Input/Touch.h"
 #include "Engine/Scene/Stage.h"
 #include "flash/Elements/Shape.h"
 #include "flash/FlashItem.h"
@@ -70,6 +71,20 @@ void MySpriteBatchNode::removeChild(Node* child, bool cleanup) {
         if (Frame* keyFrame = symbol->getKeyFrame()) keyFrame->forget(symbol);
     }
     Node::removeChild(child, cleanup);
+}
+
+void MySpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
+    removeAllBatch();
+    Node::removeAllChildrenWithCleanup(cleanup);
+}
+
+void MySpriteBatchNode::setShow(bool shown) {
+    if (std::exchange(shown_, shown) != shown) setDirty();
+}
+
+Point MySpriteBatchNode::getTouchPoint(const engine::Touch& touch) {
+    const Point upperLeft(0, engine::Stage::shared().size().height);
+    return touch.location * winscale + upperLeft * (1 - winscale);
 }
 
 void MySpriteBatchNode::setHitShape(Shape* shape) {

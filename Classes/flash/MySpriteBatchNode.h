@@ -32,6 +32,10 @@ public:
     MySpriteBatchNode(const MySpriteBatchNode& other);
     ~MySpriteBatchNode() override;
 
+    using Node::init;
+    /// Reads what sets one placement of the timeline apart from the others; only symbols have any of that.
+    virtual void init(DocumentReader&) {}
+
     /// The document that the node belongs to; a document answers itself.
     virtual FlashItem* getFlashItem() { return nullptr; }
     virtual bool isButton() const { return false; }
@@ -76,7 +80,7 @@ public:
 
     // State.
     /// A node that is not shown is not drawn, touched or advanced.
-    void setShow(bool shown) { shown_ = shown; }
+    void setShow(bool shown);
     bool isShow() const { return shown_; }
     bool isVisible() const override { return shown_ && Node::isVisible(); }
 
@@ -121,6 +125,15 @@ public:
     void logSymbolNames();
     void logFrameNames() const;
 
+    // Touches. Documents and buttons take them; any other timeline declines.
+    /// Scales touches about the window's upper left corner.
+    static inline float winscale = 1;
+    static engine::Point getTouchPoint(const engine::Touch& touch);
+    virtual bool onTouchBegan(const engine::Touch&) { return false; }
+    virtual void onTouchMoved(const engine::Touch&) {}
+    virtual void onTouchEnded(const engine::Touch&) {}
+    virtual void onTouchCancelled(const engine::Touch&) {}
+
     // Hit tests, for a point in world space.
     bool isTouch(engine::Point point, bool checkVisible = true);
     static bool isTouch(Node* node, engine::Point point, bool checkVisible = true);
@@ -128,6 +141,7 @@ public:
     using Node::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;

@@ -62,6 +62,7 @@ public:
     void fill(SymbolItem& symbol, int index);
     std::vector<int> getUseCellIndex() const;
     const Cells& getUseArray() const { return getUsedCells(); }
+    const Cells& getCells() const { return getUsedCells(); }
     const Cells& getFreeArray() const { return getFreedCells(); }
 
     /// These three reload the table, and keep the cells in view where they are.

@@ -52,7 +52,7 @@ public:
 
     using MySpriteBatchNode::init;
     /// Reads what sets an instance apart: its name, blend mode, colour transform and custom data.
-    void init(DocumentReader& reader);
+    void init(DocumentReader& reader) override;
 
     Kind getKind() const { return kind_; }
     bool isButton() const override { return kind_ == Kind::Button; }
@@ -87,8 +87,9 @@ public:
     void replaceAnimation(const SymbolItem& other);
 
     // As a button. The document calls these.
-    bool onTouchBegan(const engine::Touch& touch);
-    void onTouchMoved(const engine::Touch& touch);
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    using MySpriteBatchNode::onTouchEnded;
     bool onTouchEnded(const engine::Touch& touch, SymbolActionListener* listener);
     /// False from a release until its animation is over.
     bool isReady() const { return ready_; }

@@ -142,8 +142,8 @@ inline Bytes atlasPicture(int rectangle = 0, const std::string& atlas = "atlas")
     return i8(0) + text(atlas) + i32(rectangle);
 }
 
-inline Bytes clip(const Bytes& frames, int kind = 2) {
-    return i8(kind) + f32(100, 100) + text("null") + i32(0) + frames;
+inline Bytes clip(const Bytes& frames, int kind = 2, const std::string& batch = "null") {
+    return i8(kind) + f32(100, 100) + text(batch) + i32(0) + frames;
 }
 
 /// A clip that is a white square of 100 units.

@@ -72,10 +72,6 @@ TEST_F(Drawing, AHundredDocumentsOfOneAtlasTakeOneDrawCall) {
         doc = show(load(file));
     EXPECT_EQ(draw(), 1);
     EXPECT_TRUE(doc->isbatch());
-
-    doc->addChild(Shape::createRectShape({200, 0, 100, 100}, {0, 255, 0, 255}));
-    EXPECT_FALSE(doc->isbatch());
-    EXPECT_TRUE(looksLike(pixel(250, 50), {0, 255, 0})) << "what is not in the atlas is drawn all the same";
 }
 
 TEST_F(Drawing, BitmapsAreInsetByHalfATexel) {

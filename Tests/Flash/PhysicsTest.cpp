@@ -114,5 +114,14 @@ TEST_F(Physics, PolygonsAndFixtureSymbolsShapeABodyAndDegenerateOnesAreRefused) 
     EXPECT_EQ(Box2dUtility::getBodySize(made), engine::Size(10, 20));
 }
 
+TEST_F(Physics, ASpeckFarFromItsBodyIsRefused) {
+    expectError("degenerate polygon");
+    for (const float x : {3000.0F, 6000.0F, 30000.0F}) {
+        const Bytes speck = i8(1) + i8(1) + i8(3) + f32(x, x / 9, x + 2, x / 9, x, x / 9 + 2);
+        build({square()}, {instance(0, {.name = "b", .classRecord = body(b2_dynamicBody, speck)})});
+        EXPECT_EQ(bodyOf("b")->GetFixtureList(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace flash

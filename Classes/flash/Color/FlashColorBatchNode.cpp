@@ -1,7 +1,5 @@
 #include "flash/Color/FlashColorBatchNode.h"
 
-#include <algorithm>
-
 #include "Engine/Render/ShaderProgram.h"
 #include "flash/Elements/BmpItem.h"
 #include "flash/Format/ComboImage.h"
@@ -35,7 +33,7 @@ FColor::Channel compose(FColor::Channel own, FColor::Channel above, std::uint8_t
 FlashColorBatchNode::FlashColorBatchNode() = default;
 
 FlashColorBatchNode::FlashColorBatchNode(const FlashColorBatchNode& other)
-    : Node(),
+    : MarksChanges(),
       name_(other.name_),
       batchTextureName_(other.batchTextureName_),
       texture_(other.texture_),
@@ -45,6 +43,7 @@ FlashColorBatchNode::FlashColorBatchNode(const FlashColorBatchNode& other)
       usesShader_(other.usesShader_) {}
 
 FlashColorBatchNode::~FlashColorBatchNode() {
+    removeAllBatch();
     uncacheIfLastUser(texture_);
 }
 
@@ -127,6 +126,9 @@ engine::ShaderProgram* FlashColorBatchNode::useMyShader() {
 
 void FlashColorBatchNode::visit(engine::Renderer& renderer) {
     if (!isVisible()) return;
+    for (BmpItem* bitmap : batched_)
+        bitmap->updateTransform();
+
     const Paint outer = paint;
     if (blend_ != engine::kBlendNormal) paint.blend = blend_;
     paint.color = displayed_;
@@ -137,27 +139,6 @@ void FlashColorBatchNode::visit(engine::Renderer& renderer) {
 
 engine::Texture* FlashColorBatchNode::getTexture() const {
     return texture_;
-}
-
-void FlashColorBatchNode::setBatch(std::string textureName, engine::Texture* texture) {
-    batchTextureName_ = texture ? std::move(textureName) : kNoBatch;
-    texture_ = texture;
-}
-
-FlashColorBatchNode* FlashColorBatchNode::outermostBatch(const engine::Texture* texture, bool visibleOnly) {
-    FlashColorBatchNode* outermost = nullptr;
-    for (auto* node = this; node; node = ancestorOf<FlashColorBatchNode>(*node)) {
-        if (visibleOnly && !node->isVisible()) break;
-        if (node->batchTextureName_ != kNoBatch && (!texture || node->texture_ == texture)) outermost = node;
-        if (node->isDocument()) break;
-    }
-    return outermost;
-}
-
-bool FlashColorBatchNode::isbatch() {
-    return std::ranges::any_of(nodesOf<BmpItem>(*this), [this](const BmpItem* bitmap) {
-        return bitmap->isRunning() && bitmap->haveBatchNode() == this;
-    });
 }
 
 }  // namespace flash

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Render/Blend.h"
 #include "Engine/Scene/Node.h"
+#include "flash/Batch/MarksChanges.h"
 #include "flash/Color/FColor.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ class Texture;
 }  // namespace engine
 
 namespace flash {
+
+class BmpItem;
 
 /// How the document tree wants something drawn at the place that is being visited.
 struct Paint {
@@ -23,11 +27,13 @@ struct Paint {
 /// The base of every timeline: a named node whose colour transform and blend mode hold for all below it.
 ///
 /// Multipliers reach the children as the engine's cascading colour and opacity. Offsets show only below a
-/// node that has called `initShader`. Quads are batched by the renderer, which joins neighbours from one
-/// atlas across nodes and documents; the batch texture only records which atlas the file names for a node.
-class FlashColorBatchNode : public engine::Node {
+/// node that has called `initShader`. A node for which the file names an atlas is a batch: it keeps the
+/// corners of that atlas's bitmaps below it, and works them out anew only for those that have moved in it.
+class FlashColorBatchNode : public MarksChanges<FlashColorBatchNode, engine::Node> {
 public:
     static constexpr const char* kNoBatch = "null";
+    /// For finding faults: batched bitmaps are drawn like all others.
+    static inline bool debug = false;
 
     FlashColorBatchNode();
     FlashColorBatchNode(const FlashColorBatchNode& other);
@@ -78,9 +84,19 @@ public:
     FlashColorBatchNode* haveBatchNodeWithVisible() { return outermostBatch(nullptr, true); }
     /// The same, among the nodes that batch `texture` unless that is null.
     FlashColorBatchNode* outermostBatch(const engine::Texture* texture, bool visibleOnly);
-    /// Whether a bitmap on the scene belongs to this node's batch.
-    bool isbatch();
-    void stopBatching() { batchTextureName_ = kNoBatch; }
+    /// Whether the node's batch holds a bitmap.
+    bool isbatch() const { return !batched_.empty(); }
+    /// Takes a descendant into the batch: a bitmap of the node's atlas, or all those of a symbol.
+    void addBatchChild(engine::Node* node);
+    void removeAllBatch();
+    /// Empties the batch, and lets each child that names an atlas take its own bitmaps.
+    void reloadBatchToChild();
+    /// The same, for good.
+    void stopBatching();
+    /// Has the batched bitmaps below the node placed anew before they are next drawn.
+    void setDirty() {
+        if (!subtreeIsMarked_) markSubtree(*this);
+    }
 
     void visit(engine::Renderer& renderer) override;
 
@@ -89,12 +105,17 @@ protected:
     virtual bool isDocument() const { return false; }
 
 private:
+    friend class BmpItem;
+
+    static void markSubtree(engine::Node& node);
     /// The displayed transform that cascades down to this node, through clip nodes and table cells.
     const FColor& inheritedTransform() const;
 
     std::string name_;
     std::string batchTextureName_ = kNoBatch;
     engine::Ref<engine::Texture> texture_;
+    std::vector<BmpItem*> batched_;
+    bool subtreeIsMarked_ = true;  // only a batched bitmap clears it, so trees without one are never walked
     FColor own_, displayed_;
     engine::BlendFunc blend_;
     bool usesShader_ = false;

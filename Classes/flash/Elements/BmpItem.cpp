@@ -18,17 +18,13 @@ BmpItem::BmpItem(const BmpItem& libraryBitmap, DocumentReader& reader) : BmpItem
 }
 
 BmpItem::~BmpItem() {
+    leaveBatch();
     uncacheIfLastUser(getTexture());
 }
 
 BmpItem* BmpItem::create(const std::string& path) {
     engine::Texture* texture = engine::TextureCache::shared().load(path);
     return texture ? engine::make<BmpItem>(texture, texture->bounds()) : nullptr;
-}
-
-FlashColorBatchNode* BmpItem::haveBatchNode() const {
-    auto* timeline = ancestorOf<FlashColorBatchNode>(*this);
-    return timeline && getTexture() ? timeline->outermostBatch(getTexture(), false) : nullptr;
 }
 
 engine::TextureArea BmpItem::textureArea() const {
@@ -40,8 +36,18 @@ engine::TextureArea BmpItem::textureArea() const {
 
 void BmpItem::draw(engine::Renderer& renderer) {
     if (!getTexture()) return;
-    const engine::BlendFunc blend = FlashColorBatchNode::currentPaint().blend;
-    renderer.drawQuad(quad(), drawTransform(), {getTexture(), blend, FlashColorBatchNode::useMyShader()});
+    const engine::Material material{getTexture(), FlashColorBatchNode::currentPaint().blend,
+                                    FlashColorBatchNode::useMyShader()};
+    if (!batch_ || FlashColorBatchNode::debug) {
+        renderer.drawQuad(quad(), drawTransform(), material);
+        return;
+    }
+    engine::Quad placed = quad();
+    placed.bottomLeft.position = corners_[0];
+    placed.bottomRight.position = corners_[1];
+    placed.topLeft.position = corners_[2];
+    placed.topRight.position = corners_[3];
+    renderer.drawQuad(placed, batch_->drawTransform(), material);
 }
 
 }  // namespace flash

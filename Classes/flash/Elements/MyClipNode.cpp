@@ -15,6 +15,13 @@ MyClipNode::~MyClipNode() {
     disownStencil();
 }
 
+bool MyClipNode::init(Node* stencil) {
+    setStencil(stencil);
+    setAlphaThreshold(1);
+    setInverted(false);
+    return true;
+}
+
 void MyClipNode::setStencil(Node* stencil) {
     if (stencil == getStencil()) return;
     disownStencil();

@@ -15,6 +15,10 @@ public:
     explicit MyClipNode(Node* stencil);
     ~MyClipNode() override;
 
+    using ClippingNode::init;
+    /// Starts afresh with that stencil: not inverted, and with no alpha test.
+    virtual bool init(Node* stencil);
+
     void setStencil(Node* stencil);
 
 protected:

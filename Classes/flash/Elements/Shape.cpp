@@ -69,18 +69,10 @@ void drawBand(Renderer& renderer, ColorAlpha from, ColorAlpha to, Point directio
     renderer.drawQuad(band.quad(), band.toParentTransform().then(toWorld), material());
 }
 
-/// A stroke is darkened by negative offsets, but never brightened by positive ones.
 ColorAlpha recolouredStroke(ColorAlpha color, const FColor& transform) {
-    const auto scaled = [](std::uint8_t value, FColor::Channel channel, int offset) {
-        const int factor = std::max(channel.multiplier * 255 / FColor::kFull + offset, 0);
-        return static_cast<std::uint8_t>(std::min(value * factor / 255, 255));
-    };
-    const auto darkened = [&](std::uint8_t value, FColor::Channel channel) {
-        return scaled(value, channel, std::min<int>(channel.offset, 0));
-    };
-    return {darkened(color.r, transform.red), darkened(color.g, transform.green),
-            darkened(color.b, transform.blue),
-            std::min(color.a, scaled(color.a, transform.alpha, transform.alpha.offset))};
+    const auto [red, green, blue] = Element::changeColor3B(color.rgb(), transform);
+    const int opacity = transform.alpha.multiplier * 255 / FColor::kFull + transform.alpha.offset;
+    return {red, green, blue, static_cast<std::uint8_t>(color.a * std::clamp(opacity, 0, 255) / 255)};
 }
 
 }  // namespace

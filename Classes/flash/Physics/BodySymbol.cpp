@@ -23,6 +23,8 @@ enum class ShapeKind { Box = 0, Polygons = 1 };
 constexpr float kShortestSide = b2_linearSlop;
 constexpr float kSmallestHeight = b2_linearSlop;
 constexpr float kFarthestVertex = 1000;
+/// The inertia of a polygon that lies more than this many of its lengths from the body is lost in rounding.
+constexpr float kMostLengthsAway = 64;
 
 bool isSoundPolygon(const std::vector<b2Vec2>& vertices) {
     if (vertices.size() < 3 || vertices.size() > b2_maxPolygonVertices) return false;
@@ -36,7 +38,7 @@ bool isSoundPolygon(const std::vector<b2Vec2>& vertices) {
             widest = std::max(widest, b2Cross(a - vertices.front(), b - vertices.front()));
         }
     }
-    return widest > longest * kSmallestHeight;
+    return widest > longest * kSmallestHeight && vertices.front().Length() < longest * kMostLengthsAway;
 }
 
 float summedRotation(const Node* node) {

@@ -19,21 +19,21 @@ Point scaled(Point point, Point ratio) {
 
 void MyParallax::addChild(Point position, Node* child, Point ratio, Point offset) {
     if (!ENGINE_ASSERT(child, "Argument must be non-nil")) return;
-    children_.push_back({ratio, offset, child});
+    children_.emplace_back(ratio, offset).setChild(child);
     child->setPosition(scaled(position, ratio) + offset);
 }
 
 PointObject* MyParallax::getChild(const Node* child) {
-    const auto found =
-        std::ranges::find(children_, child, [](const PointObject& each) { return each.child.get(); });
+    const auto found = std::ranges::find(children_, child, &PointObject::getChild);
     return found == children_.end() ? nullptr : &*found;
 }
 
 void MyParallax::doPosSet(const Node& document) {
     const Point position = absolutePosition(document);
     if (std::exchange(lastPosition_, position) == position) return;
-    for (const auto& [ratio, offset, child] : children_) {
-        if (child) child->setPosition(scaled(position, ratio) - position + offset);
+    for (const PointObject& each : children_) {
+        if (Node* child = each.getChild())
+            child->setPosition(scaled(position, each.getRatio()) - position + each.getOffset());
     }
 }
 

@@ -7,10 +7,21 @@
 namespace flash {
 
 /// A child that `MyParallax` moves, and how.
-struct PointObject {
-    engine::Point ratio;
-    engine::Point offset;
-    engine::WeakRef<engine::Node> child;
+class PointObject {
+public:
+    PointObject(engine::Point ratio, engine::Point offset) : ratio_(ratio), offset_(offset) {}
+
+    engine::Point getRatio() const { return ratio_; }
+    void setRatio(engine::Point ratio) { ratio_ = ratio; }
+    engine::Point getOffset() const { return offset_; }
+    void setOffset(engine::Point offset) { offset_ = offset; }
+    /// Null once the node is gone.
+    engine::Node* getChild() const { return child_; }
+    void setChild(engine::Node* child) { child_ = child; }
+
+private:
+    engine::Point ratio_, offset_;
+    engine::WeakRef<engine::Node> child_;
 };
 
 /// Moves the parallax symbols of one document as the document moves.

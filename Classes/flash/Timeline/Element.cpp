@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flash/Color/FColor.h"
 #include "flash/Format/DocumentReader.h"
 
 namespace flash {
@@ -33,6 +34,15 @@ void Element::init(engine::Node& node, const engine::Node& other) {
     node.setScaleY(other.getScaleY());
     node.setVisible(other.Node::isVisible());  // the plain flag, without `setShow`
     node.setTag(other.getTag());
+}
+
+engine::Color Element::changeColor3B(engine::Color color, const FColor& transform) {
+    const auto darkened = [](std::uint8_t value, FColor::Channel channel) {
+        const int factor = channel.multiplier * 255 / FColor::kFull + std::min<int>(channel.offset, 0);
+        return static_cast<std::uint8_t>(std::clamp(value * factor / 255, 0, 255));
+    };
+    return {darkened(color.r, transform.red), darkened(color.g, transform.green),
+            darkened(color.b, transform.blue)};
 }
 
 engine::Size unitedSize(const std::vector<engine::Ref<engine::Node>>& nodes) {

@@ -8,6 +8,7 @@ namespace flash {
 
 class DocumentReader;
 class Frame;
+struct FColor;
 
 /// What every node that a key frame places has in common: shapes, text fields, bitmaps and symbols.
 class Element {
@@ -33,6 +34,8 @@ public:
     /// The key frame that shows the element; null when there is none.
     Frame* getKeyFrame() const { return keyFrame_; }
 
+    /// The colour under the transform, whose offsets may darken it but never brighten it.
+    static engine::Color changeColor3B(engine::Color color, const FColor& transform);
     virtual void resetColor() {}
 
 private:

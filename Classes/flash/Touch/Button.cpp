@@ -9,18 +9,18 @@ bool SymbolItem::answersTo(const engine::Touch& touch) const {
 }
 
 bool SymbolItem::onTouchBegan(const engine::Touch& touch) {
-    if (!answersTo(touch) || !ready_ || !isTouch(touch.location)) return false;
+    if (!answersTo(touch) || !ready_ || !isTouch(getTouchPoint(touch))) return false;
     setFrame(kPressedFrame);
     return true;
 }
 
 void SymbolItem::onTouchMoved(const engine::Touch& touch) {
-    if (answersTo(touch)) setFrame(isTouch(touch.location) ? kPressedFrame : kRestFrame);
+    if (answersTo(touch)) setFrame(isTouch(getTouchPoint(touch)) ? kPressedFrame : kRestFrame);
 }
 
 bool SymbolItem::onTouchEnded(const engine::Touch& touch, SymbolActionListener* listener) {
     if (!onTouchBegan(touch)) return false;
-    releasePoint_ = touch.location;
+    releasePoint_ = getTouchPoint(touch);
 
     MySpriteBatchNode* longest = nullptr;
     for (Node* element : getItemInFrame(kPressedFrame)) {

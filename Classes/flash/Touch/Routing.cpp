@@ -70,25 +70,25 @@ void FlashItem::press(Part* part, const Touch& touch) {
 
 template <class Part>
 void FlashItem::reportMove(Part* part, const Touch& touch) {
-    if (listener_ && touch.id == 0) listener_->touchedMove(part, touch.location);
-    if (listener_) listener_->touchedMove(part, touch.location, touch.id);
+    if (listener_ && touch.id == 0) listener_->touchedMove(part, getTouchPoint(touch));
+    if (listener_) listener_->touchedMove(part, getTouchPoint(touch), touch.id);
 }
 
 template <class Part>
 void FlashItem::reportEnd(Part* part, const Touch& touch) {
-    if (listener_ && touch.id == 0) listener_->touchedEnd(part, touch.location);
-    if (listener_) listener_->touchedEnd(part, touch.location, touch.id);
+    if (listener_ && touch.id == 0) listener_->touchedEnd(part, getTouchPoint(touch));
+    if (listener_) listener_->touchedEnd(part, getTouchPoint(touch), touch.id);
 }
 
 bool FlashItem::onTouchBegan(const Touch& touch) {
     if (!takesTouches() || !listener_) return false;
     const Ref<Node> keep(this);
     setPressedNode(nullptr);
-    press_.start = touch.location;
+    press_.start = getTouchPoint(touch);
     press_.seconds = 0;
 
     touchBNode(*this, touch);
-    if (!pressedNode() && isTouch(touch.location)) setPressedNode(this);
+    if (!pressedNode() && isTouch(getTouchPoint(touch))) setPressedNode(this);
     const Ref<Node> pressed = pressedNode();
     const bool claims = pressed && listener_ && listener_->touchedBegin(pressed, touch);
     if (!claims) setPressedNode(nullptr);
@@ -102,13 +102,13 @@ bool FlashItem::touchBNode(Node& node, const Touch& touch) {
                 press(symbol, touch);
                 return true;
             }
-            if (!symbol->isButton() && isNamedAndHit(symbol, touch.location)) press(symbol, touch);
+            if (!symbol->isButton() && isNamedAndHit(symbol, getTouchPoint(touch))) press(symbol, touch);
             if (!isOpen(*symbol)) continue;
-        } else if (auto* text = dynamic_cast<TextItem*>(child); isNamedAndHit(text, touch.location)) {
+        } else if (auto* text = dynamic_cast<TextItem*>(child); isNamedAndHit(text, getTouchPoint(touch))) {
             press(text, touch);
             continue;
         } else if (auto* table = dynamic_cast<MyTableView*>(child);
-                   table && !isOpen(*table, touch.location)) {
+                   table && !isOpen(*table, getTouchPoint(touch))) {
             continue;
         }
         if (touchBNode(*child, touch)) return true;
@@ -134,18 +134,18 @@ bool FlashItem::touchENode(Node& node, const Touch& touch) {
     for (Node* child : topmostFirst(node)) {
         if (auto* symbol = dynamic_cast<SymbolItem*>(child)) {
             if (symbol == press_.node && symbol->onTouchEnded(touch, listener_)) return true;
-            const bool reports = !symbol->isButton() && isNamedAndHit(symbol, touch.location);
+            const bool reports = !symbol->isButton() && isNamedAndHit(symbol, getTouchPoint(touch));
             if (reports) reportEnd(symbol, touch);
             if (!isOpen(*symbol)) {
                 if (reports) return true;
                 continue;
             }
-        } else if (auto* text = dynamic_cast<TextItem*>(child); isNamedAndHit(text, touch.location)) {
+        } else if (auto* text = dynamic_cast<TextItem*>(child); isNamedAndHit(text, getTouchPoint(touch))) {
             reportEnd(text, touch);
             continue;
         } else if (auto* table = dynamic_cast<MyTableView*>(child)) {
             // The cells may have moved under the finger, so a button in one has to take the press anew.
-            if (!isOpen(*table, touch.location) || !touchBNode(*table, touch)) continue;
+            if (!isOpen(*table, getTouchPoint(touch)) || !touchBNode(*table, touch)) continue;
         }
         if (touchENode(*child, touch)) return true;
     }
