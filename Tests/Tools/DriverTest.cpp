@@ -16,7 +16,7 @@ void planNotes(Plan& plan) {
                       const std::string note = context.read(path);
                       context.write(stemOf(path), note + context.tryRead("signature").value_or(""));
                       if (note == "bad") throw SourceError(path, 3, "no good");
-                      if (note == "copy") context.copy("a", "again");
+                      if (note == "copy") context.copy("a", "again", {"notes/b", 1});
                       if (note == "clash") context.write("a", "other");
                   }});
     }
@@ -72,7 +72,7 @@ TEST_F(Driver, CopiesFollowTheirOriginal) {
     EXPECT_EQ(content.output("again"), "changed");
 
     std::filesystem::remove(content.settings.source + "/notes/a");
-    EXPECT_THAT(run().errors, ElementsAre("notes/b: nothing makes a"));
+    EXPECT_THAT(run().errors, ElementsAre("notes/b:1: nothing makes a"));
 }
 
 TEST_F(Driver, SharesItsCacheWithAnotherCheckout) {

@@ -213,6 +213,8 @@ private:
             bounds = shape->bounds();
         } else {
             const auto& field = std::get<TextField>(part.content);
+            if (!field.bitmapFont.empty())
+                context_.need(folder_ + "/fonts/" + field.bitmapFont + ".fnt", part.where);
             records::writeTextField(out, field, first);
             bounds = Box::around({}, field.size);
             measuredBox.high = field.size;
@@ -236,17 +238,11 @@ private:
     }
 
     void addCues(const Symbol& symbol, Layers& layers) {
-        for (const auto& [frame, label] : symbol.labels) {
-            if (frame >= symbol.length)
-                throw std::runtime_error("the label " + label + " lies past the last frame");
-            layers.add("", Masking::None, {.start = frame, .end = symbol.length, .label = label});
-        }
+        for (const auto& [frame, label] : symbol.labels)
+            layers.add("", Masking::None, {.start = frame, .end = symbol.length, .label = label.name});
         for (const auto& [frame, sound] : symbol.sounds) {
-            // On a key frame of one frame the sound would start again with every update.
-            if (frame + 2 > symbol.length)
-                throw std::runtime_error("the sound " + sound + " needs two frames");
-            layers.add("", Masking::None, {.start = frame, .end = symbol.length, .sound = sound});
-            context_.copy("sound/" + sound, folder_ + "/sounds/" + sound);
+            layers.add("", Masking::None, {.start = frame, .end = symbol.length, .sound = sound.name});
+            context_.copy("sound/" + sound.name, folder_ + "/sounds/" + sound.name, sound.where);
         }
     }
 

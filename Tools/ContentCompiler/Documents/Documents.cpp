@@ -1,5 +1,6 @@
 #include "Tools/ContentCompiler/Documents/Documents.h"
 
+#include <set>
 #include <utility>
 
 #include "Tools/ContentCompiler/Documents/BitmapFont.h"
@@ -21,12 +22,15 @@ const std::string kWordFolder = "image/word_th/";
 
 /// Calls `make` for every entry of a section, and for every copy of an entry that repeats.
 void forEachOutput(const Value& section, const std::function<void(const std::string&, Fields&)>& make) {
+    std::set<std::string> names;
     for (const auto& [name, source] : section.entries()) {
         Fields repeats(source);
         for (const Copy& copy : takeCopies(repeats)) {
             Fields fields = repeats;
             fields.setScope(copy.scope);
-            make(interpolate(name, copy.scope, source.where()), fields);
+            const std::string output = interpolate(name, copy.scope, source.where());
+            if (!names.insert(output).second) source.fail("the name \"" + output + "\" is repeated");
+            make(output, fields);
         }
     }
 }
@@ -58,7 +62,7 @@ void compileSource(JobContext& context, const std::string& path) {
         for (const Value& emitter : builder.takeEmitters()) {
             for (const char* ending : {".plist", ".png"})
                 context.copy("particle/" + emitter.text() + ending,
-                             folder + "/particles/" + emitter.text() + ending);
+                             folder + "/particles/" + emitter.text() + ending, emitter.where());
         }
     };
     const auto picture = [&](const std::string& name, Fields& item) {

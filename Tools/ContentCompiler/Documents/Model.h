@@ -65,6 +65,12 @@ struct TextField {
     Alignment alignment = Alignment::Centre;
 };
 
+/// A label or a sound of a frame.
+struct Cue {
+    std::string name;
+    SourceLocation where;
+};
+
 struct Part;
 
 /// A timeline: a symbol of the library, or the document itself.
@@ -73,8 +79,8 @@ struct Symbol {
     int length = 1;
     bool isButton = false;
     std::optional<Shape> hit;
-    std::map<int, std::string> labels;
-    std::map<int, std::string> sounds;
+    std::map<int, Cue> labels;
+    std::map<int, Cue> sounds;
 };
 
 /// What only the instance of a symbol can carry.

@@ -57,10 +57,10 @@ Shape shapeOf(const Value& source) {
                             values.size() == 3 ? values[2].number() : 0);
 }
 
-std::map<int, std::string> cuesOf(const Value& source) {
-    std::map<int, std::string> cues;
+std::map<int, Cue> cuesOf(const Value& source) {
+    std::map<int, Cue> cues;
     for (const auto& [frame, name] : source.entries())
-        cues[frameOf(Value::scalar(frame, name.where(), name.scope()))] = name.text();
+        cues[frameOf(Value::scalar(frame, name.where(), name.scope()))] = {name.text(), name.where()};
     return cues;
 }
 
@@ -205,11 +205,17 @@ Symbol PartBuilder::group(Fields& item) {
     symbol.labels = cuesOf(item.take("labels"));
     symbol.sounds = cuesOf(item.take("sounds"));
 
+    // On a key frame of one frame a sound would start again with every update.
+    const int cueFrames = std::max(symbol.labels.empty() ? 0 : symbol.labels.rbegin()->first + 1,
+                                   symbol.sounds.empty() ? 0 : symbol.sounds.rbegin()->first + 2);
+    symbol.length = std::max(symbol.length, cueFrames);
     for (const Part& part : symbol.parts)
         symbol.length = std::max(symbol.length, part.framesNeeded());
-    if (!symbol.labels.empty()) symbol.length = std::max(symbol.length, symbol.labels.rbegin()->first + 1);
-    if (!symbol.sounds.empty()) symbol.length = std::max(symbol.length, symbol.sounds.rbegin()->first + 2);
-    if (const Value length = item.take("length")) symbol.length = length.integer(1, kLongestTimeline);
+    if (const Value length = item.take("length")) {
+        symbol.length = length.integer(1, kLongestTimeline);
+        if (symbol.length < cueFrames)
+            length.fail("the labels and sounds need " + std::to_string(cueFrames) + " frames");
+    }
     return symbol;
 }
 

@@ -17,14 +17,14 @@ namespace fs = std::filesystem;
 namespace {
 
 struct JobResult {
-    FileDigests files;
+    Products products;
     std::string error;
     bool ran = false;
 };
 
 JobResult resultOf(const Job& job, const Plan& plan, Cache& cache) {
     try {
-        if (auto files = cache.find(job)) return {std::move(*files), "", false};
+        if (auto products = cache.find(job)) return {std::move(*products), "", false};
         JobContext context(plan);
         job.run(context);
         return {cache.store(job, context), "", true};
@@ -114,7 +114,7 @@ BuildReport build(const Plan& plan) {
         // A mistake in a shared source fails many jobs in the same words.
         if (!result.error.empty() && std::ranges::count(report.errors, result.error) == 0)
             report.errors.push_back(result.error);
-        for (const auto& [path, value] : result.files) {
+        for (const auto& [path, value] : result.products.files) {
             const auto [file, isNew] = wanted.try_emplace(path, value);
             if (isNew) makers[path] = name;
             if (file->second != value)
@@ -124,16 +124,18 @@ BuildReport build(const Plan& plan) {
     }
     if (!report.errors.empty()) return report;
 
-    for (auto& [path, value] : wanted) {
-        if (!value.starts_with(kCopyOf)) continue;
-        const std::string original = value.substr(1);
-        if (const auto found = wanted.find(original); found != wanted.end()) {
-            value = found->second;
-        } else {
-            report.errors.emplace_back(SourceError(makers[path], 0, "nothing makes " + original).what());
+    for (const JobResult& result : results) {
+        for (const auto& [path, where] : result.products.needs) {
+            if (!wanted.contains(path))
+                report.errors.emplace_back(SourceError(where, 0, "nothing makes " + path).what());
         }
     }
-    if (report.errors.empty()) report.filesWritten = install(wanted, plan.settings(), cache);
+    if (!report.errors.empty()) return report;
+
+    for (auto& [path, value] : wanted) {
+        if (value.starts_with(kCopyOf)) value = wanted.at(value.substr(1));
+    }
+    report.filesWritten = install(wanted, plan.settings(), cache);
     return report;
 }
 

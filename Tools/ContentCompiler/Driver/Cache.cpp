@@ -10,24 +10,25 @@ namespace content {
 
 namespace {
 
-/// The record of a run has one line for each input and output: kind, quoted key, digest. This kind marks
-/// outputs.
+/// The record of a run has one line for each input, output and need: a kind, a quoted key, and a digest or a
+/// quoted place. These kinds mark the last two.
 constexpr std::string_view kOutput = "=>";
+constexpr std::string_view kNeed = "<=";
 
 }  // namespace
 
-std::optional<FileDigests> Cache::find(const Job& job) {
+std::optional<Products> Cache::find(const Job& job) {
     const std::string folder = folderOfRuns(job);
     for (const std::string& run : listFiles(folder)) {
         const auto record = readFile(folder + run);
         // A record is named after its digest, which exposes one that a crash has cut short.
         if (!record || digest(*record) != run) continue;
-        if (auto files = filesIfCurrent(*record)) return files;
+        if (auto products = productsIfCurrent(*record)) return products;
     }
     return std::nullopt;
 }
 
-FileDigests Cache::store(const Job& job, const JobContext& finished) {
+Products Cache::store(const Job& job, const JobContext& finished) {
     std::ostringstream record;
     for (const auto& [input, answer] : finished.inputs())
         record << input.first << ' ' << std::quoted(input.second) << ' ' << answer << '\n';
@@ -40,8 +41,10 @@ FileDigests Cache::store(const Job& job, const JobContext& finished) {
         files[to] = kCopyOf + from;
     for (const auto& [path, value] : files)
         record << kOutput << ' ' << std::quoted(path) << ' ' << value << '\n';
+    for (const auto& [path, where] : finished.needs())
+        record << kNeed << ' ' << std::quoted(path) << ' ' << std::quoted(where) << '\n';
     writeFile(folderOfRuns(job) + digest(record.str()), record.str());
-    return files;
+    return {files, finished.needs()};
 }
 
 std::string Cache::pathOf(const std::string& fileDigest) const {
@@ -79,18 +82,20 @@ std::string Cache::currentDigest(const std::string& kind, const std::string& key
     return inputDigests_[{kind, key}] = answer;
 }
 
-std::optional<FileDigests> Cache::filesIfCurrent(const std::string& record) {
+std::optional<Products> Cache::productsIfCurrent(const std::string& record) {
     std::istringstream lines(record);
-    FileDigests files;
-    for (std::string kind, key, value; lines >> kind >> std::quoted(key) >> value;) {
+    Products products;
+    for (std::string kind, key, value; lines >> kind >> std::quoted(key) >> std::quoted(value);) {
         if (kind == kOutput) {
             if (!value.starts_with(kCopyOf) && !std::filesystem::exists(pathOf(value))) return std::nullopt;
-            files[key] = value;
+            products.files[key] = value;
+        } else if (kind == kNeed) {
+            products.needs[key] = value;
         } else if (currentDigest(kind, key) != value) {
             return std::nullopt;
         }
     }
-    return files;
+    return products;
 }
 
 }  // namespace content

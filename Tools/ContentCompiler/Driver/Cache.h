@@ -15,6 +15,12 @@ using FileDigests = std::map<std::string, std::string>;
 /// In place of a digest, this sign and a path stand for a copy of that file of the package.
 inline constexpr char kCopyOf = '@';
 
+/// What one run of a job has made, and what it needs others to make.
+struct Products {
+    FileDigests files;
+    JobContext::Needs needs;
+};
+
 /// Remembers what jobs made from which inputs.
 ///
 /// Everything is filed under digests of contents and written in one step, so builds of different checkouts
@@ -24,8 +30,8 @@ public:
     explicit Cache(const Plan& plan) : plan_(plan) {}
 
     /// The files of an earlier run of the job whose inputs all still hold.
-    std::optional<FileDigests> find(const Job& job);
-    FileDigests store(const Job& job, const JobContext& finished);
+    std::optional<Products> find(const Job& job);
+    Products store(const Job& job, const JobContext& finished);
 
     /// Where the bytes with this digest are kept.
     std::string pathOf(const std::string& fileDigest) const;
@@ -34,7 +40,7 @@ private:
     std::string folderOfRuns(const Job& job);
     std::string digestOfCode(const std::string& folder);
     std::string currentDigest(const std::string& kind, const std::string& key);
-    std::optional<FileDigests> filesIfCurrent(const std::string& record);
+    std::optional<Products> productsIfCurrent(const std::string& record);
 
     const Plan& plan_;
     std::mutex mutex_;

@@ -75,6 +75,8 @@ class JobContext {
 public:
     /// Digests of the answers that the job got, by kind and key.
     using Inputs = std::map<std::pair<std::string, std::string>, std::string>;
+    /// The places in the sources that ask for files of the package, by those files.
+    using Needs = std::map<std::string, std::string>;
 
     explicit JobContext(const Plan& plan) : plan_(plan) {}
 
@@ -92,18 +94,28 @@ public:
     /// Adds a file to the package. Nothing reaches the disk until every job has succeeded.
     void write(const std::string& path, std::string bytes);
 
-    /// Has a file that some job writes appear at a second path too. The build fails when no job writes it.
-    void copy(const std::string& from, const std::string& to) { copies_[to] = from; }
+    /// Fails the build, blaming `where`, unless some job writes that file of the package.
+    void need(const std::string& path, const SourceLocation& where) {
+        needs_.try_emplace(path, where.text());
+    }
+
+    /// Has a file that some job must write appear at a second path too.
+    void copy(const std::string& from, const std::string& to, const SourceLocation& where) {
+        need(from, where);
+        copies_[to] = from;
+    }
 
     const Inputs& inputs() const { return inputs_; }
     const std::map<std::string, std::string>& outputs() const { return outputs_; }
     const std::map<std::string, std::string>& copies() const { return copies_; }
+    const Needs& needs() const { return needs_; }
 
 private:
     const Plan& plan_;
     Inputs inputs_;
     std::map<std::string, std::string> outputs_;
     std::map<std::string, std::string> copies_;
+    Needs needs_;
 };
 
 /// The digest under which an answer is remembered; a missing answer has one too.

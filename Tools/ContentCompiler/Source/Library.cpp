@@ -54,6 +54,7 @@ std::string Library::localised(const Value& words) const {
     const std::string english = fields.require("en").text();
     const std::string thai = fields.require("th").text();
     fields.finish();
+    if (english.empty() != thai.empty()) words.fail("the translation is missing");
     return context_.language() == "th" ? thai : english;
 }
 

@@ -29,9 +29,13 @@ namespace {
 
 using Kind = YamlNode::Kind;
 
-std::shared_ptr<const YamlNode> convert(const YAML::Node& yaml, const std::string& file) {
+/// An alias inside its own anchor would go on for ever.
+constexpr int kDeepestNesting = 200;
+
+std::shared_ptr<const YamlNode> convert(const YAML::Node& yaml, const std::string& file, int depth = 0) {
     auto node = std::make_shared<YamlNode>();
     node->where = {file, yaml.Mark().line + 1};
+    if (depth > kDeepestNesting) throw SourceError(node->where, "this is nested too deeply");
     if (yaml.IsScalar()) {
         node->kind = Kind::Scalar;
         node->text = yaml.Scalar();
@@ -39,7 +43,7 @@ std::shared_ptr<const YamlNode> convert(const YAML::Node& yaml, const std::strin
     } else if (yaml.IsSequence()) {
         node->kind = Kind::List;
         for (const auto& element : yaml)
-            node->children.push_back(convert(element, file));
+            node->children.push_back(convert(element, file, depth + 1));
     } else if (yaml.IsMap()) {
         node->kind = Kind::Map;
         for (const auto& entry : yaml) {
@@ -50,7 +54,7 @@ std::shared_ptr<const YamlNode> convert(const YAML::Node& yaml, const std::strin
             node->keys.push_back(key);
             node->children.push_back(entry.second.IsNull()
                                          ? std::make_shared<YamlNode>(YamlNode{Kind::Null, where})
-                                         : convert(entry.second, file));
+                                         : convert(entry.second, file, depth + 1));
         }
     }
     return node;
