@@ -12,6 +12,7 @@ namespace flash {
 namespace {
 
 constexpr float kMaxReal = 1e9F;
+constexpr float kLeastMagnitude = 1e-9F;
 constexpr int kMaxNesting = 48;
 /// Symbols that place symbols multiply, so a small file could otherwise ask for any amount of memory.
 constexpr std::int64_t kMaxCopiedBytes = 8 << 20;
@@ -44,6 +45,11 @@ float DocumentReader::readReal() {
     if (std::abs(value) <= kMaxReal) return value;
     reject("a number is out of range");
     return 0;
+}
+
+float DocumentReader::readMagnitude() {
+    const float value = readReal();
+    return value < kLeastMagnitude ? 0 : value;
 }
 
 engine::Point DocumentReader::readPoint() {

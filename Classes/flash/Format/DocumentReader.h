@@ -32,8 +32,8 @@ public:
     int readFrames() { return static_cast<std::int16_t>(readInt()); }
     /// A finite float of a sane size.
     float readReal();
-    /// The same, of which a negative one is 0.
-    float readMagnitude() { return std::max(readReal(), 0.0F); }
+    /// The same, of which a negative one, or one too small to compute with, is 0.
+    float readMagnitude();
     engine::Point readPoint();
     /// A point whose y grows downwards in the file.
     engine::Point readFlippedPoint();
