@@ -2,6 +2,7 @@
 
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Render/TextureCache.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ std::string GameDefine::getWordPath(const std::string& name, LANGUAGE_TYPE langu
 }
 
 engine::Sprite* GameDefine::getWordSprite(const std::string& name, LANGUAGE_TYPE language) {
-    return engine::Sprite::create(getWordPath(name, language));
+    engine::Texture* picture = engine::TextureCache::shared().load(getWordPath(name, language));
+    return picture ? engine::Sprite::create(picture) : nullptr;
 }
 
 std::string GameDefine::replaceString(std::string text, const std::string& pattern,

@@ -1,10 +1,7 @@
 #include "Platform/GetIP.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-
 #include "Engine/Base/Log.h"
+#include "Engine/Net/CurlHandle.h"
 
 namespace {
 
@@ -17,15 +14,13 @@ std::size_t appendBlock(char* block, std::size_t size, std::size_t count, void* 
 
 std::string GetIP::get(const std::string& url, int timeoutSeconds) {
     std::string body;
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    const engine::CurlHandle handle = engine::openTransfer(url);
     if (!handle) return body;
 
     CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBlock);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);  // an error page is no address
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);     // other threads run beside this one
     if (timeoutSeconds != kNoTimeout)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
 

@@ -1,12 +1,11 @@
 #include "Engine/Net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <list>
 #include <optional>
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Net/CurlHandle.h"
 #include "Engine/Scene/Stage.h"
 
 namespace engine {
@@ -27,33 +26,30 @@ std::size_t appendToBody(char* bytes, std::size_t /*one*/, std::size_t count, vo
 class Transfer {
 public:
     Transfer(CURLM* group, HttpRequest& request)
-        : group_(group), onCompleted_(std::exchange(request.onCompleted, nullptr)), response_{&request} {
-        curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(handle_, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirections);
-        curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, appendToBody);
-        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &response_.body);
+        : group_(group),
+          handle_(openTransfer(request.url)),
+          onCompleted_(std::exchange(request.onCompleted, nullptr)),
+          response_{&request} {
+        curl_easy_setopt(handle_.get(), CURLOPT_PRIVATE, this);
+        curl_easy_setopt(handle_.get(), CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle_.get(), CURLOPT_MAXREDIRS, kMaxRedirections);
+        curl_easy_setopt(handle_.get(), CURLOPT_WRITEFUNCTION, appendToBody);
+        curl_easy_setopt(handle_.get(), CURLOPT_WRITEDATA, &response_.body);
         if (request.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-            curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+            curl_easy_setopt(handle_.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            curl_easy_setopt(handle_.get(), CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
-        if (curl_multi_add_handle(group_, handle_) != CURLM_OK) result = CURLE_FAILED_INIT;
+        if (curl_multi_add_handle(group_, handle_.get()) != CURLM_OK) result = CURLE_FAILED_INIT;
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() {
-        curl_multi_remove_handle(group_, handle_);
-        curl_easy_cleanup(handle_);
-    }
+    ~Transfer() { curl_multi_remove_handle(group_, handle_.get()); }
 
     bool isOver() const { return result || Clock::shared().seconds() >= deadline_; }
 
     void complete() {
         long status = 0;
-        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
         if (result != CURLE_OK)
             response_.error = curl_easy_strerror(result.value_or(CURLE_OPERATION_TIMEDOUT));
@@ -67,7 +63,7 @@ public:
 
 private:
     CURLM* group_;
-    CURL* handle_ = curl_easy_init();
+    CurlHandle handle_;
     double deadline_ = Clock::shared().seconds() + kTimeLimitSeconds;
     std::function<void(const HttpResponse&)> onCompleted_;
     HttpResponse response_;

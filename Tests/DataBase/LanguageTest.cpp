@@ -52,6 +52,12 @@ TEST_F(Texts, WordPathsAndPlaceholders) {
     EXPECT_EQ(GameDefine::replaceString("plain", "<#name>", "Pip"), "plain");
 }
 
+TEST_F(Texts, AMissingWordPictureGivesNoSprite) {
+    EXPECT_NE(GameDefine::getWordSprite("title/t_information.png"), nullptr);
+    expectError("title/none.png");
+    EXPECT_EQ(GameDefine::getWordSprite("title/none.png"), nullptr);
+}
+
 TEST_F(Texts, OnlyTheTwoFormErrorsOpenAMessageBox) {
     const GameMessage* messages = GameMessage::share();
     messages->msgBox(GameMessage::ErrorTitle);

@@ -1,3 +1,5 @@
+#include "Platform/JNI/JNIMethod.h"
+#include "Platform/JavaClasses.h"
 #include "Platform/Social/CrossFacebook.h"
 #include "Tests/Platform/JavaTest.h"
 
@@ -84,6 +86,11 @@ TEST_F(Social, ACustomStoryLeavesOutItsEmptyTexts) {
                                                       ";photo=5 bytes;a=1;b=first;"));
     EXPECT_CALL(*listener, PostMyWall(kFailed)).Times(2);
     step();
+
+    // The one setter that no native operation uses.
+    JNILib::callWithTexts(javaClass::kSocial, "setCustomStoriesObjectType", kHardText);
+    JNILib::callWithTexts(javaClass::kSocial, "publishCustomStories");
+    EXPECT_TRUE(logged("type=" + kHardText));
 }
 
 }  // namespace

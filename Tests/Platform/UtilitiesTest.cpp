@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <future>
 
 #include "Platform/CBased64.h"
 #include "Platform/GetIP.h"
 #include "Platform/HttpParamGetter.h"
 #include "Tests/Support/LoopbackHttpServer.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 using support::LoopbackHttpServer;
 
@@ -46,6 +48,26 @@ TEST(AddressFetch, GivesTheBodyButNeverAnErrorPage) {
     EXPECT_EQ(GetIP::get(server.url("/ip"), GetIP::kNoTimeout), "127.0.0.1:9000,1,0");
     EXPECT_EQ(GetIP::get(server.url("/broken"), GetIP::kNoTimeout), "");
     EXPECT_EQ(GetIP::get(LoopbackHttpServer::unreachableUrl(), GetIP::kNoTimeout), "");
+}
+
+TEST(AddressFetch, UsesTheUsersProxyForAllButThisMachine) {
+    LoopbackHttpServer server;
+    LoopbackHttpServer proxy;
+    server.serve("/ip", "direct");
+    setenv("http_proxy", proxy.url("").c_str(), 1);
+    for (const char* usersOwnList : {"", "intranet.invalid", "*"}) {
+        setenv("no_proxy", usersOwnList, 1);
+        EXPECT_EQ(GetIP::get(server.url("/ip"), GetIP::kNoTimeout), "direct") << usersOwnList;
+    }
+
+    setenv("no_proxy", "intranet.invalid", 1);
+    proxy.serve("http://updates.invalid/ip", "proxied");
+    EXPECT_EQ(GetIP::get("http://updates.invalid/ip", GetIP::kNoTimeout), "proxied");
+}
+
+TEST(AddressFetch, ReadsNoLocalFile) {
+    const support::TemporaryFolder folder;
+    EXPECT_EQ(GetIP::get("file://" + folder.write("ip", "private"), GetIP::kNoTimeout), "");
 }
 
 TEST(AddressFetch, GivesUpOnASilentServer) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Engine/Base/AutoreleasePool.h"
+#include "Server/Messages/FriendMessages.h"
 #include "Server/Messages/MessageCatalogue.h"
 #include "Tests/Server/WireBytes.h"
 
@@ -152,8 +153,18 @@ TEST(MessageShapes, SurviveARoundTripAndTolerateTrailingBytes) {
     }
 }
 
-TEST(MessageShapes, ASecondReadReplacesTheFirst) {
+TEST(MessageShapes, ASecondSearchReplyAddsToTheFirst) {
+    const Bytes packet = packetOf(GM_SearchPlayer::kType, "B0 B0 H1 is iii hhh bsl" + list16("i"));
+    GM_SearchPlayer reply;
+    for (int read = 0; read < 2; ++read)
+        ASSERT_TRUE(reply.readFromBufByReceive(zqLib::ZQByteBuffer::copyOf(packet)));
+    EXPECT_EQ(reply.friends.size(), 2U);
+    EXPECT_EQ(reply.giftSentIDs.size(), 4U);
+}
+
+TEST(MessageShapes, OtherwiseASecondReadReplacesTheFirst) {
     for (const auto& [type, body] : allCases()) {
+        if (type == GM_SearchPlayer::kType) continue;
         const Bytes packet = packetOf(type, body);
         const auto message = decodeMessage(packet);
         ASSERT_TRUE(message->readFromBufByReceive(zqLib::ZQByteBuffer::copyOf(packet)));

@@ -1,11 +1,8 @@
 #include "FrontEnd/Download/Transfer.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Net/CurlHandle.h"
 
 namespace transfer {
 namespace {
@@ -14,17 +11,11 @@ constexpr long kHeadersTimeLimitSeconds = 10;
 constexpr long kFirstSuccessStatus = 200;
 constexpr long kFirstRedirectionStatus = 300;
 
-using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Handle = engine::CurlHandle;
 
 Handle open(const std::string& url) {
-    Handle handle(curl_easy_init(), curl_easy_cleanup);
-    if (!handle) {
-        engine::logWarning("can not init curl");
-        return handle;
-    }
-    curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle.get(), CURLOPT_NOSIGNAL, 1L);
+    Handle handle = engine::openTransfer(url);
+    if (!handle) engine::logWarning("can not init curl");
     return handle;
 }
 

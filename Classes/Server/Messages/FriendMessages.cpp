@@ -1,7 +1,22 @@
 #include "Server/Messages/FriendMessages.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Engine/Base/Log.h"
 #include "Server/Records/Wire.h"
+
+namespace {
+
+/// A list that a read adds to, where all others are replaced.
+template <class T>
+void growingList16(Wire& wire, std::vector<T>& items) {
+    std::vector<T> received;
+    wire.list16(wire.isReading() ? received : items);
+    std::ranges::move(received, std::back_inserter(items));
+}
+
+}  // namespace
 
 void GM_FriendList::layoutFields(Wire& wire) {
     if (!isRequest) wire.list16(friends);
@@ -10,8 +25,8 @@ void GM_FriendList::layoutFields(Wire& wire) {
 void GM_SearchPlayer::layoutFields(Wire& wire) {
     wire(mode);
     if (!isRequest) {
-        wire.list16(friends);
-        if (mode == kMyFriends) wire.list16(giftSentIDs);
+        growingList16(wire, friends);
+        if (mode == kMyFriends) growingList16(wire, giftSentIDs);
     }
     if (mode == kByNickname) {
         wire(searchText);
