@@ -175,11 +175,12 @@ BattlePlayerData racerOf(const Catalog& catalog, const Player& player, int raceT
     racer.eqHeadAttrValue = value(ItemHead);
     racer.bestRecord = recordIn(player, raceType, raceID).bestMilliseconds;
 
-    // The speeds that the game reports are distances per second, a tenth of what it expects of a rival and
-    // mixed over all tracks. So the pace comes from the best time on this one.
+    // The averages that the game reports are mixed over all tracks, so the pace comes from the best time on
+    // this one. Like them it is a distance per second, which the stage's speeds are not.
+    constexpr float kSpeedPerDistance = 10;
     const PointInfo* stage = catalog.stages.getInfo(raceID);
     const float pace = racer.bestRecord > 0 ? kParMilliseconds / static_cast<float>(racer.bestRecord) : 0;
-    racer.statistics.emplace().addData((stage->aiMinSpeed + stage->aiMaxSpeed) / 2 *
+    racer.statistics.emplace().addData((stage->aiMinSpeed + stage->aiMaxSpeed) / 2 / kSpeedPerDistance *
                                        std::clamp(pace, kSlowestPace, kFastestPace));
     return racer;
 }

@@ -107,7 +107,7 @@ TEST_F(RaceRules, EventRacesTakeAndGiveTickets) {
     ASSERT_EQ(racers.size(), 2U);
     EXPECT_EQ(racers[0].uid, saved().id);
     EXPECT_NE(racers[1].uid, saved().id);
-    EXPECT_GT(racers[1].statistics.value().getAvgSpeed(), 40);
+    EXPECT_NEAR(racers[1].statistics.value().getAvgSpeed(), 6, 1.5) << "a distance per second";
 
     EXPECT_TRUE(enter(area).players.empty());
     EXPECT_EQ(raceEvent(area, 60).money, 0) << "no ticket";
