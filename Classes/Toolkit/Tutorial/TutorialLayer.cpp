@@ -120,7 +120,9 @@ void TutorialLayer::updateAutoTutorial(float dt) {
             checkFocusOnNode(*range);
     }
 
-    if (TutorialData* data = currentStepData(); data && data->finishDelayTimer > 0) {
+    // Another layer could use the delay up, but not finish the step.
+    if (!isCurrentTutorialOnThisLayer()) return;
+    if (TutorialData* data = currentStepData(); data->finishDelayTimer > 0) {
         data->finishDelayTimer -= dt;
         if (data->finishDelayTimer <= 0) setFinishIfOnTutorial(data->stepID);
     }
