@@ -92,5 +92,8 @@ void ResetConnect::onExit() {
 void ResetConnect::rec_InitPlayerDataOK(const GM_InitData* reply) {
     DataBase::share()->setPlayerData(reply->playerData);
     reply->playerData.print();
+    // A race that is entered from here has taken no key, so it would pay nothing. The story leads to one.
+    std::erase_if(GotoScene::gPrexSceneTagStack,
+                  [](int id) { return id == GotoScene::Race || id == GotoScene::Story; });
     GotoScene::gotoPrexScene();
 }

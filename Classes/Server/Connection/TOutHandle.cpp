@@ -65,6 +65,8 @@ void TOutHandle::click(bool yes) {
     // The title that is showing must start nothing more; the new one takes touches again.
     if (startedFromTitle_) TitleScene::checktouch = true;
     if (!yes || isStartingUp()) {
+        // The title connects without an account, and a server that has restarted knows no token.
+        LoginScene::IsLoginOK = false;
         GotoScene::gotoScene(GotoScene::Title);
         return;
     }
