@@ -37,20 +37,9 @@ void RaceTest::drive(const Driver& driver) {
     const auto isOver = [this] { return me().getState() == Player::State::Finished; };
     while (!isOver()) {
         const double next = clock.seconds() + driver.secondsPerMove;
-        makeMove(driver);
+        driver.makeMove(fingers, me());
         waitUntil([&] { return isOver() || clock.seconds() >= next; });
     }
-}
-
-void RaceTest::makeMove(const Driver& driver) {
-    if (!driver.isSkilled) {
-        // Untapped specials pile up until nothing can be linked, and then even this player tries one.
-        if (!fingers.playLink(driver.linkLength) && fingers.canPlay()) fingers.tapSpecial();
-        return;
-    }
-    const bool isThirsty = me().getOil() < me().getCarMaxOil() / 4;
-    const int goal = GameCondition::converDonutCondToDountType(me().getRoundConditionAtIndex(0));
-    fingers.playMove(driver.linkLength, isThirsty ? NormalDonutType::Fuel : goal);
 }
 
 void RaceTest::layBoard(const std::function<int(int, int)>& kindAt) const {

@@ -5,17 +5,13 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
 #include "Tests/Support/Game/BoardPlayer.h"
+#include "Tests/Support/Game/Driver.h"
 #include "Tests/Support/Game/GameTest.h"
 
 /// The fixture for the race scene. Its player is a beginner: level 1, on stage 1, in the starter car.
 class RaceTest : public support::GameTest {
 protected:
-    /// Somebody who plays at an even pace.
-    struct Driver {
-        double secondsPerMove = 1.5;
-        int linkLength = 4;
-        bool isSkilled = false;  ///< taps specials, goes for the round's goal, and minds the tank
-    };
+    using Driver = support::Driver;
 
     RaceTest();
 
@@ -26,7 +22,7 @@ protected:
     /// Plays until somebody has finished.
     void drive(const Driver& driver);
     /// Lets the racer cover the whole race within a second.
-    void rush(Player& racer) const { racer.addSpeed(racers().getRaceLength() * Player::kSpeedPerDistance); }
+    void rush(Player& racer) const { support::rush(racers(), racer); }
 
     /// Replaces every piece. The kinds are given by column and row.
     void layBoard(const std::function<int(int, int)>& kindAt) const;
@@ -44,7 +40,4 @@ protected:
 
     engine::WeakRef<GameScene> race;
     support::BoardPlayer fingers{*this};
-
-private:
-    void makeMove(const Driver& driver);
 };

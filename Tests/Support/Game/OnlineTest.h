@@ -25,9 +25,7 @@ protected:
     /// Changes the player on the server, and fills the data store anew. Call it before opening a screen.
     void give(const std::function<void(localserver::Player&)>& change);
 
-    /// Once every reply is in, the data store's money, keys, level, props, tickets, car and stage must be
-    /// the server's.
-    void expectBalancesMatch();
+    void expectBalancesMatch() { local.expectBalancesMatch(); }
 
     TestServer local{*this};
 };

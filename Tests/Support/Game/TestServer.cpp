@@ -1,5 +1,7 @@
 #include "Tests/Support/Game/TestServer.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "DataBase/DataBase.h"
@@ -18,6 +20,14 @@ namespace support {
 namespace {
 
 constexpr double kLongestWait = 60;
+
+/// No standard exception, since the server survives those.
+struct Crash {};
+
+std::map<int, int> withoutZeros(std::map<int, int> counts) {
+    std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
+    return counts;
+}
 
 /// Keeps the last packet of one type that reached the client.
 class ReplyCatcher : public zqLib::ZQPacketObserver {
@@ -42,7 +52,11 @@ private:
 TestServer::TestServer(OffscreenEngine& engine) : engine_(engine) {
     start();
     ticker_.start(zqLib::Ticker::kEveryFrame, [this](float) {
-        if (server_ && !held_) server_->gamePort.poll();
+        try {
+            if (server_ && !held_) server_->gamePort.poll();
+        } catch (const Crash&) {
+            restart();
+        }
     });
 }
 
@@ -70,6 +84,7 @@ void TestServer::start() {
     updatePort_ = server_->updates.port();
     server_->dispatcher.beforeReply = [this](GameDataHeader& reply) {
         ++served_[reply.packetTypeDefine()];
+        if (isCrashDue_ && isCrashDue_(reply.packetTypeDefine())) throw Crash();
         if (const auto tamper = tampers_.find(reply.packetTypeDefine()); tamper != tampers_.end())
             tamper->second(reply);
     };
@@ -130,6 +145,21 @@ void TestServer::fillStore() {
 void TestServer::settle() {
     if (!engine_.stepUntil([] { return PowerClientClass::share()->bRecResponseOK(); }, kLongestWait))
         throw std::runtime_error("a request was never answered");
+}
+
+void TestServer::expectBalancesMatch() {
+    settle();
+    const Player saved = player();
+    const PlayerData& shown = *DataBase::share()->getPlayerData();
+    EXPECT_EQ(shown.cookie, saved.stars);
+    EXPECT_EQ(shown.pmoney, saved.pcoins);
+    EXPECT_EQ(shown.actValue, saved.keys);
+    EXPECT_EQ(shown.lv, saved.level);
+    EXPECT_EQ(shown.exp, saved.exp);
+    EXPECT_EQ(shown.pointID, saved.pointID);
+    EXPECT_EQ(withoutZeros(shown.ToolData), withoutZeros(saved.props));
+    EXPECT_EQ(withoutZeros(shown.ticketMap), withoutZeros(saved.tickets));
+    EXPECT_EQ((std::array{shown.carTireID, shown.carBodyID, shown.carHeadID}), saved.equipped);
 }
 
 engine::Ref<GameDataHeader> TestServer::exchange(GameDataHeader* request) {

@@ -37,6 +37,7 @@ public:
     std::string updateAddress() const;
     std::string dataVersion() const;
     int gamePort() const;
+    std::string dataFolder() const { return folder_.path(); }
 
     /// Closes both ports and every connection, and forgets the tokens.
     void stop();
@@ -48,6 +49,10 @@ public:
     }
     /// While held, the game server stays connected but reads nothing, like a very slow one.
     void hold(bool held = true) { held_ = held; }
+
+    /// Asked about each request that has been carried out. When it says so the server dies before the reply
+    /// has left, and starts again.
+    void crashWhen(std::function<bool(int packetType)> isDue) { isCrashDue_ = std::move(isDue); }
 
     /// As saved at this moment. These two throw when there is no such player.
     Player player(int id = kFirstPlayer) const;
@@ -78,6 +83,9 @@ public:
     void fillStore();
     /// Runs frames until the client awaits no reply. Throws after a minute of game time.
     void settle();
+    /// Once every reply is in, the data store's money, keys, level, props, tickets, car and stage must be
+    /// the server's.
+    void expectBalancesMatch();
 
     /// Sends a request through the game's client and returns the reply. A screen that listens hears it too.
     template <class Message>
@@ -94,6 +102,7 @@ private:
     std::unique_ptr<localserver::Server> server_;
     int updatePort_ = 0;
     bool held_ = false;
+    std::function<bool(int)> isCrashDue_;
     std::map<int, int> served_;
     std::map<int, std::function<void(GameDataHeader&)>> tampers_;
     zqLib::Ticker ticker_;
