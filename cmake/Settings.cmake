@@ -26,4 +26,17 @@ set(QUILLFEN_CONVERSION_TRACKING_ID 10000 CACHE STRING "Conversion tracking: the
 set(QUILLFEN_CONVERSION_TRACKING_KEY placeholder CACHE STRING "Conversion tracking: the key, 32 hex digits")
 set(QUILLFEN_ADVERTISING_KEY placeholder CACHE STRING "Advertising: the application key, 32 hex digits")
 
+# The member platform, and what the developer scenes try it and the fake server with.
+set(QUILLFEN_MEMBER_SERVICE_ADDRESS https://members.publisher.invalid/ CACHE STRING
+    "The member platform's web service; with a closing /")
+set(QUILLFEN_MEMBER_SIGNING_KEY 0123456789 CACHE STRING "The member platform's key, 10 upper-case hex digits")
+set(QUILLFEN_MEMBER_SIGNATURE_START 0 CACHE STRING "The digest's digit at which a registration's signature begins")
+set(QUILLFEN_TEST_ACCOUNT tester CACHE STRING "The account that the developers' log-in scene registers")
+set(QUILLFEN_TEST_PASSWORD 000000 CACHE STRING "Its password, six digits")
+set(QUILLFEN_TEST_EMAIL tester@publisher.invalid CACHE STRING "Its e-mail address")
+set(QUILLFEN_TEST_SERVER_HOST 127.0.0.1 CACHE STRING "The developers' game server, which the demo scene names")
+set(QUILLFEN_FAKE_LOGIN_KEYWORDS "KUVO;MADW;JIXT;BOQY;FLUNZ;GEWY" CACHE STRING
+    "The fake log-in's six commands: tutorial, level, P-coins, stars, stage, reset")
+list(JOIN QUILLFEN_FAKE_LOGIN_KEYWORDS "\", \"" fake_login_keywords)
+
 configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY)

@@ -38,11 +38,8 @@ struct Download {
     }
 };
 
-}  // namespace
-
-bool download(const std::string& url, const Sink& sink, const Progress& progress) {
-    const Handle handle = open(url);
-    if (!handle) return false;
+/// True when a whole answer has come.
+bool perform(const Handle& handle, const std::string& url, const Sink& sink, const Progress& progress) {
     Download state{sink, progress};
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, Download::onBlock);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
@@ -54,11 +51,34 @@ bool download(const std::string& url, const Sink& sink, const Progress& progress
         engine::logWarning("Cannot download %s: %s", url.c_str(), curl_easy_strerror(result));
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool download(const std::string& url, const Sink& sink, const Progress& progress) {
+    const Handle handle = open(url);
+    if (!handle) return false;
+    if (!perform(handle, url, sink, progress)) return false;
+
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status >= kFirstSuccessStatus && status < kFirstRedirectionStatus) return true;
     engine::logWarning("Cannot download %s: HTTP status %ld", url.c_str(), status);
     return false;
+}
+
+std::optional<std::string> post(const std::string& url) {
+    const Handle handle = open(url);
+    if (!handle) return std::nullopt;
+    std::string answer;
+    const Sink keep = [&](std::string_view block) {
+        answer += block;
+        return true;
+    };
+    const Progress goOn = [](std::int64_t, std::int64_t) { return true; };
+    curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDS, "");
+    return perform(handle, url, keep, goOn) ? std::optional(answer) : std::nullopt;
 }
 
 std::optional<Headers> askForHeaders(const std::string& url) {

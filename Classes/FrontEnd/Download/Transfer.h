@@ -20,6 +20,9 @@ using Progress = std::function<bool(std::int64_t received, std::int64_t total)>;
 /// True when the whole body has come with a status of success. The reason for a failure is logged.
 bool download(const std::string& url, const Sink& sink, const Progress& progress);
 
+/// The answer to a POST without a body, whatever its status. The reason for a failure is logged.
+std::optional<std::string> post(const std::string& url);
+
 struct Headers {
     std::int64_t contentLength = -1;  ///< -1 when the server does not say
 };

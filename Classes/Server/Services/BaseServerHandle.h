@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "Server/Fake/FKBaseServerHandle.h"
 #include "Server/Services/ServerHandleDelegate.h"
 #include "ZQLib/Net/PacketClass.h"
 #include "ZQLib/SimpleDesignPattern/Observer/ZQObserver.h"
@@ -11,7 +12,7 @@
 ///
 /// Each packet's versions are reported to the version handler afterwards, accepted or not. A packet
 /// whose header does not decode reaches nobody.
-class BaseServerHandle : public engine::Object, public zqLib::ZQPacketObserver {
+class BaseServerHandle : public engine::Object, public zqLib::ZQPacketObserver, public FKBaseServerHandle {
 public:
     BaseServerHandle(const BaseServerHandle&) = delete;
     BaseServerHandle& operator=(const BaseServerHandle&) = delete;
@@ -28,7 +29,7 @@ public:
     virtual void packetHandle(int packetType, zqLib::ZQByteBuffer* buffer) = 0;
 
     /// Takes a reply that did not come over the socket. It needs no version check.
-    virtual void packetHandleFK(int packetType, zqLib::PacketClass::RRDataHeader* message);
+    void packetHandleFK(int packetType, zqLib::PacketClass::RRDataHeader* message) override;
 
     /// Between these two, accepted packets wait in a queue that is emptied once a frame.
     void startScheduler();

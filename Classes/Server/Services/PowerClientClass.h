@@ -30,6 +30,8 @@ public:
     void init(const zqLib::ZQString& host, int port, zqLib::ZQRRClientDelegate* delegate,
               const zqLib::ZQString& account, const zqLib::ZQString& password);
     bool isInitComplete() const;
+    /// Only the fake client takes it, whatever the mode.
+    void setDelegate(zqLib::ZQRRClientDelegate* delegate);
     zqLib::ZQRRClientDelegate* getDelegate() const;
     zqLib::ZQString getConnectIP() const;
     int getConnectPort() const;

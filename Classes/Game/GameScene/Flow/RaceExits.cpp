@@ -2,6 +2,7 @@
 
 #include "DataBase/GameDefine.h"
 #include "Engine/Nodes/Sprite.h"
+#include "FrontEnd/Developer/DemoScene.h"
 #include "FrontEnd/GotoScene.h"
 #include "Game/GameScene/GameScene.h"
 #include "Game/GameScene/PlaySetting.h"
@@ -16,6 +17,14 @@ constexpr int kInfoRaceUnavailable = 90;
 void leaveRace(GotoScene::Id afterPointRace) {
     GotoScene::gotoScene(PlaySetting::GameRaceType == PlaySetting::EventRace ? GotoScene::EventLobby
                                                                              : afterPointRace);
+}
+
+/// The demo has no menus to return to.
+void quitRace(GotoScene::Id afterPointRace) {
+    if (DemoScene::isUseDemo)
+        GotoScene::gotoScene(GotoScene::Race);
+    else
+        leaveRace(afterPointRace);
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ void GameScene::openOptions() {
 void GameScene::popDlgFunSetting_Select(void* popup, int quit) {
     resumeGame();
     unLock(popup);
-    if (quit != 0) leaveRace(GotoScene::PointLobby);
+    if (quit != 0) quitRace(GotoScene::PointLobby);
 }
 
 void GameScene::askToLeave() {
@@ -54,7 +63,7 @@ void GameScene::askToLeave() {
 
 void GameScene::popDlgFunIfExitGame_Yes(void* popup) {
     popDlgFunIfExitGame_Close(popup);
-    leaveRace(GotoScene::CountryMap);
+    quitRace(GotoScene::CountryMap);
 }
 
 void GameScene::popDlgFunIfExitGame_Close(void* popup) {
