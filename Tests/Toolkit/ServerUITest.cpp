@@ -21,7 +21,8 @@ protected:
         </flash>)");
     }
 
-    int draw(const std::string& folder, const std::string& name, const std::vector<zqLib::ZQPtr<UIDataInstance>>& instances) override {
+    int draw(const std::string& folder, const std::string& name,
+             const std::vector<zqLib::ZQPtr<UIDataInstance>>& instances) override {
         if (!instances.empty()) document = show(flash::FlashItem::createItemFromApp(folder, name));
         return static_cast<int>(instances.size());
     }
@@ -34,7 +35,8 @@ TEST_F(ServerUITest, RoutesATouchToTheFunctionThatTheServerChose) {
     ASSERT_EQ(builder.createUIByData(1, {{3, 30}, {1, 10}, {2, 20}, {9, 90}}, this), 4);
     std::vector<int> calls;
     for (const int mark : {1, 2})
-        builder.registerFunction(10, PopupFunc::create(&builder, [&, mark](void*) { calls.push_back(mark); }));
+        builder.registerFunction(10,
+                                 PopupFunc::create(&builder, [&, mark](void*) { calls.push_back(mark); }));
     builder.registerFunction(10, nullptr);
 
     EXPECT_TRUE(builder.isUISymbolTouchedEnd(document->findSymbol("yes")));

@@ -67,7 +67,8 @@ void DemoScene::update(float /*dt*/) {
 
 void DemoScene::cltDelg_actionWhenConnectOK() {
     engine::logInfo("連線成功！！");
-    const std::string account = FKLoginClientClass::accountFor(FKLoginClientClass::Command::SetPCoins, kDemoPCoins, kDemoUID);
+    const std::string account =
+        FKLoginClientClass::accountFor(FKLoginClientClass::Command::SetPCoins, kDemoPCoins, kDemoUID);
     LoginSHandleClass::singleton()->send_login(account_kind::kPublisher, account, "", "", "");
 }
 
@@ -95,7 +96,8 @@ void DemoScene::rec_InitPlayerDataOK(const GM_InitData* reply) {
     store->getPlayerData()->print();
     PlaySetting::GameRaceType = PlaySetting::EventRace;
     // A stage that does not exist is for the race to refuse.
-    BattleServerClass::singleton()->send_RequestTrailPlayer(PlaySetting::EventRace, PlaySetting::GameDataInfoID, kRacers);
+    BattleServerClass::singleton()->send_RequestTrailPlayer(PlaySetting::EventRace,
+                                                            PlaySetting::GameDataInfoID, kRacers);
     LoginScene::IsLoginOK = true;
 }
 

@@ -40,7 +40,8 @@ public:
 
     // The fake server refuses no log-in, and the demo asks for no account.
     void rec_LoginFailed(int /*result*/) override {}
-    void rec_requestNewAccountOK(int /*accountKind*/, const char* /*account*/, const char* /*password*/) override {}
+    void rec_requestNewAccountOK(int /*accountKind*/, const char* /*account*/,
+                                 const char* /*password*/) override {}
 
 private:
     bool areRacersReady_ = false;

@@ -28,7 +28,8 @@ engine::Scene* TestLoginScene::scene() {
 
 TestLoginScene::TestLoginScene() : member_(zqLib::NEW<ZandorMember>()) {
     member_->setDelegate(this);
-    member_->setZandorRegisterData(settings::kMemberSigningKey, settings::kMemberSignatureStart, kSignatureLength);
+    member_->setZandorRegisterData(settings::kMemberSigningKey, settings::kMemberSignatureStart,
+                                   kSignatureLength);
     member_->setZandorLoginData(kGameID, kServerID);
     member_->setFBLoginData(kGameID, kServerID, settings::kMemberSigningKey);
     HideCoverLayer::setTouchEnabled(true);
@@ -44,11 +45,13 @@ void TestLoginScene::loginSuccess() {
     engine::logInfo("登入成功");
 }
 
-void TestLoginScene::ZandorMember_Rec_ZandorRegisterOK(const char* account, const char* /*password*/, const char* email) {
+void TestLoginScene::ZandorMember_Rec_ZandorRegisterOK(const char* account, const char* /*password*/,
+                                                       const char* email) {
     logAnswer(__func__, account, email, kRegistered);
 }
 
-void TestLoginScene::ZandorMember_Rec_ZandorLoginOK(const char* account, const char* /*password*/, const char* email, long long value) {
+void TestLoginScene::ZandorMember_Rec_ZandorLoginOK(const char* account, const char* /*password*/,
+                                                    const char* email, long long value) {
     logAnswer(__func__, account, email, value);
 }
 
@@ -56,11 +59,13 @@ void TestLoginScene::ZandorMember_Rec_FBLoginOK(const zqLib::ZQString& socialUse
     logSocialAnswer(__func__, socialUserID, value);
 }
 
-void TestLoginScene::ZandorMember_Rec_ZandorRegisterError(const char* account, const char* /*password*/, const char* email, long long value) {
+void TestLoginScene::ZandorMember_Rec_ZandorRegisterError(const char* account, const char* /*password*/,
+                                                          const char* email, long long value) {
     logAnswer(__func__, account, email, value);
 }
 
-void TestLoginScene::ZandorMember_Rec_ZandorLoginError(const char* account, const char* /*password*/, const char* email, long long value) {
+void TestLoginScene::ZandorMember_Rec_ZandorLoginError(const char* account, const char* /*password*/,
+                                                       const char* email, long long value) {
     logAnswer(__func__, account, email, value);
 }
 

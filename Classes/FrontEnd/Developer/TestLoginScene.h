@@ -16,11 +16,15 @@ public:
 
     void loginSuccess() override;
 
-    void ZandorMember_Rec_ZandorRegisterOK(const char* account, const char* password, const char* email) override;
-    void ZandorMember_Rec_ZandorLoginOK(const char* account, const char* password, const char* email, long long value) override;
+    void ZandorMember_Rec_ZandorRegisterOK(const char* account, const char* password,
+                                           const char* email) override;
+    void ZandorMember_Rec_ZandorLoginOK(const char* account, const char* password, const char* email,
+                                        long long value) override;
     void ZandorMember_Rec_FBLoginOK(const zqLib::ZQString& socialUserID, long long value) override;
-    void ZandorMember_Rec_ZandorRegisterError(const char* account, const char* password, const char* email, long long value) override;
-    void ZandorMember_Rec_ZandorLoginError(const char* account, const char* password, const char* email, long long value) override;
+    void ZandorMember_Rec_ZandorRegisterError(const char* account, const char* password, const char* email,
+                                              long long value) override;
+    void ZandorMember_Rec_ZandorLoginError(const char* account, const char* password, const char* email,
+                                           long long value) override;
     void ZandorMember_Rec_FBLoginError(const std::string& socialUserID, long long value) override;
 
 private:

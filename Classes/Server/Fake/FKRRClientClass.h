@@ -34,7 +34,8 @@ public:
     int getUserUID() const { return uid_; }
 
     /// Neither flag counts: no reply is ever awaited, and nobody is authenticated.
-    virtual void pushPacketToSend(zqLib::PacketClass::RRDataHeader* message, bool needsReply, bool authenticate);
+    virtual void pushPacketToSend(zqLib::PacketClass::RRDataHeader* message, bool needsReply,
+                                  bool authenticate);
     bool bRecResponseOK() const { return true; }
 
     /// Subscribers are not kept alive, and one that is destroyed is skipped.

@@ -19,7 +19,8 @@ std::string serviceAddress(const char* path) {
 }
 
 std::string base64(const std::string& text) {
-    return CBased64::encode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()));
+    return CBased64::encode(reinterpret_cast<const unsigned char*>(text.data()),
+                            static_cast<unsigned>(text.size()));
 }
 
 std::string lowerCaseMD5(const std::string& text) {
@@ -55,7 +56,8 @@ void ZandorMember::setFBLoginData(int gameID, int serverID, const std::string& k
     socialKey_ = key;
 }
 
-void ZandorMember::sendZandorRegister(const std::string& account, const std::string& password, const std::string& email) {
+void ZandorMember::sendZandorRegister(const std::string& account, const std::string& password,
+                                      const std::string& email) {
     account_ = account;
     password_ = password;
     email_ = email;
@@ -93,7 +95,8 @@ void ZandorMember::sendFBLogin(const std::string& socialUserID) {
           {"sid", std::to_string(socialServerID_)}});
 }
 
-void ZandorMember::post(Mode mode, const std::string& url, const char* tag, std::initializer_list<Field> fields) {
+void ZandorMember::post(Mode mode, const std::string& url, const char* tag,
+                        std::initializer_list<Field> fields) {
     request_ = zqLib::NEW<engine::HttpRequest>();
     setURL(request_, url, /*isGet=*/false);
     clrParam();
@@ -132,13 +135,16 @@ void ZandorMember::report(Mode mode, long long value) const {
             if (value == kRegistered)
                 delegate->ZandorMember_Rec_ZandorRegisterOK(account.c_str(), password.c_str(), email.c_str());
             else
-                delegate->ZandorMember_Rec_ZandorRegisterError(account.c_str(), password.c_str(), email.c_str(), value);
+                delegate->ZandorMember_Rec_ZandorRegisterError(account.c_str(), password.c_str(),
+                                                               email.c_str(), value);
             break;
         case Mode::Login:
             if (value > 0)
-                delegate->ZandorMember_Rec_ZandorLoginOK(account.c_str(), password.c_str(), email.c_str(), value);
+                delegate->ZandorMember_Rec_ZandorLoginOK(account.c_str(), password.c_str(), email.c_str(),
+                                                         value);
             else
-                delegate->ZandorMember_Rec_ZandorLoginError(account.c_str(), password.c_str(), email.c_str(), value);
+                delegate->ZandorMember_Rec_ZandorLoginError(account.c_str(), password.c_str(), email.c_str(),
+                                                            value);
             break;
         case Mode::SocialLogin:
             if (value > 0)
@@ -154,10 +160,13 @@ std::string ZandorMember::getMD5String(const std::string& text) {
     return JavaMD5::EncryptMD5str(text);
 }
 
-std::string ZandorMember::getZandorRegisterSignStr(const std::string& base64Account, const std::string& base64Password,
+std::string ZandorMember::getZandorRegisterSignStr(const std::string& base64Account,
+                                                   const std::string& base64Password,
                                                    const std::string& email, const std::string& time) const {
-    const std::string digest = getMD5String(base64Account + '_' + base64Password + '_' + email + '_' + time + '_' + registerKey_);
-    return digest.substr(std::clamp(signStart_, 0, static_cast<int>(digest.size())), std::max(signLength_, 0));
+    const std::string digest =
+        getMD5String(base64Account + '_' + base64Password + '_' + email + '_' + time + '_' + registerKey_);
+    return digest.substr(std::clamp(signStart_, 0, static_cast<int>(digest.size())),
+                         std::max(signLength_, 0));
 }
 
 std::string ZandorMember::getZandorLoginSignStr(const std::string& account, const std::string& password,

@@ -8,11 +8,15 @@
 /// registration and -999 for a log-in that did not get through. The e-mail is the last registration's.
 class ZandorMemberDlg : public zqLib::WeakListener {
 public:
-    virtual void ZandorMember_Rec_ZandorRegisterOK(const char* /*account*/, const char* /*password*/, const char* /*email*/) {}
-    virtual void ZandorMember_Rec_ZandorLoginOK(const char* /*account*/, const char* /*password*/, const char* /*email*/, long long /*value*/) {}
+    virtual void ZandorMember_Rec_ZandorRegisterOK(const char* /*account*/, const char* /*password*/,
+                                                   const char* /*email*/) {}
+    virtual void ZandorMember_Rec_ZandorLoginOK(const char* /*account*/, const char* /*password*/,
+                                                const char* /*email*/, long long /*value*/) {}
     virtual void ZandorMember_Rec_FBLoginOK(const zqLib::ZQString& /*socialUserID*/, long long /*value*/) {}
-    virtual void ZandorMember_Rec_ZandorRegisterError(const char* /*account*/, const char* /*password*/, const char* /*email*/, long long /*value*/) {}
-    virtual void ZandorMember_Rec_ZandorLoginError(const char* /*account*/, const char* /*password*/, const char* /*email*/, long long /*value*/) {}
+    virtual void ZandorMember_Rec_ZandorRegisterError(const char* /*account*/, const char* /*password*/,
+                                                      const char* /*email*/, long long /*value*/) {}
+    virtual void ZandorMember_Rec_ZandorLoginError(const char* /*account*/, const char* /*password*/,
+                                                   const char* /*email*/, long long /*value*/) {}
     virtual void ZandorMember_Rec_FBLoginError(const std::string& /*socialUserID*/, long long /*value*/) {}
 };
 
@@ -36,13 +40,16 @@ public:
     void setZandorLoginData(int gameID, int serverID);
     void setFBLoginData(int gameID, int serverID, const std::string& key);
 
-    void sendZandorRegister(const std::string& account, const std::string& password, const std::string& email);
+    void sendZandorRegister(const std::string& account, const std::string& password,
+                            const std::string& email);
     void sendZandorLogin(const std::string& account, const std::string& password);
     void sendFBLogin(const std::string& socialUserID);
     void onHttpRequestCompleted(const engine::HttpResponse* response) override;
 
     void safeDisconnect() { request_.reset(); }
-    static void setURL(engine::HttpRequest* request, const std::string& url, bool isGet) { address(request, url, isGet); }
+    static void setURL(engine::HttpRequest* request, const std::string& url, bool isGet) {
+        address(request, url, isGet);
+    }
 
     /// In upper-case hexadecimal digits.
     static std::string getMD5String(const std::string& text);

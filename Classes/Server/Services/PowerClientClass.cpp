@@ -100,12 +100,14 @@ bool PowerClientClass::bRecResponseOK() const {
 }
 
 void PowerClientClass::subscribeEvent(int packetType, zqLib::ZQObserver* observer) {
-    if (auto* fake = fakeClient()) fake->subscribeEvent(packetType, dynamic_cast<FKBaseServerHandle*>(observer));
+    if (auto* fake = fakeClient())
+        fake->subscribeEvent(packetType, dynamic_cast<FKBaseServerHandle*>(observer));
     if (auto* real = realClient()) real->subscribeEvent(packetType, observer);
 }
 
 void PowerClientClass::unSubscribeEvent(int packetType, zqLib::ZQObserver* observer) {
-    if (auto* fake = fakeClient()) fake->unSubscribeEvent(packetType, dynamic_cast<FKBaseServerHandle*>(observer));
+    if (auto* fake = fakeClient())
+        fake->unSubscribeEvent(packetType, dynamic_cast<FKBaseServerHandle*>(observer));
     if (auto* real = realClient()) real->unSubscribeEvent(packetType, observer);
 }
 

@@ -1,6 +1,7 @@
 #include "Toolkit/Containers/BitSwitch.h"
 
-BitSwitch::BitSwitch(int size) : BitSwitch(size, Bytes::allocate(size > 0 ? (size - 1) / kBitsPerByte + 1 : 0)) {}
+BitSwitch::BitSwitch(int size)
+    : BitSwitch(size, Bytes::allocate(size > 0 ? (size - 1) / kBitsPerByte + 1 : 0)) {}
 
 void BitSwitch::setAll(bool on) {
     std::ranges::fill(bytes_, static_cast<signed char>(on ? ~0 : 0));

@@ -12,7 +12,9 @@ public:
     }
 
     /// Empty for an unknown key, and without a dictionary.
-    std::string getString(const std::string& key) const { return dictionary_ ? dictionary_->getString(key) : ""; }
+    std::string getString(const std::string& key) const {
+        return dictionary_ ? dictionary_->getString(key) : "";
+    }
     const engine::PropertyList* getStringTable() const { return dictionary_ ? &*dictionary_ : nullptr; }
 
 private:

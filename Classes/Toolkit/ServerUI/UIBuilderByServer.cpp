@@ -31,7 +31,8 @@ tinyxml2::XMLDocument* UIBuilderByServer::getGameXmlDoc(const char* file) {
         return description_.get();
     }
     const tinyxml2::XMLElement* root = description_->FirstChildElement("flash");
-    for (const auto* entry = root ? root->FirstChildElement("data") : nullptr; entry; entry = entry->NextSiblingElement())
+    for (const auto* entry = root ? root->FirstChildElement("data") : nullptr; entry;
+         entry = entry->NextSiblingElement())
         entries_[entry->IntAttribute("id")] = entry;
     return description_.get();
 }
@@ -60,7 +61,8 @@ void UIBuilderByServer::createByUIData(int id, const FunctionsByPosition& functi
     instances_.clear();
     if (orEmpty(getFlashName()).empty() || orEmpty(getFlashPath()).empty()) return;
     for (const auto& [position, functionID] : functions)
-        instances_.emplace_back(zqLib::NEW<UIDataInstance>(orEmpty(getFlashElementName(id, position)), position, functionID));
+        instances_.emplace_back(
+            zqLib::NEW<UIDataInstance>(orEmpty(getFlashElementName(id, position)), position, functionID));
 }
 
 int UIBuilderByServer::createUIByData(int id, const FunctionsByPosition& functions, UIByServerDraw* drawer) {

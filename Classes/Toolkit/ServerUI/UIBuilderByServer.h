@@ -41,7 +41,8 @@ public:
 ///
 ///     <flash><data id="3" path="gui" name="offer.fl" frame_count="2" f1="left" f2="right"/></flash>
 ///
-/// The server then maps positions to function ids. Texts that are returned last until the next file is loaded.
+/// The server then maps positions to function ids. Texts that are returned last until the next file is
+/// loaded.
 class UIBuilderByServer : public engine::Object {
 public:
     using FunctionsByPosition = std::map<std::int16_t, std::int16_t>;

@@ -25,7 +25,9 @@ protected:
         return race;
     }
 
-    static bool isIn(const GameScene& race, const char* state) { return race.getCurrentState().getName() == state; }
+    static bool isIn(const GameScene& race, const char* state) {
+        return race.getCurrentState().getName() == state;
+    }
 };
 
 TEST_F(DemoSceneTest, LogsInThroughTheFakeServerAndPlaysARace) {

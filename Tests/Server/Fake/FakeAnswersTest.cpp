@@ -70,11 +70,11 @@ TEST_F(FakeAnswersTest, TheAccountChoosesAPlayerAndMayChangeIt) {
         int Player::*field;
         int value;
     } cases[] = {
-        {"7", 7, &Player::cookies, 1000},        {"35", 20, &Player::cookies, 1000},
-        {"-4", 0, &Player::cookies, 1000},       {"BOQY500E7", 7, &Player::cookies, 500},
-        {"MADW10E7", 7, &Player::level, 10},     {"MADW0E7", 7, &Player::level, 1},
-        {"MADW10E", 0, &Player::level, 1},       {"JIXT77E3", 3, &Player::pcoins, 77},
-        {"FLUNZ9E3", 3, &Player::pointID, 9},    {"KUVOE8", 8, &Player::tutorialStep, -1},
+        {"7", 7, &Player::cookies, 1000},       {"35", 20, &Player::cookies, 1000},
+        {"-4", 0, &Player::cookies, 1000},      {"BOQY500E7", 7, &Player::cookies, 500},
+        {"MADW10E7", 7, &Player::level, 10},    {"MADW0E7", 7, &Player::level, 1},
+        {"MADW10E", 0, &Player::level, 1},      {"JIXT77E3", 3, &Player::pcoins, 77},
+        {"FLUNZ9E3", 3, &Player::pointID, 9},   {"KUVOE8", 8, &Player::tutorialStep, -1},
         {"GEWY0E7", 7, &Player::cookies, 1000},
     };
     fakeStore().getPlayer(8)->tutorialStep = 5;
@@ -175,7 +175,8 @@ TEST_F(FakeAnswersTest, KeysAreSpentBoughtRefilledAndMailed) {
     EXPECT_EQ(keys(GM_updateAct::kBuyKeys).pmoney, 5);
     EXPECT_EQ(keys(GM_updateAct::kBuyKeys).actValue, 6);
 
-    const auto mails = ask<GM_MailSystem>([](auto& request) { request.mode = GM_MailSystem::kListMails; }).mails;
+    const auto mails =
+        ask<GM_MailSystem>([](auto& request) { request.mode = GM_MailSystem::kListMails; }).mails;
     ASSERT_EQ(mails.size(), 26U);
     EXPECT_EQ(mails[1].senderName, "Player21");
     ask<GM_MailSystem>([&](auto& request) {
@@ -187,7 +188,9 @@ TEST_F(FakeAnswersTest, KeysAreSpentBoughtRefilledAndMailed) {
 }
 
 TEST_F(FakeAnswersTest, RewardsAreGivenOnce) {
-    const auto teach = [this](int step) { return ask<GM_Teaching>([step](auto& request) { request.step = step; }); };
+    const auto teach = [this](int step) {
+        return ask<GM_Teaching>([step](auto& request) { request.step = step; });
+    };
     for (const int step : {13, 20}) {
         EXPECT_EQ(teach(step).grants.size(), 1U);
         EXPECT_TRUE(teach(step).grants.empty());
@@ -233,12 +236,14 @@ TEST_F(FakeAnswersTest, ThePacksPartsAndCapsulesOfTheShop) {
         request.drawCount = 3;
     });
     ASSERT_EQ(drawn.partIDs.size(), 3U);
-    EXPECT_EQ(drawn.getCount, fakeStore().getPlayerDress(0, GameDefine::ItemHead, drawn.partIDs.back())->count);
+    EXPECT_EQ(drawn.getCount,
+              fakeStore().getPlayerDress(0, GameDefine::ItemHead, drawn.partIDs.back())->count);
     EXPECT_EQ(me().cookies, price - store().getGachaInfo(2)->money);
 }
 
 TEST_F(FakeAnswersTest, FriendsAreAddedFoundAtTheirStageAndSentKeys) {
-    EXPECT_EQ(ask<GM_AddFriend>([](auto& request) { request.friendID = 60; }).friendData->nickname, "Player60");
+    EXPECT_EQ(ask<GM_AddFriend>([](auto& request) { request.friendID = 60; }).friendData->nickname,
+              "Player60");
     EXPECT_FALSE(ask<GM_AddFriend>([](auto& request) { request.friendID = 600; }).friendData);
 
     for (const int uid : {21, 22, 23, 24, 60})
@@ -247,7 +252,8 @@ TEST_F(FakeAnswersTest, FriendsAreAddedFoundAtTheirStageAndSentKeys) {
         request.pointID = 20;
         request.queryKind = 2;
     });
-    EXPECT_THAT(there.pointFriends, ElementsAre(testing::Field(&PointPlayerData::uid, 24), testing::Field(&PointPlayerData::uid, 60)));
+    EXPECT_THAT(there.pointFriends, ElementsAre(testing::Field(&PointPlayerData::uid, 24),
+                                                testing::Field(&PointPlayerData::uid, 60)));
 
     ask<GM_GiftList>([](auto& request) {
         request.mode = GM_GiftList::kSendKey;

@@ -12,7 +12,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class FakeRoutingTest : public FakeServerFixture, public PlayerServerHandleDelegate, public zqLib::ZQRRClientDelegate {
+class FakeRoutingTest : public FakeServerFixture,
+                        public PlayerServerHandleDelegate,
+                        public zqLib::ZQRRClientDelegate {
 protected:
     PlayerServerClass& service() {
         PlayerServerClass::singleton()->setDelegate(this);
@@ -24,7 +26,9 @@ protected:
     void cltDelg_actionWhenDisconnect() override { heard.emplace_back("disconnected"); }
     void cltDelg_actionWhenInternetMaybeErr() override { heard.emplace_back("error"); }
     void rec_InitPlayerDataOK(const GM_InitData* reply) override { heard.push_back(reply->nickname); }
-    void rec_GetDayLoginDataOK(bool, int, const std::vector<DayData>&) override { heard.emplace_back("calendar"); }
+    void rec_GetDayLoginDataOK(bool, int, const std::vector<DayData>&) override {
+        heard.emplace_back("calendar");
+    }
 
     PowerClientClass& door = *PowerClientClass::share();
     std::vector<std::string> heard;

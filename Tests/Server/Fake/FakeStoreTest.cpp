@@ -24,10 +24,13 @@ protected:
 
 TEST_F(FakeStoreTest, TheFirstPlayersHaveFilesThatSurviveARestart) {
     const auto first = startStore();
-    const int parts = store().getCarTireInfoCount() + store().getCarBodyInfoCount() + store().getCarHeadInfoCount();
+    const int parts =
+        store().getCarTireInfoCount() + store().getCarBodyInfoCount() + store().getCarHeadInfoCount();
     for (int uid = 0; uid <= 20; ++uid) {
         EXPECT_EQ(writable().read("FKDBPlayer" + std::to_string(uid) + ".resdb").size(), 62U) << uid;
-        EXPECT_EQ(writable().read("FKDBPlayerDress" + std::to_string(uid) + ".resdb").size(), 4U + 30U * parts) << uid;
+        EXPECT_EQ(writable().read("FKDBPlayerDress" + std::to_string(uid) + ".resdb").size(),
+                  4U + 30U * parts)
+            << uid;
     }
     EXPECT_FALSE(writable().contains("FKDBPlayer21.resdb"));
 
@@ -54,7 +57,8 @@ TEST_F(FakeStoreTest, DamagedFilesLeaveTheDefaults) {
     startStore();
     writable().write("FKDBPlayer1.resdb", writable().read("FKDBPlayer1.resdb").substr(0, 17));
     writable().write("FKDBPlayer2.resdb", writable().read("FKDBPlayer3.resdb"));
-    writable().write("FKDBPlayerDress1.resdb", "\xff\xff\xff\x7f" + writable().read("FKDBPlayerDress1.resdb").substr(4, 22));
+    writable().write("FKDBPlayerDress1.resdb",
+                     "\xff\xff\xff\x7f" + writable().read("FKDBPlayerDress1.resdb").substr(4, 22));
 
     const auto restarted = startStore();
     EXPECT_EQ(restarted->getPlayer(1)->level, 1);
@@ -78,9 +82,11 @@ TEST_F(FakeStoreTest, FindsFriendsStrangersAndOpponents) {
     EXPECT_EQ(db->getPlayer(5)->friends.size(), 26U);
     EXPECT_FALSE(db->getPlayer(6)->isFriend(5));
 
-    EXPECT_THAT(db->getBattlePlayerIDs(3, 4, {8, 9}), ElementsAre(3, 8, 9, testing::Not(testing::AnyOf(3, 8, 9))));
+    EXPECT_THAT(db->getBattlePlayerIDs(3, 4, {8, 9}),
+                ElementsAre(3, 8, 9, testing::Not(testing::AnyOf(3, 8, 9))));
     EXPECT_EQ(db->getBattlePlayerIDs(3, 1000, {}).size(), 100U);
-    EXPECT_TRUE(db->getMyFriends(500).empty() && db->searchPlayersByRand(500).empty() && db->getRaceRankByPlayer(1, 500).empty());
+    EXPECT_TRUE(db->getMyFriends(500).empty() && db->searchPlayersByRand(500).empty() &&
+                db->getRaceRankByPlayer(1, 500).empty());
 }
 
 TEST_F(FakeStoreTest, RanksByTimeAndMakesUpTheRanksThatItShows) {
@@ -108,7 +114,8 @@ TEST_F(FakeStoreTest, APartGrowsWithItsPiecesUpToItsLimit) {
     const DressInfo& row = *store().getCarTireInfo(2);
     FKDBPlayerDressData part{.type = GameDefine::ItemTire, .partID = 2};
     part.addCount(50);
-    EXPECT_FLOAT_EQ(part.attrValue, row.speedBonus * (1 + (row.maxUpgrade - 1) * ParameterInfo::shared()->equiprepeat));
+    EXPECT_FLOAT_EQ(part.attrValue,
+                    row.speedBonus * (1 + (row.maxUpgrade - 1) * ParameterInfo::shared()->equiprepeat));
     part.addCount(-53);
     EXPECT_EQ(part.count, 0);
     EXPECT_EQ(part.attrValue, 0);

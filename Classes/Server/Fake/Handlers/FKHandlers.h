@@ -45,7 +45,8 @@ public:
 
     /// Both give nothing when a record is missing.
     static std::optional<PlayerRaceData> newPlayerRaceData(const FKDBPlayerRaceData* race);
-    static std::optional<RaceRankData> newRaceRankData(const FKDBMemberData* member, const FKDBPlayerData* player,
+    static std::optional<RaceRankData> newRaceRankData(const FKDBMemberData* member,
+                                                       const FKDBPlayerData* player,
                                                        const FKDBPlayerRaceData& race, bool isFriend);
 };
 

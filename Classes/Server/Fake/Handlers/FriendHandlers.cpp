@@ -25,7 +25,8 @@ FKServerDBCenter::Players playersFor(const GM_SearchPlayer& request) {
     switch (request.mode) {
         case GM_SearchPlayer::kMyFriends: return store().getMyFriends(request.userUID);
         case GM_SearchPlayer::kRandomPlayers: return store().searchPlayersByRand(request.userUID);
-        case GM_SearchPlayer::kByNickname: return store().searchPlayerByNickname(request.userUID, request.searchText);
+        case GM_SearchPlayer::kByNickname:
+            return store().searchPlayerByNickname(request.userUID, request.searchText);
         default: return {};
     }
 }
@@ -85,8 +86,9 @@ FKFriendClientClass::FKFriendClientClass() {
     answer(handleKeyGifts);
 }
 
-FriendBaseData FKFriendClientClass::newFriendBaseData(const FKDBPlayerData& player, const std::string& nickname,
-                                                      float headValue, float bodyValue, float tireValue) {
+FriendBaseData FKFriendClientClass::newFriendBaseData(const FKDBPlayerData& player,
+                                                      const std::string& nickname, float headValue,
+                                                      float bodyValue, float tireValue) {
     FriendBaseData record;
     record.uid = player.uid;
     record.nickname = nickname;

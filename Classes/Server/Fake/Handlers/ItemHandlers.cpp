@@ -52,7 +52,8 @@ int bonusFor(const FKDBPlayerData& player, int packID) {
 bool buyPack(const GM_Store& request, GM_Store& reply, FKDBPlayerData& player) {
     const ShopInfo* pack = DataBase::share()->getShopInfo(request.send_uid);
     if (!pack) return false;
-    addWithinRange(reply.getAmount, std::int64_t{pack->money} * (kPercent + bonusFor(player, pack->uid)) / kPercent);
+    addWithinRange(reply.getAmount,
+                   std::int64_t{pack->money} * (kPercent + bonusFor(player, pack->uid)) / kPercent);
     player.addMoney(pack->moneyType, reply.getAmount);
     player.isFirstPurchase = false;
 
@@ -111,8 +112,10 @@ void buySpecial(const GM_BuySpecialInGame& request, GM_BuySpecialInGame& reply, 
 
 void listParts(const GM_PlayerDressList& request, GM_PlayerDressList& reply) {
     reply.listType = request.listType;
-    for (const FKDBPlayerDressData* part : store().getPlayerDressDataByType(request.userUID, request.listType)) {
-        if (const auto record = FKPlayerDressClientClass::newPlayerDressData(part)) reply.dresses.push_back(*record);
+    for (const FKDBPlayerDressData* part :
+         store().getPlayerDressDataByType(request.userUID, request.listType)) {
+        if (const auto record = FKPlayerDressClientClass::newPlayerDressData(part))
+            reply.dresses.push_back(*record);
     }
 }
 

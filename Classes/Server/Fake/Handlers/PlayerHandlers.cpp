@@ -139,7 +139,8 @@ int runRefillClock(FKDBPlayerData& player) {
         return -1;
     }
     if (!player.keyRefillStart) player.keyRefillStart = CommonFunc::getSystemTime();
-    const double left = kRefillMinutes - CommonFunc::millisecondsSince(*player.keyRefillStart) / kMillisecondsPerMinute;
+    const double left =
+        kRefillMinutes - CommonFunc::millisecondsSince(*player.keyRefillStart) / kMillisecondsPerMinute;
     if (left <= 0) ++player.keys;
     return static_cast<int>(left);
 }

@@ -30,7 +30,8 @@ BattlePlayerData racerOf(const FKDBPlayerData& player) {
 
 void listRaces(const GM_PlayerRaceList& request, GM_PlayerRaceList& reply) {
     for (const FKDBPlayerRaceData* race : store().getPlayerAllRaceData(request.userUID)) {
-        if (const auto record = FKPlayerRaceClientClass::newPlayerRaceData(race)) reply.races.push_back(*record);
+        if (const auto record = FKPlayerRaceClientClass::newPlayerRaceData(race))
+            reply.races.push_back(*record);
     }
 }
 
@@ -43,8 +44,8 @@ void rank(const GM_RaceRank& request, GM_RaceRank& reply, FKDBPlayerData& player
     reply.playerData = FKPlayerClientClass::newPlayerData(player);
     for (const FKDBPlayerRaceData* race : store().getRaceRankByPlayer(request.raceID, player.uid)) {
         const int uid = race->playerUID;
-        const auto row = FKPlayerRaceClientClass::newRaceRankData(store().getMember(uid), store().getPlayer(uid),
-                                                                  *race, player.isFriend(uid));
+        const auto row = FKPlayerRaceClientClass::newRaceRankData(
+            store().getMember(uid), store().getPlayer(uid), *race, player.isFriend(uid));
         if (row) reply.ranks.push_back(*row);
     }
 }
@@ -83,10 +84,12 @@ void listFeaturedRaces(const GM_FeaturedRace& /*request*/, GM_FeaturedRace& repl
 
 void giveRace(const GM_PlayerRaceData& request, GM_PlayerRaceData& reply) {
     reply.raceID = request.raceID;
-    reply.raceData = FKPlayerRaceClientClass::newPlayerRaceData(store().getPlayerRace(request.userUID, request.raceID));
+    reply.raceData =
+        FKPlayerRaceClientClass::newPlayerRaceData(store().getPlayerRace(request.userUID, request.raceID));
 }
 
-void listFriendsAtPoint(const GM_GetPointFriendInfo& request, GM_GetPointFriendInfo& reply, FKDBPlayerData& player) {
+void listFriendsAtPoint(const GM_GetPointFriendInfo& request, GM_GetPointFriendInfo& reply,
+                        FKDBPlayerData& player) {
     engine::logInfo("PointID:%d", request.pointID);
     reply.pointID = request.pointID;
     reply.queryKind = request.queryKind;
@@ -116,7 +119,8 @@ BattlePlayerData opponentOf(const FKDBPlayerData& player, int raceID) {
     racer.eqBodyAttrValue = attribute(GameDefine::ItemBody);
     racer.eqTireAttrValue = attribute(GameDefine::ItemTire);
     if (const auto& statistics = store().raceStatistics) racer.statistics = statistics->speed;
-    if (const FKDBPlayerRaceData* race = store().getPlayerRace(player.uid, raceID)) racer.bestRecord = race->bestTime;
+    if (const FKDBPlayerRaceData* race = store().getPlayerRace(player.uid, raceID))
+        racer.bestRecord = race->bestTime;
     return racer;
 }
 
@@ -124,7 +128,8 @@ void findOpponents(const GM_BattleData& request, GM_BattleData& reply, FKDBPlaye
     reply.isTrail = request.isTrail;
     reply.race_id = request.race_id;
     reply.gamePlayerNumber = request.gamePlayerNumber;
-    for (const int uid : store().getBattlePlayerIDs(player.uid, request.gamePlayerNumber, request.excludeIDs)) {
+    for (const int uid :
+         store().getBattlePlayerIDs(player.uid, request.gamePlayerNumber, request.excludeIDs)) {
         if (const FKDBPlayerData* racer = store().getPlayer(uid))
             reply.players.push_back(opponentOf(*racer, request.race_id));
     }
@@ -160,7 +165,8 @@ std::optional<PlayerRaceData> FKPlayerRaceClientClass::newPlayerRaceData(const F
 
 std::optional<RaceRankData> FKPlayerRaceClientClass::newRaceRankData(const FKDBMemberData* member,
                                                                      const FKDBPlayerData* player,
-                                                                     const FKDBPlayerRaceData& race, bool isFriend) {
+                                                                     const FKDBPlayerRaceData& race,
+                                                                     bool isFriend) {
     if (!member || !player) return std::nullopt;
     RaceRankData row;
     row.race_uid = race.raceID;

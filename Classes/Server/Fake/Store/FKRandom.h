@@ -10,7 +10,8 @@
 class FKRandom {
 public:
     explicit FKRandom(std::uint64_t seed)
-        : state_{kLowWord, static_cast<unsigned short>(seed), static_cast<unsigned short>(seed >> kWordBits)} {}
+        : state_{kLowWord, static_cast<unsigned short>(seed),
+                 static_cast<unsigned short>(seed >> kWordBits)} {}
 
     /// From 0 to `count` - 1. The count must be positive.
     int below(int count) { return static_cast<int>(nrand48(state_.data()) % count); }

@@ -68,7 +68,8 @@ std::string FKServerDBCenter::getNickname(int uid) {
 
 void FKServerDBCenter::addFriend(int uid, int friendUID) {
     FKDBPlayerData* player = getPlayer(uid);
-    if (player && getPlayer(friendUID) && !player->isFriend(friendUID)) player->friends.push_back({friendUID});
+    if (player && getPlayer(friendUID) && !player->isFriend(friendUID))
+        player->friends.push_back({friendUID});
 }
 
 void FKServerDBCenter::sendGiftToFriend(int uid, int friendUID, int giftID) {
@@ -78,7 +79,8 @@ void FKServerDBCenter::sendGiftToFriend(int uid, int friendUID, int giftID) {
 FKServerDBCenter::Players FKServerDBCenter::getMyFriends(int uid) {
     const FKDBPlayerData* player = getPlayer(uid);
     if (!player) return {};
-    return allOf(players_, [&](const auto& other) { return other.uid != uid && player->isFriend(other.uid); });
+    return allOf(players_,
+                 [&](const auto& other) { return other.uid != uid && player->isFriend(other.uid); });
 }
 
 FKServerDBCenter::Players FKServerDBCenter::searchPlayerByNickname(int uid, const std::string& prefix) {
@@ -180,8 +182,8 @@ std::vector<int> FKServerDBCenter::getBattlePlayerIDs(int uid, int count, const 
 void FKServerDBCenter::updateRankByRaceID(int raceID) {
     const Races field = allOf(races_, [raceID](const auto& race) { return race.raceID == raceID; });
     for (FKDBPlayerRaceData* race : field) {
-        race->rank = static_cast<int>(
-            std::ranges::count_if(field, [race](const auto* other) { return other->bestTime < race->bestTime; }));
+        race->rank = static_cast<int>(std::ranges::count_if(
+            field, [race](const auto* other) { return other->bestTime < race->bestTime; }));
     }
 }
 

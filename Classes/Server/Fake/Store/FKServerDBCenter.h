@@ -44,7 +44,9 @@ public:
     Players searchPlayersByRand(int uid);
 
     // Car parts
-    FKDBPlayerDressData& addPlayerDress(const FKDBPlayerDressData& part) { return dresses_.emplace_back(part); }
+    FKDBPlayerDressData& addPlayerDress(const FKDBPlayerDressData& part) {
+        return dresses_.emplace_back(part);
+    }
     FKDBPlayerDressData* getPlayerDress(int uid, int type, int partID);
     Dresses getPlayerDressDataByType(int uid, int type);
     Dresses getPlayerAllDressData(int uid) { return getPlayerDressDataByType(uid, kAllPartTypes); }

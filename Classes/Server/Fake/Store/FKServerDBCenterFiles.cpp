@@ -93,10 +93,12 @@ void FKServerDBCenter::readRecordStatistics() {
         float minimum = 0;
         float average = 0;
         if (file >> size >> minimum >> average >> count)
-            statistics.addLink(static_cast<std::int16_t>(size), average, minimum, static_cast<std::int16_t>(count));
+            statistics.addLink(static_cast<std::int16_t>(size), average, minimum,
+                               static_cast<std::int16_t>(count));
     });
     readList(file, [&] {
-        if (file >> size >> count) statistics.addCombo(static_cast<std::int16_t>(size), static_cast<std::int16_t>(count));
+        if (file >> size >> count)
+            statistics.addCombo(static_cast<std::int16_t>(size), static_cast<std::int16_t>(count));
     });
 }
 
