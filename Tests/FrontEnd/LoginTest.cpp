@@ -271,13 +271,29 @@ TEST_F(Login, TheBindQuestionAndTheServerChooserAnswerToTouches) {
     layer->clearPopup(Slot::Register);
     layer->openPopup(Slot::Server);
     auto* chooser = find<PopupSelectServer>();
-    chooser->servers[PopupSelectServer::All] = {{"Meadows", 1}, {"Marsh", 3}};
+    chooser->views[PopupSelectServer::All].servers = {{"Meadows", 1}, {"Marsh", 3}};
     chooser->open("Fern", 5);
     EXPECT_EQ(text("server2/server_name"), "");
     tap("tab2");
     EXPECT_EQ(text("server2/server_name"), "Marsh");
     EXPECT_EQ(text("lv"), "LV:5");
     savePicture("login_servers");
+}
+
+TEST_F(Login, TheStandInsAnswerTheFormsInTheServersPlace) {
+    LoginLayer* layer = openForm(Slot::Register);
+    waitFor("yes_password");
+    layer->virtualCodeSendRegisterNoBind();
+    waitFor("ok");
+    EXPECT_FALSE(shows("yes_password"));
+    layer->virtualCodeSendNickName();
+    play();
+    EXPECT_FALSE(shows("ok"));
+
+    layer->openPopup(Slot::Chooser);
+    layer->virtualCodeSendFastLogin();
+    waitFor("ok");
+    EXPECT_EQ(local.served<GM_Login>(), 1);
 }
 
 TEST_F(Login, ALostConnectionIsReportedAndATimeOutStartsOver) {

@@ -19,9 +19,9 @@ void PopupSelectServer::open(const std::string& name, int level) {
 }
 
 void PopupSelectServer::changeView(Tab tab) {
-    showTab("tab1", "recommended", tab == Recommended);
-    showTab("tab2", "all", tab == All);
-    const auto& listed = servers.at(tab);
+    const auto& [shownTab, listed] = views.at(tab);
+    showTab("tab1", "recommended", shownTab == Recommended);
+    showTab("tab2", "all", shownTab == All);
     for (std::size_t i = 0; i < kServerButtons; ++i)
         setServerButton(frame_->findSymbol("server" + std::to_string(i + 1)),
                         i < listed.size() ? &listed[i] : nullptr);

@@ -17,6 +17,12 @@ class PopupSelectServer : public AccountForm {
 public:
     enum Tab { Recommended = 0, All = 1 };
 
+    /// What one tab lists.
+    struct TabbedView {
+        Tab tab;
+        std::vector<ZivevAdazorOdir> servers;
+    };
+
     PopupSelectServer();
 
     using AccountForm::open;
@@ -26,8 +32,7 @@ public:
     /// Null leaves the button blank.
     static void setServerButton(flash::MySpriteBatchNode* button, const ZivevAdazorOdir* server);
 
-    /// What each tab lists.
-    std::array<std::vector<ZivevAdazorOdir>, 2> servers;
+    std::array<TabbedView, 2> views{{{Recommended}, {All}}};
 
 private:
     void showTab(const std::string& symbol, const std::string& words, bool isCurrent);

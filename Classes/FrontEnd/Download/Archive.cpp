@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,11 @@ constexpr std::size_t kLongestPath = 512;
 constexpr unsigned kBlockSize = 8192;
 /// Always the same name, so that what a crash leaves behind is gone after the next update.
 constexpr const char* kUnfinishedEntry = "update-temp-entry";
+
+/// What the desktop keeps in the writable directory: the player's account, and the progress on the local
+/// server. A full update deletes every folder that it names.
+constexpr std::array<std::string_view, 4> kReservedNames{"server", "secret.key", "settings.json",
+                                                         "game.lock"};
 
 std::optional<std::string> currentName(unzFile zip) {
     unz_file_info info{};
@@ -72,7 +78,9 @@ bool unpackCurrentEntry(unzFile zip, const std::string& folder, const std::strin
 bool isAllowedPath(std::string_view path) {
     // "./name" would make the folder itself one of the update's folders, which a full update deletes.
     const bool namesOwnFolder = ("/" + std::string(path) + "/").find("/./") != std::string::npos;
-    return path.size() <= kLongestPath && engine::files::isSafeRelativePath(path) && !namesOwnFolder;
+    const bool isReserved = std::ranges::count(kReservedNames, path.substr(0, path.find('/'))) > 0;
+    return path.size() <= kLongestPath && engine::files::isSafeRelativePath(path) && !namesOwnFolder &&
+           !isReserved;
 }
 
 bool unpack(const std::string& archivePath, const std::string& folder) {

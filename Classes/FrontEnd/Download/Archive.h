@@ -6,8 +6,8 @@
 /// The zip archives in which updates arrive.
 namespace archive {
 
-/// Whether an update may name this path: it leads to something below the folder that it is joined to, and
-/// is not over-long.
+/// Whether an update may name this path: it leads to something below the folder that it is joined to, is
+/// not over-long, and leaves the player's account and progress alone.
 bool isAllowedPath(std::string_view path);
 
 /// Unpacks every entry into the folder. An archive with a path that is not allowed is refused whole, and a

@@ -1,6 +1,7 @@
 #include "FrontEnd/Download/MergerZip.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -46,6 +47,16 @@ bool MergerZip::merger(const std::string& folder, const std::string& name, int c
     for (int part = 0; part < count; ++part)
         std::remove(partPath(part).c_str());
     return true;
+}
+
+void MergerZip::deleteLeftovers(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        const bool isNumbered = path.stem().string().find_first_not_of("0123456789_") == std::string::npos;
+        if (isNumbered && path.extension() == ".zip") std::remove(path.c_str());
+    }
 }
 
 bool GameMerger::addTask(const std::string& folder, const std::string& name, int count) {

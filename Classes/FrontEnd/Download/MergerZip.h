@@ -13,6 +13,8 @@ public:
     /// Makes the archive `name` in the folder, and only then deletes its parts. A failure leaves the parts
     /// and no archive.
     static bool merger(const std::string& folder, const std::string& name, int count);
+    /// Deletes every part and joined archive in the folder, such as those of a version that was given up.
+    static void deleteLeftovers(const std::string& folder);
 };
 
 /// Runs one `MergerZip::merger` on a thread of its own.

@@ -55,11 +55,23 @@ bool ThreadLoadTask::perform() {
     }
     if (order_.toMemory) return downloadToMemory();
 
+    const std::string path = initLoad();
+    if (!downloadToFile(path)) return false;
+    if (unpacksAlone()) return unpackAndDelete(path, getUnZipFolder());
+    return !order_.joins || joinAndUnpack();
+}
+
+bool ThreadLoadTask::unpacksAlone() const {
+    return order_.unpacks && order_.url.find(".zip") != std::string::npos;
+}
+
+std::string ThreadLoadTask::initLoad() const {
     ThreadLoader::createMutiDirectory(order_.storagePath);
-    if (order_.unpacks && order_.url.find(".zip") != std::string::npos) return downloadAndUnpack();
-    const std::string path = joinPath(order_.storagePath, fileName());
-    owner_.debugText("file out" + path);
-    return downloadToFile(path) && (!order_.joins || joinAndUnpack());
+    const bool isTemporary = unpacksAlone();
+    std::string path =
+        joinPath(order_.storagePath, isTemporary ? temporaryArchiveName(sharedTampNum++) : fileName());
+    owner_.debugText((isTemporary ? "zip out:" : "file out") + path);
+    return path;
 }
 
 bool ThreadLoadTask::downloadToMemory() {
@@ -75,12 +87,6 @@ bool ThreadLoadTask::downloadToFile(const std::string& path) {
            transfer::download(order_.url, std::bind_front(&OutputFile::write, &file),
                               std::bind_front(&ThreadLoadTask::reportProgress, this)) &&
            file.keep();
-}
-
-bool ThreadLoadTask::downloadAndUnpack() {
-    const std::string path = joinPath(order_.storagePath, temporaryArchiveName(sharedTampNum++));
-    owner_.debugText("zip out:" + path);
-    return downloadToFile(path) && unpackAndDelete(path, getUnZipFolder());
 }
 
 bool ThreadLoadTask::joinAndUnpack() const {

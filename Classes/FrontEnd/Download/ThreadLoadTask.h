@@ -50,9 +50,11 @@ public:
 
 private:
     bool perform();
+    bool unpacksAlone() const;
+    /// Makes the folder of the file to save, and gives that file's path.
+    std::string initLoad() const;
     bool downloadToMemory();
     bool downloadToFile(const std::string& path);
-    bool downloadAndUnpack();
     bool joinAndUnpack() const;
     bool reportProgress(std::int64_t received, std::int64_t total);
     std::string fileName() const;

@@ -19,7 +19,7 @@ public:
 template <class T>
 class ListView {
 public:
-    void setCells(std::vector<ListCell<T>*> cells) { cells_ = std::move(cells); }
+    void addCell(ListCell<T>* cell) { cells_.push_back(cell); }
     void setData(std::vector<T>* list) { list_ = list; }
 
     int getMaxCountOnPage() const { return static_cast<int>(cells_.size()); }

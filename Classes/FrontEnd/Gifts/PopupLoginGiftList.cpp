@@ -20,7 +20,16 @@ void PopupLoginGiftList::Item::update(const FriendGiftData* record) {
              : nullptr);
 }
 
+PopupLoginGiftList::ContentPanel::ContentPanel(std::array<Item, kRows>& items) {
+    for (Item& item : items)
+        addCell(&item);
+}
+
 PopupLoginGiftList::PopupLoginGiftList() {
+    loadInterface();
+}
+
+void PopupLoginGiftList::loadInterface() {
     frame_ = flash::FlashItem::createItemFromApp("gui", "login_gift_list.fl");
     frame_->setVisible(false);
     addChild(frame_);
@@ -29,17 +38,17 @@ PopupLoginGiftList::PopupLoginGiftList() {
     const flash::SymbolItem* place = frame_->findSymbol("tableview");
     if (sheet && place) CommonFunc::setWorldPosition(sheet, place->getWorldPosition());
 
-    std::vector<ListCell<FriendGiftData>*> cells;
-    for (Item& item : items_) {
-        cells.push_back(&item);
-        item.row = frame_->findSymbol("cell/g" + std::to_string(cells.size()));
-    }
-    panel_.setCells(std::move(cells));
+    for (int row = 0; row < kRows; ++row)
+        items_.at(row).row = frame_->findSymbol("cell/g" + std::to_string(row + 1));
 }
 
 void PopupLoginGiftList::open() {
     frame_->setVisible(true);
     frame_->playWithCount(1);
+    if (flash::SymbolItem* table = frame_->findSymbol("tableview")) {
+        table->setPlayListener(this);
+        table->playWithCount(1);
+    }
     frame_->setSymbolActionListener(this);
     panel_.refresh();
 }

@@ -10,7 +10,7 @@
 /// The gifts that friends have sent, four to a page, each with a button to receive it. No screen opens it.
 ///
 /// On `Receive` the host asks the server for `getSelectData`, and reports the outcome with `recGift`.
-class PopupLoginGiftList : public PopupTemplateIO {
+class PopupLoginGiftList : public PopupTemplateIO, public flash::PlayListener {
 public:
     enum Selection { Receive = 0, Close = 1 };
 
@@ -29,6 +29,7 @@ public:
 
     using SymbolActionListener::touchedEnd;
     void touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) override;
+    void finalEnd(flash::MySpriteBatchNode* /*table*/) override { panel_.refresh(); }
 
 private:
     static constexpr int kRows = 4;
@@ -39,9 +40,15 @@ private:
         flash::SymbolItem* row = nullptr;
     };
 
+    /// The page of four rows.
+    struct ContentPanel : ListView<FriendGiftData> {
+        explicit ContentPanel(std::array<Item, kRows>& items);
+    };
+
+    void loadInterface();
     void receiveRowOf(const flash::MySpriteBatchNode* button);
     void PopupCommon_Close(void* sender) { unLock(sender); }
 
     std::array<Item, kRows> items_;
-    ListView<FriendGiftData> panel_;
+    ContentPanel panel_{items_};
 };

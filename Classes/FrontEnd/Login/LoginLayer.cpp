@@ -149,12 +149,17 @@ void LoginLayer::sendLogin(std::int8_t kind, const std::string& account, const s
     gotoState(State::AwaitLogin);
 }
 
+void LoginLayer::sendNoramlLogin() {
+    sendLogin(accountKind_, signIn_.account, signIn_.password);
+}
+
 void LoginLayer::loginResult(const std::string& result, const std::string& memberID,
                              const std::string& openIDType, const std::string& openID) {
     if (result == KIVLoginLayer::kVerified) {
         GlobalLoading::start();
         // The two ids are what the member logs in with, so they stay out of the log.
         sendLogin(account_kind::kPublisher, "", memberID, openIDType, openID);
+        showLoading(true);
         engine::logInfo("[登入成功] OpedID Type = %s", openIDType.c_str());
         return;
     }
@@ -206,6 +211,7 @@ void LoginLayer::fun_rec_LoginFailed(int /*result*/) {
     // A form that was waiting for this reply would stay behind the chooser, locked.
     if (current_) removePopup(*current_);
     gotoState(State::ChooseWay);
+    recPopup(0);
     showLoading(false);
 }
 
@@ -240,7 +246,7 @@ void LoginLayer::rec_Friend_Invite(int mode, int /*modeValue*/, const std::vecto
         store.inviteFlag = flag;
     }
     engine::logInfo("DataGetter->invite_list = %zu", store.inviteList.size());
-    current_.reset();
+    recPopup(0);
     gotoState(State::Done);
 }
 

@@ -60,7 +60,14 @@ public:
     void openPopup(Slot slot);
     /// In the next frame, so that a form may ask for it from its own touch handler.
     void clearPopup(Slot slot);
+    /// Forgets which form was opened last.
+    void recPopup(int /*result*/) { current_.reset(); }
     void showLoading(bool shown);
+
+    /// Logs in with what the member has typed into the sign-in form.
+    void sendNoramlLogin();
+    /// Closes the chooser in favour of the publisher's web page.
+    void sendKIVLogin();
 
     // From the parent.
     void fun_cltDelg_actionWhenConnectOK();
@@ -112,7 +119,7 @@ private:
     void removePopup(Slot slot);
     void swapPopup(Slot from, Slot to);
     void answerChooser(int selection);
-    void nextFrame(std::function<void()> work);
+    void nextFrame(void (LoginLayer::*work)());
 
     // "Act" hears of a form's button, and "Result" of its closing.
     void popDlgFunSelMLoginAct(int selection);
@@ -125,9 +132,18 @@ private:
     void popDlgFunBindAccountAct(int selection);
     void popDlgFunBindAccountResult(int selection);
 
+    void virtualCodeRecFBLogin();
+    void virtualCodeRecFastLogin();
+    void virtualCodeRecFastLoginNewAccount();
+    void virtualCodeRecNickName();
+    void virtualCodeRecRegisterNoBind();
+    void virtualCodeRecRegisterWithBind();
+
     State state_ = State::Closed;
     std::int8_t accountKind_ = 0;
-    StoredAccount member_;
+    StoredAccount member_;  // as remembered on this device
+    StoredAccount signIn_;
+    StoredAccount registration_;
     std::string nickname_;
     std::map<Slot, AccountForm*> forms_;  // children
     std::optional<Slot> current_;

@@ -77,7 +77,10 @@ void LoginLayer::removePopup(Slot slot) {
     auto* form = formIn<AccountForm>(slot);
     if (!form) return;
     // The indicator is needed again, and must not be cleaned up with the form.
-    if (loading_->getParent() == form) loading_->removeFromParent(false);
+    if (loading_->getParent() == form) {
+        loading_->removeFromParent(false);
+        if (state_ == State::AwaitLogin) showLoading(true);
+    }
     form->removeFromParent();
     forms_.erase(slot);
     if (current_ == slot) current_.reset();
@@ -92,16 +95,23 @@ void LoginLayer::answerChooser(int selection) {
     if (auto* chooser = formIn<PopupSelectMLogin>(Slot::Chooser)) chooser->rec_response(selection);
 }
 
-void LoginLayer::nextFrame(std::function<void()> work) {
-    runAction(engine::act::sequence({engine::act::delay(0), engine::act::call(std::move(work))}));
+void LoginLayer::nextFrame(void (LoginLayer::*work)()) {
+    runAction(
+        engine::act::sequence({engine::act::delay(0), engine::act::call([this, work] { (this->*work)(); })}));
 }
 
 void LoginLayer::popDlgFunSelMLoginAct(int selection) {
     accountKind_ = static_cast<std::int8_t>(selection);
     if (accountKind_ == account_kind::kSocialNetwork)
         virtualCodeSendFBLogin();
+    else if (accountKind_ == account_kind::kPublisher)
+        sendKIVLogin();
     else
         answerChooser(selection);
+}
+
+void LoginLayer::sendKIVLogin() {
+    answerChooser(account_kind::kPublisher);
 }
 
 void LoginLayer::popDlgFunSelMLoginResult(int selection) {
@@ -110,6 +120,7 @@ void LoginLayer::popDlgFunSelMLoginResult(int selection) {
         const StoredAccount quick = storedAccounts::readQuickAccount();
         GlobalLoading::start();
         sendLogin(account_kind::kQuickStart, quick.account, quick.password);
+        showLoading(true);
     } else if (selection == account_kind::kPublisher) {
         addChild(engine::make<KIVLoginLayer>(KIVLoginLayer::pageAddress(), this), kWebLoginZOrder);
     }
@@ -125,20 +136,23 @@ void LoginLayer::popDlgFunNicknameResult(int /*selection*/) {
 }
 
 void LoginLayer::popDlgFunLoginAct(int selection) {
-    const auto* form = formIn<PopupLogin>(Slot::SignIn);
-    if (selection == PopupLogin::SignIn)
-        sendLogin(accountKind_, form->getAccount(), form->getPassward());
-    else
+    if (selection != PopupLogin::SignIn) {
         swapPopup(Slot::SignIn, Slot::Register);
+        return;
+    }
+    const auto* form = formIn<PopupLogin>(Slot::SignIn);
+    signIn_ = {.account = form->getAccount(), .password = form->getPassward()};
+    sendNoramlLogin();
 }
 
 void LoginLayer::popDlgFunRegisterAct(int selection) {
     if (selection != PopupCreateAccount::Confirm) return;
     const auto* form = formIn<PopupCreateAccount>(Slot::Register);
+    registration_ = {.account = form->getAccount(), .password = form->getPassward()};
     if (DataBase::share()->isBindAccount())
         swapPopup(Slot::Register, Slot::Bind);
     else
-        LoginSHandleClass::singleton()->send_requestNewAccount(form->getAccount(), form->getPassward(),
+        LoginSHandleClass::singleton()->send_requestNewAccount(registration_.account, registration_.password,
                                                                account_kind::kPublisher);
 }
 
@@ -157,37 +171,53 @@ void LoginLayer::popDlgFunBindAccountResult(int selection) {
 }
 
 void LoginLayer::virtualCodeSendFBLogin() {
-    nextFrame([this] { answerChooser(account_kind::kSocialNetwork); });
+    nextFrame(&LoginLayer::virtualCodeRecFBLogin);
+}
+
+void LoginLayer::virtualCodeRecFBLogin() {
+    answerChooser(account_kind::kSocialNetwork);
 }
 
 void LoginLayer::virtualCodeSendFastLogin() {
-    nextFrame([this] { answerChooser(account_kind::kQuickStart); });
+    nextFrame(&LoginLayer::virtualCodeRecFastLogin);
+}
+
+void LoginLayer::virtualCodeRecFastLogin() {
+    answerChooser(account_kind::kQuickStart);
 }
 
 void LoginLayer::virtualCodeSendFastLoginNewAccount() {
-    nextFrame([this] {
-        answerChooser(account_kind::kQuickStart);
-        openPopup(Slot::Nickname);
-    });
+    nextFrame(&LoginLayer::virtualCodeRecFastLoginNewAccount);
+}
+
+void LoginLayer::virtualCodeRecFastLoginNewAccount() {
+    registration_.account = registration_.password = "請填上Server給的";
+    answerChooser(account_kind::kQuickStart);
+    openPopup(Slot::Nickname);
 }
 
 void LoginLayer::virtualCodeSendNickName() {
-    nextFrame([this] {
-        if (auto* form = formIn<PopupLoginNickName>(Slot::Nickname)) form->rec_response(0);
-    });
+    nextFrame(&LoginLayer::virtualCodeRecNickName);
+}
+
+void LoginLayer::virtualCodeRecNickName() {
+    if (auto* form = formIn<PopupLoginNickName>(Slot::Nickname)) form->rec_response(0);
 }
 
 void LoginLayer::virtualCodeSendRegisterNoBind() {
-    nextFrame([this] {
-        if (auto* form = formIn<PopupCreateAccount>(Slot::Register))
-            form->rec_response(PopupCreateAccount::Confirm, 0);
-        openPopup(Slot::Nickname);
-    });
+    nextFrame(&LoginLayer::virtualCodeRecRegisterNoBind);
+}
+
+void LoginLayer::virtualCodeRecRegisterNoBind() {
+    if (auto* form = formIn<PopupCreateAccount>(Slot::Register))
+        form->rec_response(PopupCreateAccount::Confirm, 0);
+    openPopup(Slot::Nickname);
 }
 
 void LoginLayer::virtualCodeSendRegisterWithBind() {
-    nextFrame([this] {
-        if (auto* form = formIn<PopupBindAccount>(Slot::Bind))
-            form->rec_response(PopupBindAccount::Confirm, 0);
-    });
+    nextFrame(&LoginLayer::virtualCodeRecRegisterWithBind);
+}
+
+void LoginLayer::virtualCodeRecRegisterWithBind() {
+    if (auto* form = formIn<PopupBindAccount>(Slot::Bind)) form->rec_response(PopupBindAccount::Confirm, 0);
 }

@@ -118,6 +118,10 @@ void LoginScene::touchedEnd(flash::MySpriteBatchNode* part, engine::Point point)
     getMyDataPanel()->panelTouchedEnd(part, point);
 }
 
+void LoginScene::disableSymbolItem(const std::string& name) const {
+    if (flash::SymbolItem* symbol = backdrop ? backdrop->findSymbol(name) : nullptr) symbol->setOpacity(0);
+}
+
 void LoginScene::cltDelg_actionWhenConnectOK() {
     if (login_) login_->fun_cltDelg_actionWhenConnectOK();
 }

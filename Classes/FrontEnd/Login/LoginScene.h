@@ -37,6 +37,9 @@ public:
     using HideCoverLayer::touchedEnd;
     void touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) override;
 
+    /// Makes a symbol of `backdrop` transparent.
+    void disableSymbolItem(const std::string& name) const;
+
     // Passed on to the log-in layer, if there is one.
     void cltDelg_actionWhenConnectOK() override;
     void cltDelg_actoinWhenConnectTimeout() override;
@@ -50,6 +53,9 @@ public:
     void rec_GameSet(const GameSetLists& lists, float moneyRate, const std::string& text) override;
     void rec_GetDayLoginDataOK(bool isReceived, int day, const std::vector<DayData>& days) override;
     void rec_Teaching(int step, const std::vector<BaseItemSendData>& items) override;
+
+    /// A document that a host has laid behind the forms. The game lays none.
+    engine::WeakRef<flash::FlashItem> backdrop;
 
 private:
     enum class State { LoggingIn, Fetching, ShowingNotices, Ready, Leaving };

@@ -39,28 +39,38 @@ void PopQueueLayer::schedulePopMsgQuene() {
     if (std::ranges::none_of(messages_,
                              [](const Message& one) { return std::holds_alternative<EndMsg>(one); }))
         pushEmptyMsg();
-    std::ranges::stable_sort(messages_, {}, [](const Message& one) { return one.index(); });
+    sortMsgByPriority();
     scheduleOnce("next notice", kPauseSeconds, [this](float) { popMsgQuene(); });
+}
+
+void PopQueueLayer::sortMsgByPriority() {
+    std::ranges::stable_sort(messages_, {}, [](const Message& one) { return one.index(); });
 }
 
 void PopQueueLayer::popMsgQuene() {
     if (messages_.empty()) return;
     const Message message = std::move(messages_.front());
     messages_.erase(messages_.begin());
+    openMSGPopup(message);
+}
 
+void PopQueueLayer::openMSGPopup(const Message& message) {
     if (const auto* news = std::get_if<AnnounceMsg>(&message))
         openAnnouncements(*news);
     else if (const auto* calendar = std::get_if<DayLoginMsg>(&message))
-        PopupDayLogin::create(this, calendar->day, calendar->days,
-                              PopupMessageDlg::create(this, &PopQueueLayer::PopCommon_Close));
+        openPopupDayLogin(calendar->day, calendar->days);
     else if (const auto* advert = std::get_if<ActADMsg>(&message))
         openAdvert(advert->position);
+}
+
+void PopQueueLayer::openPopupDayLogin(int day, const PopupDayLogin::Days& days) {
+    PopupDayLogin::create(this, day, days, PopupMessageDlg::create(this, &PopQueueLayer::PopDayLogin_Close));
 }
 
 void PopQueueLayer::openAnnouncements(const AnnounceMsg& message) {
     if (message.announcements)
         PopupAnnouncement::create(this, *message.announcements,
-                                  PopupMessageDlg::create(this, &PopQueueLayer::PopCommon_Close));
+                                  PopupMessageDlg::create(this, &PopQueueLayer::PopDayLogin_Close));
     else
         schedulePopMsgQuene();
 }
@@ -78,13 +88,18 @@ void PopQueueLayer::openAdvert(int position) {
                        static_cast<int>(id));
 }
 
-void PopQueueLayer::PopCommon_Close(void* /*sender*/) {
+void PopQueueLayer::QueuePopCommon_Close(void* sender, int /*selection*/) {
+    static_cast<PopQueueLayer*>(sender)->schedulePopMsgQuene();
+}
+
+void PopQueueLayer::PopDayLogin_Close(void* sender) {
+    PopCommon_Close(sender);
     schedulePopMsgQuene();
 }
 
 void PopQueueLayer::PopActAD_Close(void* sender, int selection) {
     if (selection >= 0) DataBase::writeThreeDayHideADID(selection);
-    PopCommon_Close(sender);
+    PopDayLogin_Close(sender);
 }
 
 void PopQueueLayer::setMsgQueue() {

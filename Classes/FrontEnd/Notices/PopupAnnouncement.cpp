@@ -36,9 +36,12 @@ PopupAnnouncement::PopupAnnouncement(std::vector<AnnouncementData> announcements
 void PopupAnnouncement::updateCell(flash::MyTableView* /*table*/, flash::SymbolItem* cell, int index) {
     const bool exists = index >= 0 && index < std::ssize(announcements_);
     cell->setShow(exists);
-    if (!exists) return;
-    parts::setText(cell, "title", announcements_[index].announceText1);
-    parts::setText(cell, "content", announcements_[index].announceText2);
+    if (exists) setAnnouncement(cell, announcements_[index]);
+}
+
+void PopupAnnouncement::setAnnouncement(flash::SymbolItem* cell, const AnnouncementData& announcement) {
+    parts::setText(cell, "title", announcement.announceText1);
+    parts::setText(cell, "content", announcement.announceText2);
 }
 
 void PopupAnnouncement::scrollVBar() {

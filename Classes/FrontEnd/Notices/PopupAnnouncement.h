@@ -20,6 +20,7 @@ public:
     void scrollViewDidScroll(engine::ScrollView* /*view*/) override { scrollVBar(); }
 
 private:
+    static void setAnnouncement(flash::SymbolItem* cell, const AnnouncementData& announcement);
     void scrollVBar();
     void onTap(flash::MySpriteBatchNode& part) override;
 

@@ -5,6 +5,7 @@
 
 #include "DataBase/DataBase.h"
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Server/Records/DayData.h"
@@ -66,14 +67,30 @@ engine::Node* placed(engine::Node* picture, float scale) {
     return picture;
 }
 
-void fillCell(flash::SymbolItem& cell, const DayData& record, bool isToday) {
-    cell.gotoAndStop(isToday ? 1 : 0);
-    parts::put(&cell, "pos", PopupDayLogin::getItemImage(record.itemType, record.itemID));
-    if (record.day >= 1 && record.day <= kLastPicturedDay)
-        parts::putWords(&cell, "day_pos", std::to_string(record.day) + "day.png");
-}
-
 }  // namespace
+
+/// One day's cell.
+class PopupDayLogin::Item {
+public:
+    void load(flash::SymbolItem* cell) {
+        cell_ = cell;
+        if (!cell_) engine::logWarning("NUOL");
+    }
+
+    /// Without a record the cell is hidden.
+    void setData(const DayData* record, bool isToday) {
+        if (!cell_) return;
+        cell_->setShow(record != nullptr);
+        if (!record) return;
+        cell_->gotoAndStop(isToday ? 1 : 0);
+        parts::put(cell_, "pos", getItemImage(record->itemType, record->itemID));
+        if (record->day >= 1 && record->day <= kLastPicturedDay)
+            parts::putWords(cell_, "day_pos", std::to_string(record->day) + "day.png");
+    }
+
+private:
+    flash::SymbolItem* cell_ = nullptr;
+};
 
 PopupDayLogin* PopupDayLogin::create(Node* parent, int today, const Days& days, PopupMessageDlg* closed) {
     auto* popup = engine::make<PopupDayLogin>(today, days, closed);
@@ -95,13 +112,12 @@ void PopupDayLogin::loadInterface(int today, const Days& days) {
 
     std::size_t index = today <= kCells ? 0 : kCells;
     for (int number = 1; number <= kCells; ++number, ++index) {
-        flash::SymbolItem* cell = document()->findSymbol("gift" + std::to_string(number));
         const DayData* record = index < days.size() ? days[index].get() : nullptr;
-        if (!cell) continue;
-        cell->setShow(record != nullptr);
-        if (!record) continue;
-        fillCell(*cell, *record, record->day == today);
-        if (record->day == today) showToday(*record);
+        const bool isToday = record && record->day == today;
+        Item item;
+        item.load(document()->findSymbol("gift" + std::to_string(number)));
+        item.setData(record, isToday);
+        if (isToday) showToday(*record);
     }
 }
 

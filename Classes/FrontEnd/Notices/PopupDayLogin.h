@@ -27,6 +27,8 @@ public:
     static void GetDayLogin(int day, const Days& days);
 
 private:
+    class Item;
+
     void loadInterface(int today, const Days& days);
     void showToday(const DayData& record);
     void onTap(flash::MySpriteBatchNode& part) override;

@@ -24,6 +24,8 @@ constexpr const char* kPackageTypeKey = "current-game-language-type";
 
 constexpr float kNetworkCheckSeconds = 2.5F;
 constexpr double kRetryLimitSeconds = 70;
+/// Enough for increments, then the full package, and that once more.
+constexpr int kMostRounds = 3;
 constexpr int kMostIncrements = 4;
 constexpr int kSpareMebibytes = 19;
 
@@ -83,6 +85,10 @@ std::string GameDataLoader::getLoadUrl(bool ofPackage) const {
     return ofPackage ? updateAddresses::package(packageType_) : updateAddresses::root();
 }
 
+bool GameDataLoader::isRemoteFileExists(const std::string& url) {
+    return ThreadLoader::isConnect(url);
+}
+
 void GameDataLoader::update(float dt) {
     if (state_ == State::Complete || state_ == State::Failed) return;
     sinceNetworkCheck_ += dt;
@@ -139,7 +145,7 @@ void GameDataLoader::chooseTables() {
 
     tables_ = incrementalTables();
     const LoadListTatble full{.version = newVersion_};
-    if (ThreadLoader::isConnect(joinPath(getLoadUrl(true), full.folder()))) {
+    if (isRemoteFileExists(joinPath(getLoadUrl(true), full.folder()))) {
         if (tables_.empty()) tables_.push_back(full);
         tables_.push_back(full);
     } else if (!tables_.empty()) {
@@ -241,6 +247,7 @@ void GameDataLoader::takeFileTables() {
 void GameDataLoader::finishDownload() {
     files::purgeCache();
     if (tables_.back().isInstalled()) {
+        MergerZip::deleteLeftovers(files::writableDirectory());
         store(kInstalledVersionKey, newVersion_);
         gotoState(State::Complete);
         return;
@@ -279,7 +286,8 @@ void GameDataLoader::onError(int /*code*/) {
 void GameDataLoader::gotoRetryError(Failure failure) {
     if (failure == Failure::NoNetwork) worker_.close();
     if (!worker_.reset()) return;
-    if (failure == Failure::FileMissing) {
+    // A server whose table lists a file that its archives lack would keep the player here for ever.
+    if (failure == Failure::FileMissing && ++failedRounds_ < kMostRounds) {
         gotoState(State::DataVersion);
         return;
     }

@@ -42,6 +42,8 @@ public:
     ThreadLoader& getWorker() { return worker_; }
     /// This game version's folder on the update server, or the language's folder in it.
     std::string getLoadUrl(bool ofPackage) const;
+    /// Blocks. Any answer counts, since a server need not list its folders.
+    static bool isRemoteFileExists(const std::string& url);
 
     void onSuccess() override;
     void onError(int code) override;
@@ -83,6 +85,7 @@ private:
     float sinceNetworkCheck_ = 0;
     std::optional<double> firstFailureAt_;
     double retrySeconds_ = 0;
+    int failedRounds_ = 0;  // downloads after which a file was missing
 
     ThreadLoader worker_;  // last, so that its thread ends before anything else does
 };

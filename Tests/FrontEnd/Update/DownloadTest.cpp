@@ -22,8 +22,9 @@ using Server = support::LoopbackHttpServer;
 TEST(Archive, IsRefusedWholeForOneBadPath) {
     const support::TemporaryFolder outside;
     outside.write("game/kept", "");
-    for (const std::string& path : {std::string("../escaped"), std::string("z/../../escaped"),
-                                    std::string("./z"), outside.path("escaped"), std::string(600, 'z')}) {
+    for (const std::string& path :
+         {std::string("../escaped"), std::string("z/../../escaped"), std::string("./z"),
+          std::string("secret.key"), outside.path("escaped"), std::string(600, 'z')}) {
         const support::TemporaryFolder downloads;
         const std::string zip = downloads.write("a.zip", zipOf({{"+first", "1"}, {"z/", ""}, {path, "2"}}));
         EXPECT_FALSE(archive::unpack(zip, outside.path("game"))) << path;

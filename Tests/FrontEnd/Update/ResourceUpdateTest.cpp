@@ -158,6 +158,7 @@ TEST(DataVersion, ReadsThreeNumbers) {
 
 TEST_F(ResourceUpdate, AFullUpdateReplacesItsFoldersOnceForEachLanguage) {
     writable().write("data/stale", "");
+    writable().write("4_7_0.zip", "a part of a version that was given up");
     expectInstalls("1.0.5");
     EXPECT_EQ(partsFetched().size(), 6U);
     expectInstalls("1.0.5");
@@ -221,6 +222,14 @@ TEST_F(ResourceUpdate, AFaultyServerLeavesNoVersionAndALaterStartRecovers) {
          [&] {
              serve("update/FileTable.ck", fileTableOf({{{"./x", ""}}}));
          }},
+        {"table with the local server's folder",
+         [&] {
+             serve("update/FileTable.ck", fileTableOf({{{"server/x", ""}}}));
+         }},
+        {"table with a file that no archive has",
+         [&] {
+             serve("update/FileTable.ck", fileTableOf({dataOf(""), {{"data/extra", ""}}}));
+         }},
         {"short table", [&] { serve("update/FileTable.ck", fileTableOf({dataOf("")}).substr(0, 30)); }},
         {"cut connection",
          [&] {
@@ -231,8 +240,10 @@ TEST_F(ResourceUpdate, AFaultyServerLeavesNoVersionAndALaterStartRecovers) {
     for (const auto& [name, fault] : faults) {
         SCOPED_TRACE(name);
         emptyDataFolder();
+        writable().write("server/players", "");
         fault();
         expectFails();
+        EXPECT_TRUE(std::filesystem::remove(writable().path("server/players")));
         EXPECT_EQ(support::filesIn(outside.path()), (Entries{{"v", "untouched"}}));
         publish("1.0.5");
         expectInstalls("1.0.5");
