@@ -68,6 +68,7 @@ void GameScene::initialize() {
         return;
     }
     initViews();
+    initEffective();
     removeChildByTag(kBackgroundTag);  // the race fills the screen
     busy_ = PopupLoading::create(this);
     initTutorial();
@@ -124,9 +125,11 @@ void GameScene::initViews() {
     lapGauge_->setPosition(hud_.getPosition() + Point(0, display->getContentSize().height / 2) +
                            kLapGaugeFromHudTop);
     addChild(lapGauge_, race_depth::kLapGauge);
+}
 
-    banners_ = std::make_unique<RaceBanners>(*this, hud_);
-    effects_ = std::make_unique<RaceEffects>(*this, *racers_, hud_, lapGauge_->getPosition());
+void GameScene::initEffective() {
+    banners_ = std::make_unique<RaceBanners>(*this, hud_, getBoardCenter());
+    effects_ = std::make_unique<RaceEffects>(*this, *racers_, hud_, getWorldDistanceBarCenter());
 }
 
 void GameScene::update(float dt) {
@@ -161,6 +164,10 @@ void GameScene::refreshBoardTouch() {
 
 Player* GameScene::getMe() const {
     return racers_ ? racers_->getMe() : nullptr;
+}
+
+Point GameScene::getWorldDistanceBarCenter() const {
+    return lapGauge_ ? toWorld(lapGauge_->getPosition()) : Point{};
 }
 
 int GameScene::getMyRound() const {

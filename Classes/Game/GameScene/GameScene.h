@@ -56,6 +56,9 @@ public:
     NormalBoard* getBoard() const { return board_; }
     const PanelGameInfo& getHud() const { return hud_; }
     const GameResultData& getResult() const { return result_; }
+    engine::Point getBoardCenter() const { return hud_.getBoardWorldPosition(); }
+    /// Of the lap gauge.
+    engine::Point getWorldDistanceBarCenter() const;
     /// The laps that the player has completed.
     int getMyRound() const;
     /// True once anybody has covered the race; never during the tutorial.
@@ -115,6 +118,7 @@ private:
     void initialize();
     bool initPlayers();
     void initViews();
+    void initEffective();
     void refreshBoardTouch();
 
     // Flow/RaceStates.cpp

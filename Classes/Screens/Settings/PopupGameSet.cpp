@@ -101,7 +101,7 @@ void PopupGameSet::onTap(flash::MySpriteBatchNode& part) {
     } else if (name == kSound.button) {
         toggle(kSound, part);
     } else if (name == "invite") {
-        lock(PopupInvite::create(this, PopupMessageDlg::create(this, &PopupGameSet::popDlgFunCommonClose)));
+        lock(PopupInvite::create(this, PopupMessageDlg::create(this, &PopupGameSet::Invite_Select)));
     } else if (name == "announcement" || name == "language") {
         auto* closed = PopupMessageDlg::create(this, &PopupGameSet::popDlgFunCommonClose);
         lock(PopupConfirm::createInfo(this, GameDefine::InfoNotOpen, closed, closed));

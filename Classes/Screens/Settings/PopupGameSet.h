@@ -17,6 +17,7 @@ private:
     void onTap(flash::MySpriteBatchNode& part) override;
     void show(const Switch& which, bool on);
     void toggle(const Switch& which, const flash::MySpriteBatchNode& button);
+    void Invite_Select(void* popup) { unLock(popup); }
     void popDlgFunCommonClose(void* popup) { unLock(popup); }
 
     static const Switch kMusic;

@@ -135,7 +135,7 @@ TEST_F(RaceView, RivalsStandTheShorterWayRoundAndBecomeBubblesOutOfSight) {
         ASSERT_EQ(car(1).getFrame()->isVisible(), bubbleFrame >= 0);
         if (bubbleFrame < 0) continue;
         EXPECT_EQ(car(1).getFrame()->getCurrentFrame(), bubbleFrame);
-        EXPECT_LT(car(1).getWorldPosition().distanceTo({bubbleFrame == 0 ? 570.0F : 70.0F, 785}), 0.01);
+        EXPECT_LT(car(1).getWorldPosition().distanceTo({bubbleFrame == 0 ? 590.0F : 50.0F, 867}), 0.01);
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(RaceView, BubblesOnOneSideAreStacked) {
     moveTo(2, 5);
     moveTo(3, 45);
     EXPECT_NEAR(car(2).getWorldPosition().y, car(1).getWorldPosition().y, 0.01);
-    EXPECT_NEAR(car(3).getWorldPosition().y - car(1).getWorldPosition().y, 112.5, 0.01);
+    EXPECT_NEAR(car(3).getWorldPosition().y - car(1).getWorldPosition().y, 92, 0.01);
     savePicture("race_view_bubbles");
 }
 

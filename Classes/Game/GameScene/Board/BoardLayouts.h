@@ -23,13 +23,10 @@ struct EmptyFill {
 
 /// A move that the tutorial asks for. The pieces that fall in after it set up the next one.
 struct TutorialMove {
-    int step;
     std::vector<EmptyFill> link;
     std::vector<EmptyFill> fills;
 };
 
-/// Null for a step that asks for no move.
-const TutorialMove* tutorialMove(int step);
 /// The entry for that cell, or null.
 const EmptyFill* find(const std::vector<EmptyFill>& entries, const ChessGrid* cell);
 

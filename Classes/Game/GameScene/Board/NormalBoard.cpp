@@ -52,6 +52,7 @@ void NormalBoard::initialize(BoardHost* host, int pointID) {
     thunder_ = EffectThunderCreator::create();
     addChild(thunder_, boardDepth::kLightning);
     initBackground();
+    tutorialSetting();
 }
 
 void NormalBoard::initBackground() {

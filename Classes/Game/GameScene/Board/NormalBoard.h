@@ -51,6 +51,12 @@ public:
     int getNewDonutGridY(int column) const;
     engine::Point getNewDonutPositionAt(int column) const;
 
+    // Geometry. Edges count as inside.
+    static bool isPointInRect(engine::Point point, const engine::Rect& rect) { return rect.contains(point); }
+    static bool isRectColide(engine::Point originA, engine::Size sizeA, engine::Point originB, engine::Size sizeB);
+    /// The height of the line through `a` and `b` at the point's x; for an upright line, the point's own.
+    static float getLinkFuncY(engine::Point point, engine::Point a, engine::Point b);
+
     // Pieces from outside. None of these replaces a special piece, or one in a link.
     bool changeDonut(ChessGrid* cell, int kind);
     bool changeDonut(ChessGrid* cell, int kind, bool withMoney);
@@ -136,11 +142,21 @@ private:
     void cancelLink();
     void clearLinkState(ChessGrid* cell);
     void setLinkRound(ChessGrid* cell, bool on);
-    Node* takeLinkMark(const std::string& file, int zOrder, engine::Point position);
+    Node* getLine(int kind);
+    Node* getLinkBG();
+    Node* getLinkRound();
+    Node* takeLinkMark(const std::string& file, int zOrder);
+    /// Plays the sound at once.
+    static void addPlayList(const std::string& file);
     void playLinkSound(std::size_t lengthBefore) const;
 
     // NormalBoardTutorial.cpp
     static int currentTutorialStep();
+    void tutorialSetting();
+    void addTutorialLink(int step, int x, int y);
+    void addTutorialFillEmpty(int step, int x, int y, int kind, bool withMoney);
+    /// Null for a step that asks for no move.
+    const boardLayouts::TutorialMove* tutorialMove(int step) const;
     void tutorialInitFillDonut();
     bool fillForTutorial(ChessGrid* cell, engine::Point start);
     bool isLinkCompleteForTutorial() const;
@@ -159,6 +175,7 @@ private:
     std::vector<Zediz*> movingDonuts_;
     std::vector<engine::Ref<Zediz>> thrownDonuts_;
     std::map<const ChessGrid*, SavedSpecial> savedSpecials_;
+    std::map<int, boardLayouts::TutorialMove> tutorialMoves_;  // by step
     NormalBoardData::Cells hint_;
     float idleSeconds_ = 0;
     bool crushing_ = false;

@@ -1,6 +1,7 @@
 // Drawing a link, and tapping a special piece.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "DataBase/ParameterInfo.h"
@@ -42,8 +43,8 @@ std::optional<float> entryShare(Point from, Point to, const Rect& box) {
     return std::nullopt;
 }
 
-void playNumbered(const char* prefix, int number) {
-    Audio::shared().playEffect(CommonFunc::getStrWithInt(prefix, number, ".wav"));
+std::string numberedSound(const char* prefix, int number) {
+    return CommonFunc::getStrWithInt(prefix, number, ".wav");
 }
 
 }  // namespace
@@ -74,18 +75,31 @@ void NormalBoard::boardTouchEnded(Point point) {
         return;
     }
     const int stepsUp = racer_->getCombo() - ParameterInfo::getMaxCombo() + kComboSounds;
-    if (stepsUp >= 1) playNumbered("sound/combo", std::min(stepsUp, kComboSounds));
+    if (stepsUp >= 1) addPlayList(numberedSound("sound/combo", std::min(stepsUp, kComboSounds)));
 }
 
 void NormalBoard::playLinkSound(std::size_t lengthBefore) const {
     const std::size_t length = model_->getLinks().size();
     if (length != lengthBefore && length > 0)
-        playNumbered("sound/Con", std::min(static_cast<int>(length), kLinkSounds));
+        addPlayList(numberedSound("sound/Con", std::min(static_cast<int>(length), kLinkSounds)));
+}
+
+void NormalBoard::addPlayList(const std::string& file) {
+    Audio::shared().playEffect(file);
+}
+
+bool NormalBoard::isRectColide(Point originA, Size sizeA, Point originB, Size sizeB) {
+    return Rect(originA, sizeA).intersects({originB, sizeB});
+}
+
+float NormalBoard::getLinkFuncY(Point point, Point a, Point b) {
+    constexpr float kUpright = 0.001F;
+    return std::abs(b.x - a.x) < kUpright ? point.y : std::lerp(a.y, b.y, (point.x - a.x) / (b.x - a.x));
 }
 
 ChessGrid* NormalBoard::getGridAtPostion(Point point) const {
     for (ChessGrid* cell : model_->getGrids()) {
-        if (boxAround(getGridPosition(cell)).contains(point)) return cell;
+        if (isPointInRect(point, boxAround(getGridPosition(cell)))) return cell;
     }
     return nullptr;
 }
@@ -136,8 +150,8 @@ void NormalBoard::appendToLink(ChessGrid* cell) {
         cell->getDonut()->setIsLinked(true);
 
         const Point from = getGridPosition(last), to = getGridPosition(cell);
-        cell->marks.line = takeLinkMark(CommonFunc::getStrWithInt("line_", PlaySetting::lineType, ".fl"),
-                                        boardDepth::kLinkLine, lerp(from, to, 0.5F));
+        cell->marks.line = getLine(PlaySetting::lineType);
+        cell->marks.line->setPosition(lerp(from, to, 0.5F));
         cell->marks.line->setRotation(-toDegrees((from - to).angle()));
     }
     link.push_back(cell);
@@ -164,7 +178,7 @@ void NormalBoard::scoreLink() {
     }
     racer_->compute(link.front()->getDonutType(), points);
     if (anyCoin && points.size() >= NormalDonutType::kShortestLink)
-        Audio::shared().playEffect("sound/coinappear.wav");
+        addPlayList("sound/coinappear.wav");
 }
 
 void NormalBoard::tapGrid(ChessGrid* cell) {
@@ -192,15 +206,30 @@ void NormalBoard::clearLinkState(ChessGrid* cell) {
 }
 
 void NormalBoard::setLinkRound(ChessGrid* cell, bool on) {
-    const auto set = [&](Node*& mark, const char* file, int zOrder) {
-        if (on && !mark) mark = takeLinkMark(file, zOrder, getGridPosition(cell));
+    const auto set = [&](Node*& mark, Node* (NormalBoard::*take)()) {
+        if (on && !mark) {
+            mark = (this->*take)();
+            mark->setPosition(getGridPosition(cell));
+        }
         if (!on && mark) std::exchange(mark, nullptr)->setVisible(false);
     };
-    set(cell->marks.ring, "round.fl", boardDepth::kLinkRing);
-    set(cell->marks.background, "hexagon.fl", boardDepth::kLinkBackground);
+    set(cell->marks.ring, &NormalBoard::getLinkRound);
+    set(cell->marks.background, &NormalBoard::getLinkBG);
 }
 
-Node* NormalBoard::takeLinkMark(const std::string& file, int zOrder, Point position) {
+Node* NormalBoard::getLine(int kind) {
+    return takeLinkMark(CommonFunc::getStrWithInt("line_", kind, ".fl"), boardDepth::kLinkLine);
+}
+
+Node* NormalBoard::getLinkBG() {
+    return takeLinkMark("hexagon.fl", boardDepth::kLinkBackground);
+}
+
+Node* NormalBoard::getLinkRound() {
+    return takeLinkMark("round.fl", boardDepth::kLinkRing);
+}
+
+Node* NormalBoard::takeLinkMark(const std::string& file, int zOrder) {
     std::vector<Node*>& pool = linkMarks_[file];
     auto free = std::ranges::find_if_not(pool, &Node::isVisible);
     if (free == pool.end()) {
@@ -208,6 +237,5 @@ Node* NormalBoard::takeLinkMark(const std::string& file, int zOrder, Point posit
         addChild(*free, zOrder);
     }
     (*free)->setVisible(true);
-    (*free)->setPosition(position);
     return *free;
 }

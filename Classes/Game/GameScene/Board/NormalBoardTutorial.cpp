@@ -8,7 +8,6 @@
 #include "flash/FlashItem.h"
 
 using namespace engine;
-using boardLayouts::tutorialMove;
 
 namespace {
 
@@ -26,12 +25,47 @@ int NormalBoard::currentTutorialStep() {
                : GameTutorial::kNoStep;
 }
 
+void NormalBoard::tutorialSetting() {
+    constexpr bool kCoin = true;
+    const struct {
+        int step;
+        std::vector<EmptyFill> link, fills;
+    } lessons[] = {
+        {3, {{3, 4}, {4, 4}, {4, 5}}, {{3, 5, 3}, {4, 4, 1, kCoin}, {4, 5, 2}}},
+        {5, {{1, 5}, {2, 5}, {3, 4}, {4, 5}}, {{1, 5, 1}, {2, 5, 1}, {3, 5, 3}, {4, 5, 1, kCoin}}},
+        {6, {{2, 3}, {2, 4}, {3, 3}, {4, 3}}, {{2, 4, 2}, {2, 5, 4}, {3, 5, 2}, {4, 5, 1, kCoin}}},
+        {7, {{5, 3}, {5, 4}, {6, 5}}, {{5, 4, 1}, {5, 5, 1}, {6, 5, 4}}},
+        {8, {{4, 3}, {4, 4}, {4, 5}}, {{4, 3, 3}, {4, 4, 2}, {4, 5, 4}}},
+        {10, {{1, 3}}, {{0, 5, 1}, {1, 5, 3}, {2, 5, 2}, {3, 5, 4}}},
+    };
+    for (const auto& [step, link, fills] : lessons) {
+        for (const EmptyFill& cell : link)
+            addTutorialLink(step, cell.x, cell.y);
+        for (const EmptyFill& fill : fills)
+            addTutorialFillEmpty(step, fill.x, fill.y, fill.kind, fill.withMoney);
+    }
+}
+
+void NormalBoard::addTutorialLink(int step, int x, int y) {
+    tutorialMoves_[step].link.push_back({x, y});
+}
+
+void NormalBoard::addTutorialFillEmpty(int step, int x, int y, int kind, bool withMoney) {
+    tutorialMoves_[step].fills.push_back({x, y, kind, withMoney});
+}
+
+const boardLayouts::TutorialMove* NormalBoard::tutorialMove(int step) const {
+    const auto found = tutorialMoves_.find(step);
+    return found == tutorialMoves_.end() ? nullptr : &found->second;
+}
+
 void NormalBoard::tutorialInitFillDonut() {
     lay(boardLayouts::kTutorial, false);
 }
 
 bool NormalBoard::fillForTutorial(ChessGrid* cell, Point start) {
-    const auto* move = tutorialMove(currentTutorialStep());
+    const int step = currentTutorialStep();
+    const auto* move = tutorialMove(step);
     const EmptyFill* fill = move ? boardLayouts::find(move->fills, cell) : nullptr;
     if (!fill) return false;
 
@@ -39,7 +73,7 @@ bool NormalBoard::fillForTutorial(ChessGrid* cell, Point start) {
     const auto isEmpty = [this](const EmptyFill& entry) {
         return getGridAt(entry.x, entry.y)->isNormalEmpty();
     };
-    if (std::ranges::none_of(move->fills, isEmpty)) host_->getHostLayer()->setFinishIfOnTutorial(move->step);
+    if (std::ranges::none_of(move->fills, isEmpty)) host_->getHostLayer()->setFinishIfOnTutorial(step);
     return true;
 }
 

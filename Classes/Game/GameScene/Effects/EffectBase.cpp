@@ -123,9 +123,13 @@ Point EffectBase::positionOf(const ChessGrid* cell) const {
 }
 
 flash::FlashItem* EffectBase::addDocument(const char* file, const ChessGrid* cell) const {
+    return addDocument(file, positionOf(cell));
+}
+
+flash::FlashItem* EffectBase::addDocument(const char* file, Point position) const {
     auto* document = flash::FlashItem::createItemFromApp("effect", file);
     board_->addChild(document, boardDepth::kEffect);
-    document->setPosition(positionOf(cell));
+    document->setPosition(position);
     return document;
 }
 

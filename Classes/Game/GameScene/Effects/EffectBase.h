@@ -59,6 +59,7 @@ protected:
     engine::Point positionOf(const ChessGrid* cell) const;
     /// Lays a new document of the folder "effect" over a cell.
     flash::FlashItem* addDocument(const char* file, const ChessGrid* cell) const;
+    flash::FlashItem* addDocument(const char* file, engine::Point position) const;
     /// Shows a frame of the document and plays its part once. Gives the seconds that this takes.
     static float playPart(flash::FlashItem* document, int frame, const char* part);
     static void removeAfter(float seconds, engine::Node* node);

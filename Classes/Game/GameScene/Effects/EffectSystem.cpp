@@ -29,11 +29,15 @@ void EffectSystem::addEffect(EffectBase* effect) {
 
 void EffectSystem::checkNewAddLst() {
     running_.insert(running_.end(), new_.begin(), new_.end());
+}
+
+void EffectSystem::clearNewAddLst() {
     new_.clear();
 }
 
 void EffectSystem::update(float dt) {
     checkNewAddLst();
+    clearNewAddLst();
     std::erase_if(running_, [dt](EffectBase* effect) {
         effect->update(dt);
         return effect->isRemoveEffect();

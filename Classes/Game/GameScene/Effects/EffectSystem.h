@@ -31,6 +31,7 @@ public:
 
 private:
     void checkNewAddLst();
+    void clearNewAddLst();
 
     std::vector<engine::Ref<EffectBase>> new_;
     std::vector<engine::Ref<EffectBase>> running_;

@@ -17,11 +17,8 @@ constexpr float kLingerSeconds = 2;
 }  // namespace
 
 MotionTrail::MotionTrail(float delay, const std::vector<Point>& points)
-    : head_(engine::make<Node>()),
-      streak_(engine::MotionStreak::create(kFadeSeconds, kShortestSegment, kWidth, engine::kWhite,
-                                           "image/rainbow.png")) {
+    : head_(engine::make<Node>()) {
     addChild(head_);
-    addChild(streak_);
     head_->setPosition(points.front());
 
     std::vector<engine::Action*> steps{act::delay(delay)};
@@ -32,11 +29,17 @@ MotionTrail::MotionTrail(float delay, const std::vector<Point>& points)
         steps.push_back(act::bezierTo(kSecondsPerLeg, {bend, bend, to}));
     }
     steps.push_back(act::delay(kLingerSeconds));
-    steps.push_back(act::call([this] { removeFromParent(); }));
+    steps.push_back(act::call([this] { closeStreak(); }));
     head_->runAction(act::sequence(steps));
+    startStreak();
+}
+
+void MotionTrail::startStreak() {
+    streak_ = engine::MotionStreak::create(kFadeSeconds, kShortestSegment, kWidth, engine::kWhite, "image/rainbow.png");
+    addChild(streak_);
     scheduleUpdate();
 }
 
-void MotionTrail::update(float /*dt*/) {
+void MotionTrail::updateStreaks() {
     streak_->setPosition(head_->getPosition());
 }

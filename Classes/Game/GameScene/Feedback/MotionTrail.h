@@ -12,9 +12,13 @@ public:
     /// The points are in the parent's space; the first is where it waits during the delay.
     MotionTrail(float delay, const std::vector<engine::Point>& points);
 
-    void update(float dt) override;
+    void update(float /*dt*/) override { updateStreaks(); }
 
 private:
+    void startStreak();
+    void updateStreaks();
+    void closeStreak() { removeFromParent(); }
+
     Node* head_;
-    Node* streak_;
+    Node* streak_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "Game/GameScene/Feedback/RaceBanners.h"
 
-#include <algorithm>
-
 #include "Engine/Audio/Audio.h"
 #include "Game/GameScene/Feedback/PlayOnce.h"
 #include "Game/GameScene/Flow/RaceDepth.h"
@@ -16,23 +14,19 @@ namespace {
 constexpr float kVerdictTop = 480;  // above the middle of the screen
 constexpr float kLoseLift = 90;
 constexpr int kSignedStripCells = 14;
-constexpr int kSmallestCombo = 2;
-constexpr float kComboLift = 56;
-constexpr float kComboMargin = 130;
 
 }  // namespace
 
-RaceBanners::RaceBanners(engine::Node& scene, const PanelGameInfo& hud)
+RaceBanners::RaceBanners(engine::Node& scene, const PanelGameInfo& hud, Point boardCenter)
     : scene_(scene),
       ready_(add("effect", "effect_01_18.fl", race_depth::kBanners, hud.getPosition())),
       finish_(add("effect", "effect_01_16.fl", race_depth::kBanners, hud.getPosition())),
       finalLap_(add("effect", "effect_01_17.fl", race_depth::kBanners, hud.getPosition())),
       roundRenew_(
           add("effect", "effect_02_4.fl", race_depth::kBubbles, hud.getRoundTimeBarCenterWorldPosition())),
-      combo_(add("effect", "combo.fl", race_depth::kBanners, hud.getBoardWorldPosition())),
       verdict_(add("gui", "wal.fl", race_depth::kVerdict, {})),
       roundBonus_(NumberLabel::create("0", "image", "deduction.png", kSignedStripCells)) {
-    add("effect", "effect_01_24.fl", race_depth::kBanners, hud.getBoardWorldPosition());
+    add("effect", "effect_01_24.fl", race_depth::kBanners, boardCenter);
     roundRenew_->findSymbol("acv_time")->addChild(roundBonus_);
     verdict_->setPosition(scene.getContentSize().center() +
                           Point(0, kVerdictTop - verdict_->getContentSize().height / 2));
@@ -70,11 +64,4 @@ float RaceBanners::playRoundRenew(float bonus) {
     roundBonus_->setNumber(std::to_string(static_cast<int>(bonus)));
     showOnce(roundRenew_);
     return roundRenew_->getDuration();
-}
-
-void RaceBanners::playCombo(int combo, Point place) {
-    const float x = std::clamp(place.x, kComboMargin, scene_.getContentSize().width - kComboMargin);
-    combo_->setPosition(x, place.y + kComboLift);
-    combo_->findSymbol("count")->gotoAndStop(combo - kSmallestCombo);
-    showOnce(combo_);
 }

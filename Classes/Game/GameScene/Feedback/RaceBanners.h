@@ -20,7 +20,7 @@ class FlashItem;
 class RaceBanners {
 public:
     /// The banners become children of the scene, which must outlast this object's use.
-    RaceBanners(engine::Node& scene, const PanelGameInfo& hud);
+    RaceBanners(engine::Node& scene, const PanelGameInfo& hud, engine::Point boardCenter);
 
     void playReady(std::function<void()> atEnd);
     void playFinalLap();
@@ -28,8 +28,6 @@ public:
     void playFinish(bool isWon, std::function<void()> atEnd);
     /// Answers how many seconds it takes.
     float playRoundRenew(float bonus);
-    /// For a combo of two or more, above the place of its latest link.
-    void playCombo(int combo, engine::Point place);
 
 private:
     flash::FlashItem* add(const std::string& folder, const std::string& file, int zOrder,
@@ -40,7 +38,6 @@ private:
     flash::FlashItem* finish_;
     flash::FlashItem* finalLap_;
     flash::FlashItem* roundRenew_;
-    flash::FlashItem* combo_;
     flash::FlashItem* verdict_;
     NumberLabel* roundBonus_;
 };

@@ -40,6 +40,18 @@ std::string wholeNumber(float value) {
     return std::to_string(static_cast<int>(value));
 }
 
+/// The point of a link that is nearest to the average of them all.
+Point centreOf(const std::vector<Point>& points) {
+    if (points.empty()) return {};
+    Point sum;
+    for (const Point point : points)
+        sum += point;
+    const Point average = sum / static_cast<float>(points.size());
+    return *std::min_element(points.begin(), points.end(), [average](Point a, Point b) {
+        return a.distanceTo(average) < b.distanceTo(average);
+    });
+}
+
 }  // namespace
 
 RaceEffects::RaceEffects(engine::Node& scene, const PlayerManager& racers, const PanelGameInfo& hud,
@@ -71,17 +83,6 @@ AnimateManager& RaceEffects::linkPool(int kind) const {
 
 PlayCar* RaceEffects::myCar() const {
     return racers_.getMe()->getPlayCar();
-}
-
-Point RaceEffects::centreOf(const std::vector<Point>& points) {
-    if (points.empty()) return {};
-    Point sum;
-    for (const Point point : points)
-        sum += point;
-    const Point average = sum / static_cast<float>(points.size());
-    return *std::min_element(points.begin(), points.end(), [average](Point a, Point b) {
-        return a.distanceTo(average) < b.distanceTo(average);
-    });
 }
 
 void RaceEffects::burst(AnimateManager& pool, Point at) {
@@ -127,8 +128,7 @@ void RaceEffects::playSpeedGain(int kind, Point centre, bool isCombo, float fuel
     const Point car = myCar()->getWorldPosition();
     for (const Flight& leg :
          {Flight{centre, car, kLinkFlight}, Flight{car, lapGauge_, kLinkFlight, kOnwardDelay}}) {
-        scene_.addChild(engine::make<MotionTrail>(leg.delay, std::vector{leg.from, leg.to}),
-                        race_depth::kTrails);
+        createMoveStreak(leg.delay, {leg.from, leg.to});
         fly(linkPool(kind), leg);
     }
     floatAtFuelGauge(engine::Label::create("-" + wholeNumber(std::abs(fuel)), "", kFuelFontSize));
@@ -136,6 +136,10 @@ void RaceEffects::playSpeedGain(int kind, Point centre, bool isCombo, float fuel
     const int level = (kind == NormalDonutType::Turbo ? 2 : 0) + (isCombo ? 1 : 0);
     scene_.runAction(act::sequence(
         {act::delay(kSpeedUpDelay), act::call([this, level] { myCar()->playSpeedUp(level); })}));
+}
+
+void RaceEffects::createMoveStreak(float delay, const std::vector<Point>& points) {
+    scene_.addChild(engine::make<MotionTrail>(delay, points), race_depth::kTrails);
 }
 
 void RaceEffects::floatAtFuelGauge(engine::Node* number) {
@@ -174,17 +178,25 @@ void RaceEffects::fillTank(flash::FlashItem* bubble) {
     flash::SymbolItem* splash = bubble->findSymbol("e2");
     splash->playWithCount(1);
 
-    Player* me = racers_.getMe();
+    const Player* me = racers_.getMe();
     const float portion = std::max(me->getCarMaxOil() - me->getOil(), 0.0F) / kTankSteps;
     std::vector<engine::Action*> steps;
     for (int i = 0; i < kTankSteps; ++i) {
         steps.push_back(act::delay(splash->getDuration() / kTankSteps));
-        steps.push_back(act::call([me, portion] { me->addOil(portion); }));
+        steps.push_back(act::call([this, portion] { callFuncAdcOilByValue(portion); }));
     }
     // Links may have burnt some more meanwhile.
-    steps.push_back(act::call([me] { me->addOil(me->getCarMaxOil()); }));
+    steps.push_back(act::call([this] { callFuncAddFullOil(); }));
     steps.push_back(act::removeSelf());
     bubble->runAction(act::sequence(steps));
+}
+
+void RaceEffects::callFuncAdcOilByValue(float fuel) const {
+    racers_.getMe()->addOil(fuel);
+}
+
+void RaceEffects::callFuncAddFullOil() const {
+    callFuncAdcOilByValue(racers_.getMe()->getCarMaxOil());
 }
 
 void RaceEffects::playDonut14DeleteEffect(Point from) {

@@ -30,9 +30,6 @@ public:
     RaceEffects& operator=(const RaceEffects&) = delete;
     ~RaceEffects();
 
-    /// The point of a link that is nearest to the average of them all.
-    static engine::Point centreOf(const std::vector<engine::Point>& points);
-
     void playLink(const std::vector<engine::Point>& points, int kind, bool isCombo, float speed, float fuel);
     /// From the round's dial to the car, after a delay.
     void playRoundBonus(float delay);
@@ -66,8 +63,11 @@ private:
                      std::function<void(flash::FlashItem*)> onArrival);
 
     void playSpeedGain(int kind, engine::Point centre, bool isCombo, float fuel);
+    void createMoveStreak(float delay, const std::vector<engine::Point>& points);
     void floatAtFuelGauge(engine::Node* number);
     void fillTank(flash::FlashItem* bubble);
+    void callFuncAdcOilByValue(float fuel) const;
+    void callFuncAddFullOil() const;
 
     engine::Node& scene_;
     const PlayerManager& racers_;

@@ -53,10 +53,9 @@ void GameScene::playMyCarDonut11Effect() {
     getMe()->getPlayCar()->getNormalCar()->playDonut11Effect();
 }
 
-void GameScene::playLink(Player* racer, const std::vector<Point>& points, int kind, bool isCombo, float speed,
+void GameScene::playLink(Player* /*racer*/, const std::vector<Point>& points, int kind, bool isCombo, float speed,
                          float fuel) {
     effects_->playLink(points, kind, isCombo, speed, fuel);
-    if (isCombo) banners_->playCombo(racer->getCombo(), RaceEffects::centreOf(points));
 }
 
 void GameScene::throwNewDonutWithID(int kind) {

@@ -9,6 +9,7 @@
 #include "Game/GameScene/PlaySetting.h"
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
+#include "Game/GameScene/View/PathMap.h"
 #include "Game/GameScene/View/RaceLayer.h"
 #include "Screens/Results/PopupNewRecord.h"
 #include "Screens/Results/PopupPVPResult.h"
@@ -159,6 +160,7 @@ void GameScene::popDlgFunResult_Select(void* popup, int /*choice*/) {
     hud_.setNowRound(0);
     hud_.updateTime(0);
     racers_->reset();
+    view_->randRaceMap(track_->getRealPathLength(), racers_->getPlayCount() - 1);
     view_->initAllPosition();
     view_->initPlayCars();
     gotoState(ready_);

@@ -42,7 +42,7 @@ void GameScene::dlgFuncOfOpenTutorial(int step) {
     if (step == kLinkLessonStep && !linkLesson_) {
         auto* lesson = flash::FlashItem::createItemFromApp("donut", "teaching.fl");
         addChild(lesson, race_depth::kBanners);
-        lesson->setPosition(hud_.getBoardWorldPosition() + kLessonAboveBoard);
+        lesson->setPosition(getBoardCenter() + kLessonAboveBoard);
         lesson->playWithCount(1);
         linkLesson_ = lesson;
     }

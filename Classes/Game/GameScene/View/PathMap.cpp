@@ -38,8 +38,10 @@ void PathMap::readPath(float scale) {
     const flash::Layer* layer = document_->findLayer("path");
     const flash::Frame* keyFrame = layer ? layer->getFirstKeyFrame() : nullptr;
     shape_ = keyFrame ? keyFrame->getShape() : nullptr;
-    if (!shape_ || shape_->getEdges().empty()) return;
+    if (shape_ && !shape_->getEdges().empty()) initPath(scale);
+}
 
+void PathMap::initPath(float scale) {
     std::vector<TrackOutline::Edge> edges;
     for (const flash::Edge& edge : shape_->getEdges())
         edges.push_back({edge.getStart(), edge.getEnd()});

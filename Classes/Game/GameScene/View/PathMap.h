@@ -52,6 +52,7 @@ public:
 
 private:
     void readPath(float scale);
+    void initPath(float scale);
     void createMarkers();
     TrackOutline::Place placeAt(float distance) const;
 

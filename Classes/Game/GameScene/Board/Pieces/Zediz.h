@@ -103,6 +103,9 @@ private:
     void beginStop(float dt);
     void beginStandBy1(float dt);
     void beginStandBy2(float dt);
+    void updateStop(float dt) { updateIdleTimer(dt); }
+    void updateStandBy1(float dt) { updateIdleTimer(dt); }
+    void updateStandBy2(float dt) { updateIdleTimer(dt); }
     void beginLink(float dt);
     void beginDelete(float dt);
     void restartIdleTimer();
@@ -130,9 +133,9 @@ private:
     bool canLink_;
     EffectLaunchType::Type launchType_ = EffectLaunchType::None;
 
-    State stop_{this, &Zediz::beginStop, &Zediz::updateIdleTimer, nullptr};
-    State standBy1_{this, &Zediz::beginStandBy1, &Zediz::updateIdleTimer, nullptr};
-    State standBy2_{this, &Zediz::beginStandBy2, &Zediz::updateIdleTimer, nullptr};
+    State stop_{this, &Zediz::beginStop, &Zediz::updateStop, nullptr};
+    State standBy1_{this, &Zediz::beginStandBy1, &Zediz::updateStandBy1, nullptr};
+    State standBy2_{this, &Zediz::beginStandBy2, &Zediz::updateStandBy2, nullptr};
     State link_{this, &Zediz::beginLink, nullptr, nullptr};
     State delete_{this, &Zediz::beginDelete, nullptr, nullptr};
 };

@@ -62,7 +62,7 @@ void EF_BombBoard::removeRings(const std::vector<ChessGrid*>& inner, const std::
 
 void EF_BombBoard::rumble(float interval, int times) {
     // On the board, since the rumble outlasts the effect but not the race.
-    Action* boom = act::call([] { playSound("sound/boomdonuts.wav"); });
+    Action* boom = act::call(callFuncPlaySound);
     board_->runAction(act::repeat(act::sequence({act::delay(interval), boom}), times));
 }
 

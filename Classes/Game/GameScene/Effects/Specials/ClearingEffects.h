@@ -17,6 +17,7 @@ private:
     void bomb1(int x, int y);
     void removeRings(const std::vector<ChessGrid*>& inner, const std::vector<ChessGrid*>& outer);
     void rumble(float interval, int times);
+    static void callFuncPlaySound() { playSound("sound/boomdonuts.wav"); }
 };
 
 /// Tornadoes climb every column.

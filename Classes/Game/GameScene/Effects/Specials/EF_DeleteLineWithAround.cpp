@@ -39,10 +39,10 @@ void EF_DeleteLineWithAround::launchEffect(float) {
 
     bear->runAction(act::sequence({
         act::moveTo(kLeapSeconds, board_->getGridPosition(x_, kTopRow)),
-        act::call([bear] { playPart(bear, kFace.frame, kFace.part); }),
+        act::call([bear] { callFuncNShowBearFace(bear); }),
         act::delay(durationOf(bear, kFace) / 2),
         eatDownwards(bear, biteSeconds),
-        act::call([effect = Ref(this)] { effect->playSpread(); }),
+        act::call([effect = Ref(this)] { effect->callFuncNDSrpead(); }),
         act::delay(durationOf(bear, kSpread)),
         act::removeSelf(),
     }));
@@ -52,10 +52,7 @@ void EF_DeleteLineWithAround::launchEffect(float) {
 
 Action* EF_DeleteLineWithAround::eatDownwards(flash::FlashItem* bear, float biteSeconds) {
     const int bites = 1 + std::max(1, biteSeconds > 0 ? static_cast<int>(kDescentSeconds / biteSeconds) : 0);
-    Action* bite = act::call([bear] {
-        playSound("sound/beareat.wav");
-        playPart(bear, kBite.frame, kBite.part);
-    });
+    Action* bite = act::call([bear] { callFuncNEatToEnd(bear); });
     return act::spawn({act::repeat(act::sequence({bite, act::delay(biteSeconds)}), bites),
                        act::moveTo(kDescentSeconds, board_->getGridPosition(x_, 0))});
 }
@@ -70,15 +67,27 @@ void EF_DeleteLineWithAround::removeColumn(float biteSeconds) {
         for (const int column : {x_ + 1, x_ - 1}) {
             ChessGrid* cell = model_->getGridAt(column, row);
             const bool queued = removeDonutWithTimeScale(cell, biteSeconds * kTopRow, kTimeScale);
-            if (queued || (cell && row == 0)) scattered_.push_back(cell);
+            if (queued || (cell && row == 0)) scattered_.push_back(board_->getGridWorldPosition(cell));
         }
     }
 }
 
-void EF_DeleteLineWithAround::playSpread() {
-    for (const ChessGrid* cell : scattered_) {
-        flash::FlashItem* spread = addDocument(kDocument, cell);
-        spread->stopAll(false);
-        removeAfter(playPart(spread, kSpread.frame, kSpread.part), spread);
-    }
+void EF_DeleteLineWithAround::callFuncNShowBearFace(flash::FlashItem* bear) {
+    playPart(bear, kFace.frame, kFace.part);
+}
+
+void EF_DeleteLineWithAround::callFuncNEatToEnd(flash::FlashItem* bear) {
+    playSound("sound/beareat.wav");
+    playPart(bear, kBite.frame, kBite.part);
+}
+
+void EF_DeleteLineWithAround::callFuncNDSrpead() {
+    for (const Point point : scattered_)
+        playSpreadAtWorldPostion(point);
+}
+
+void EF_DeleteLineWithAround::playSpreadAtWorldPostion(Point point) {
+    flash::FlashItem* spread = addDocument(kDocument, board_->toLocal(point));
+    spread->stopAll(false);
+    removeAfter(playPart(spread, kSpread.frame, kSpread.part), spread);
 }

@@ -18,7 +18,10 @@ private:
     void launchEffect(float dt) override;
     void removeColumn(float biteSeconds);
     engine::Action* eatDownwards(flash::FlashItem* bear, float biteSeconds);
-    void playSpread();
+    static void callFuncNShowBearFace(flash::FlashItem* bear);
+    static void callFuncNEatToEnd(flash::FlashItem* bear);
+    void callFuncNDSrpead();
+    void playSpreadAtWorldPostion(engine::Point point);
 
-    std::vector<const ChessGrid*> scattered_;
+    std::vector<engine::Point> scattered_;  // in world space
 };

@@ -11,4 +11,10 @@ class GameShareEFFunc {
 public:
     static void playFlashWithCount(flash::FlashItem* document, int count, float delay);
     static void playSymbolWithCount(flash::MySpriteBatchNode* symbol, int count, float delay);
+
+    static void callFuncNDSetNodeVisible(flash::MySpriteBatchNode* timeline);
+    static void callFuncNDSetNodeUnVisible(flash::MySpriteBatchNode* timeline);
+    static void callFuncNDPlayFlashForOnce(flash::MySpriteBatchNode* timeline);
+    /// One bite of a document that is laid out like the bear's.
+    static void callFuncNEatToEnd(flash::FlashItem* document);
 };
