@@ -53,7 +53,8 @@ public:
 
     // Geometry. Edges count as inside.
     static bool isPointInRect(engine::Point point, const engine::Rect& rect) { return rect.contains(point); }
-    static bool isRectColide(engine::Point originA, engine::Size sizeA, engine::Point originB, engine::Size sizeB);
+    static bool isRectColide(engine::Point originA, engine::Size sizeA, engine::Point originB,
+                             engine::Size sizeB);
     /// The height of the line through `a` and `b` at the point's x; for an upright line, the point's own.
     static float getLinkFuncY(engine::Point point, engine::Point a, engine::Point b);
 

@@ -177,8 +177,7 @@ void NormalBoard::scoreLink() {
         anyCoin = anyCoin || cell->getDonut()->isWithMoney();
     }
     racer_->compute(link.front()->getDonutType(), points);
-    if (anyCoin && points.size() >= NormalDonutType::kShortestLink)
-        addPlayList("sound/coinappear.wav");
+    if (anyCoin && points.size() >= NormalDonutType::kShortestLink) addPlayList("sound/coinappear.wav");
 }
 
 void NormalBoard::tapGrid(ChessGrid* cell) {

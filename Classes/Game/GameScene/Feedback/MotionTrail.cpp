@@ -16,8 +16,7 @@ constexpr float kLingerSeconds = 2;
 
 }  // namespace
 
-MotionTrail::MotionTrail(float delay, const std::vector<Point>& points)
-    : head_(engine::make<Node>()) {
+MotionTrail::MotionTrail(float delay, const std::vector<Point>& points) : head_(engine::make<Node>()) {
     addChild(head_);
     head_->setPosition(points.front());
 
@@ -35,7 +34,8 @@ MotionTrail::MotionTrail(float delay, const std::vector<Point>& points)
 }
 
 void MotionTrail::startStreak() {
-    streak_ = engine::MotionStreak::create(kFadeSeconds, kShortestSegment, kWidth, engine::kWhite, "image/rainbow.png");
+    streak_ = engine::MotionStreak::create(kFadeSeconds, kShortestSegment, kWidth, engine::kWhite,
+                                           "image/rainbow.png");
     addChild(streak_);
     scheduleUpdate();
 }

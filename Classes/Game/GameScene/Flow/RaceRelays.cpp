@@ -53,8 +53,8 @@ void GameScene::playMyCarDonut11Effect() {
     getMe()->getPlayCar()->getNormalCar()->playDonut11Effect();
 }
 
-void GameScene::playLink(Player* /*racer*/, const std::vector<Point>& points, int kind, bool isCombo, float speed,
-                         float fuel) {
+void GameScene::playLink(Player* /*racer*/, const std::vector<Point>& points, int kind, bool isCombo,
+                         float speed, float fuel) {
     effects_->playLink(points, kind, isCombo, speed, fuel);
 }
 

@@ -11,8 +11,8 @@ void GameShareEFFunc::playFlashWithCount(flash::FlashItem* document, int count, 
 
 void GameShareEFFunc::playSymbolWithCount(flash::MySpriteBatchNode* symbol, int count, float delay) {
     callFuncNDSetNodeUnVisible(symbol);
-    Action* once =
-        act::sequence({act::call([symbol] { callFuncNDPlayFlashForOnce(symbol); }), act::delay(symbol->getDuration())});
+    Action* once = act::sequence(
+        {act::call([symbol] { callFuncNDPlayFlashForOnce(symbol); }), act::delay(symbol->getDuration())});
     // On the document, since a symbol that stops also holds its actions.
     symbol->getFlashItem()->runAction(
         act::sequence({act::delay(delay), act::call([symbol] { callFuncNDSetNodeVisible(symbol); }),
