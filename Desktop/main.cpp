@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
 
     const LogFile logFile;
     logInfo("Quillfen %s", settings::kVersion);
+    files::removeUnfinishedSaves();
     try {
         return play();
     } catch (const Window::Error& error) {

@@ -28,6 +28,12 @@ public:
         return object_;
     }
 
+    /// The holder's way of counting. Neither does anything for null or for an uncounted listener.
+    static void retain(T* object) {
+        if (engine::Object* counted = countedPart(object)) counted->retain();
+    }
+    static void release(T* object) { letGo(countedPart(object)); }
+
     void reset() { hold(nullptr, nullptr); }
 
     T* get() const { return object_; }
@@ -40,7 +46,7 @@ protected:
     ZQPtrBase(const ZQPtrBase& other) { hold(other.object_, other.counted_); }
     ZQPtrBase(ZQPtrBase&& other) noexcept
         : object_(std::exchange(other.object_, nullptr)), counted_(std::exchange(other.counted_, nullptr)) {}
-    ~ZQPtrBase() { release(counted_); }
+    ~ZQPtrBase() { letGo(counted_); }
 
     ZQPtrBase& operator=(const ZQPtrBase& other) {
         if (this != &other) hold(other.object_, other.counted_);
@@ -49,7 +55,7 @@ protected:
 
     ZQPtrBase& operator=(ZQPtrBase&& other) noexcept {
         object_ = std::exchange(other.object_, nullptr);
-        release(std::exchange(counted_, std::exchange(other.counted_, nullptr)));
+        letGo(std::exchange(counted_, std::exchange(other.counted_, nullptr)));
         return *this;
     }
 
@@ -62,7 +68,7 @@ private:
             return dynamic_cast<engine::Object*>(const_cast<Mutable*>(object));
     }
 
-    static void release(engine::Object* object) {
+    static void letGo(engine::Object* object) {
         if (!object) return;
         if (object->referenceCount() == 1)
             object->autorelease();
@@ -74,7 +80,7 @@ private:
         object_ = object;
         if (counted == counted_) return;
         if (counted) counted->retain();
-        release(std::exchange(counted_, counted));
+        letGo(std::exchange(counted_, counted));
     }
 
     T* object_ = nullptr;

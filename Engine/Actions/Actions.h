@@ -55,7 +55,6 @@ Action* scaleTo(float seconds, float scaleX, float scaleY);
 /// Turns from the present angle, less its whole turns, by the difference to `degrees`; a difference
 /// beyond half a turn either way is shortened by one turn.
 Action* rotateTo(float seconds, float degrees);
-Action* rotateBy(float seconds, float degrees);
 Action* skewTo(float seconds, float skewX, float skewY);
 
 Action* fadeTo(float seconds, std::uint8_t opacity);

@@ -164,10 +164,6 @@ Action* rotateTo(float seconds, float degrees) {
     });
 }
 
-Action* rotateBy(float seconds, float degrees) {
-    return make<Change>(seconds, [degrees](Node* node) { return turn(node, node->getRotation(), degrees); });
-}
-
 Action* skewTo(float seconds, float skewX, float skewY) {
     return make<Change>(seconds, [=](Node* node) {
         return [=, fromX = node->getSkewX(), fromY = node->getSkewY()](float t) {

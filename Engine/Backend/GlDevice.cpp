@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "Engine/Base/Log.h"
-#include "Engine/Render/ShaderProgram.h"
 
 namespace engine {
 namespace {
@@ -121,7 +120,7 @@ void GlDevice::clearStencil(unsigned bits, const PixelRect& area) {
 
 void GlDevice::drawTriangles(const DrawState& state, std::span<const DeviceVertex> vertices,
                              std::span<const std::uint16_t> indices) {
-    if (!useProgram(state, vertices)) return;
+    useProgram(state, vertices);
     glBindTexture(GL_TEXTURE_2D, state.texture);
     // The frame's own alpha stays at 1, or a compositor would let the desktop shine through.
     glBlendFuncSeparate(static_cast<GLenum>(state.blend.source), static_cast<GLenum>(state.blend.destination),
@@ -139,30 +138,15 @@ void GlDevice::drawTriangles(const DrawState& state, std::span<const DeviceVerte
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
 }
 
-bool GlDevice::useProgram(const DrawState& state, std::span<const DeviceVertex> vertices) {
+void GlDevice::useProgram(const DrawState& state, std::span<const DeviceVertex> vertices) {
     if (state.texture != 0 && state.stencil.alphaThreshold < 1) {
         alphaTested_.use(projection_);
         glUniform1f(alphaTested_.uniform("u_alphaThreshold"), state.stencil.alphaThreshold);
-    } else if (state.program != nullptr) {
-        return useCustomProgram(*state.program);
     } else if (state.texture == 0) {
         solid_.use(projection_);
     } else {
         (std::ranges::any_of(vertices, hasOffset) ? texturedWithOffset_ : textured_).use(projection_);
     }
-    return true;
-}
-
-bool GlDevice::useCustomProgram(const ShaderProgram& program) {
-    const std::string& vertex = program.vertexSource();
-    const std::string& fragment = program.fragmentSource();
-    GlProgram& compiled = customPrograms_.try_emplace({vertex, fragment}, vertex, fragment).first->second;
-    if (!compiled.isValid()) return false;
-
-    compiled.use(projection_);
-    for (const auto& [name, value] : program.uniforms())
-        glUniform4f(compiled.uniform(name.c_str()), value.r, value.g, value.b, value.a);
-    return true;
 }
 
 Image GlDevice::readPixels(const PixelRect& area) {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <utility>
-
 #include "Engine/Backend/GlProgram.h"
 #include "Engine/Render/GraphicsDevice.h"
 
@@ -14,7 +10,7 @@ class GlDevice final : public GraphicsDevice {
 public:
     GlDevice();
 
-    /// False when the driver rejected the standard programs.
+    /// False when the driver rejected the programs.
     bool isUsable() const;
 
     int stencilBits() const override { return stencilBits_; }
@@ -28,8 +24,7 @@ public:
     void deleteTexture(unsigned texture) override;
 
 private:
-    bool useProgram(const DrawState& state, std::span<const DeviceVertex> vertices);
-    bool useCustomProgram(const ShaderProgram& program);
+    void useProgram(const DrawState& state, std::span<const DeviceVertex> vertices);
 
     // Where there is no graphics card each operation of a fragment shader counts, so every call gets the
     // cheapest program that can draw it.
@@ -37,7 +32,6 @@ private:
     GlProgram textured_;
     GlProgram texturedWithOffset_;
     GlProgram alphaTested_;
-    std::map<std::pair<std::string, std::string>, GlProgram> customPrograms_;  // by their sources
 
     GlProgram::Matrix projection_{};
     GLint stencilBits_ = 0;

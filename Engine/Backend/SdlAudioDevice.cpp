@@ -1,7 +1,5 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +9,7 @@
 #include <unordered_map>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Backend/QuietTerminal.h"
 #include "Engine/Base/Log.h"
 
 namespace engine {
@@ -120,26 +119,6 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
     std::unordered_map<std::string, Samples> effects_;
     std::array<Channel, kChannelCount> channels_;
-};
-
-/// Keeps the sound libraries' complaints about every card they try off the terminal.
-class QuietTerminal {
-public:
-    QuietTerminal() : terminal_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
-        if (terminal_ >= 0) moveToStandardError(open("/dev/null", O_WRONLY | O_CLOEXEC));
-    }
-    QuietTerminal(const QuietTerminal&) = delete;
-    QuietTerminal& operator=(const QuietTerminal&) = delete;
-    ~QuietTerminal() { moveToStandardError(terminal_); }
-
-private:
-    static void moveToStandardError(int descriptor) {
-        if (descriptor < 0) return;
-        dup2(descriptor, STDERR_FILENO);
-        close(descriptor);
-    }
-
-    int terminal_;
 };
 
 }  // namespace

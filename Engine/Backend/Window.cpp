@@ -10,6 +10,8 @@
 #include "Engine/App/Director.h"
 #include "Engine/Backend/GlDevice.h"
 #include "Engine/Backend/MainLoop.h"
+#include "Engine/Backend/QuietTerminal.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Render/Renderer.h"
 
 namespace engine {
@@ -43,10 +45,24 @@ void chooseDriver(Window::Kind kind) {
     }
 }
 
+// Xlib ends the process at a request that the server refuses, and asking for a context is one when there is
+// no GL driver. It is looked up by name, as SDL does, since a desktop need not have it.
+void surviveRefusedX11Requests() {
+    using Handler = int (*)(void* display, void* error);
+    void* const xlib = SDL_LoadObject("libX11.so.6");
+    void* const setHandler = xlib != nullptr ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr;
+    if (setHandler == nullptr) return;
+    reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) {
+        logWarning("The X server refused a request");
+        return 0;
+    });
+}
+
 class VideoSubsystem {
 public:
     explicit VideoSubsystem(Window::Kind kind) {
         chooseDriver(kind);
+        if (kind == Window::Kind::Desktop) surviveRefusedX11Requests();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -111,8 +127,9 @@ struct Window::Parts {
     Renderer renderer;
 };
 
-Window::Window(const std::string& title, Size world, Kind kind)
-    : parts_(std::make_unique<Parts>(title, world, kind)) {
+Window::Window(const std::string& title, Size world, Kind kind) {
+    const QuietTerminal quiet;
+    parts_ = std::make_unique<Parts>(title, world, kind);
     if (!parts_->device.isUsable()) throw Error("the OpenGL ES 2 driver cannot compile the game's shaders");
 }
 

@@ -14,6 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A file is written under its name, this mark and a random tail, and then renamed.
+constexpr std::string_view kUnfinishedMark = ".saving-";
+constexpr std::string_view kRandomTail = "XXXXXX";
+
+bool isUnfinishedSave(const fs::path& file) {
+    const std::string ending = file.extension();
+    return ending.starts_with(kUnfinishedMark) &&
+           ending.size() == kUnfinishedMark.size() + kRandomTail.size();
+}
+
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
@@ -42,7 +52,7 @@ std::error_code replace(const fs::path& target, std::string_view content) {
     fs::create_directories(target.parent_path(), error);
     if (error) return error;
 
-    std::string temporary = target.string() + ".saving-XXXXXX";
+    std::string temporary = target.string().append(kUnfinishedMark).append(kRandomTail);
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return lastError();
     error = writeAndSync(descriptor, content);
@@ -71,6 +81,15 @@ bool saveAtomically(const std::string& path, std::string_view content) {
 bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content) {
     return saveAtomically(path,
                           std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+void removeUnfinishedSaves() {
+    std::error_code error;
+    fs::recursive_directory_iterator entry(writableDirectory(), fs::directory_options::skip_permission_denied,
+                                           error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (isUnfinishedSave(entry->path())) unlink(entry->path().c_str());
+    }
 }
 
 bool setAside(const std::string& path) {

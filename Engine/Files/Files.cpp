@@ -32,7 +32,6 @@ struct Lookup {
     std::string package = asDirectory(executableDirectory() + "../share/" + kProgramFolder);
     std::vector<std::string> searchPaths;
     std::unordered_map<std::string, std::string> found;
-    std::function<void(const std::string&)> missingFileObserver;
 };
 
 /// Never destroyed: workers and static destructors may still use files while the process ends.
@@ -152,10 +151,6 @@ std::optional<std::string> require(const std::string& name) {
     if (auto path = fullPath(name); isFile(path)) return path;
 
     logError("File not found: %s", name.c_str());
-    std::unique_lock lock(lookup().mutex);
-    const auto observer = lookup().missingFileObserver;
-    lock.unlock();
-    if (observer) observer(name);
     return std::nullopt;
 }
 
@@ -165,11 +160,6 @@ std::optional<Bytes> read(const std::string& name) {
 
 std::optional<std::string> readText(const std::string& name) {
     return readWhole<std::string>(name);
-}
-
-void setMissingFileObserver(std::function<void(const std::string&)> observer) {
-    const std::scoped_lock lock(lookup().mutex);
-    lookup().missingFileObserver = std::move(observer);
 }
 
 std::string beside(const std::string& neighbour, const std::string& name) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,14 +56,15 @@ std::optional<std::string> require(const std::string& name);
 std::optional<Bytes> read(const std::string& name);
 std::optional<std::string> readText(const std::string& name);
 
-/// Told the name of every file that `require` or a read did not find, on the thread that asked.
-void setMissingFileObserver(std::function<void(const std::string& name)> observer);
-
 /// Replaces a file so that a crash at any moment leaves the old or the new content whole. A relative path
 /// lies in the writable directory; missing folders are made. Only the user can read the file. A failure is
 /// logged.
 bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content);
 bool saveAtomically(const std::string& path, std::string_view content);
+
+/// Deletes what saves that were cut short have left anywhere in the writable directory. For start-up, when
+/// no save is under way.
+void removeUnfinishedSaves();
 
 /// Renames a damaged file, given by its absolute path, so that a fresh one does not overwrite it.
 bool setAside(const std::string& path);

@@ -4,7 +4,6 @@
 
 #include "Engine/Nodes/SpriteFrame.h"
 #include "Engine/Render/Mesh.h"
-#include "Engine/Render/ShaderProgram.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine {
@@ -34,28 +33,23 @@ public:
     const SpriteFrame& getFrame() const { return frame_; }
     void setFrame(const SpriteFrame& frame);
 
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
     BlendFunc getBlendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
-    ShaderProgram* getShaderProgram() const { return program_; }
-    void setShaderProgram(ShaderProgram* program) { program_ = program; }
 
     /// The part of the texture that is shown, before flipping.
     virtual TextureArea textureArea() const;
     /// What `draw` hands to the renderer, in the node's own space.
     Quad quad() const;
-    Material material() const { return {frame_.texture, blend_, program_}; }
+    Material material() const { return {frame_.texture, blend_}; }
 
     void draw(Renderer& renderer) override;
 
 private:
     SpriteFrame frame_;
     BlendFunc blend_;
-    Ref<ShaderProgram> program_;
     bool flippedX_ = false;
     bool flippedY_ = false;
 };

@@ -14,8 +14,7 @@ SpriteBatch::SpriteBatch(Texture* texture, std::size_t capacity) : texture_(text
 }
 
 void SpriteBatch::draw(Renderer& renderer) {
-    if (texture_ && !atlas_.empty())
-        renderer.drawQuads(atlas_, drawTransform(), {texture_, blend_, program_});
+    if (texture_ && !atlas_.empty()) renderer.drawQuads(atlas_, drawTransform(), {texture_, blend_});
 }
 
 }  // namespace engine

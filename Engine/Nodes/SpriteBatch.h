@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Engine/Render/Mesh.h"
-#include "Engine/Render/ShaderProgram.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/Node.h"
 
@@ -28,11 +27,9 @@ public:
     std::vector<Quad>& atlas() { return atlas_; }
     const std::vector<Quad>& atlas() const { return atlas_; }
 
-    /// These two apply to the atlas; children have their own.
+    /// For the atlas; children have their own.
     BlendFunc getBlendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
-    ShaderProgram* getShaderProgram() const { return program_; }
-    void setShaderProgram(ShaderProgram* program) { program_ = program; }
 
     void draw(Renderer& renderer) override;
 
@@ -40,7 +37,6 @@ private:
     Ref<Texture> texture_;
     std::vector<Quad> atlas_;
     BlendFunc blend_;
-    Ref<ShaderProgram> program_;
 };
 
 }  // namespace engine

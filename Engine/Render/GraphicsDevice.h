@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class ShaderProgram;
-
 /// Pixels of the frame, counted from its lower left corner.
 struct PixelRect {
     int x = 0;
@@ -41,8 +39,7 @@ struct StencilState {
 
 /// Everything that two runs of triangles must share to go in one draw call.
 struct DrawState {
-    unsigned texture = 0;                    ///< 0 for plain colour
-    const ShaderProgram* program = nullptr;  ///< null for the standard programs
+    unsigned texture = 0;  ///< 0 for plain colour
     BlendFunc blend;
     PixelRect scissor;
     StencilState stencil;

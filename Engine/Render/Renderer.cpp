@@ -19,9 +19,9 @@ constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 class VertexConverter {
 public:
     VertexConverter(const Transform& toWorld, const Material& material) : toWorld_(toWorld) {
-        if (material.program && material.program->isColorTransform()) {
-            multiplier_ = material.program->uniforms()[0].value;
-            offset_ = material.program->uniforms()[1].value;
+        if (material.program) {
+            multiplier_ = material.program->multiplier();
+            offset_ = material.program->offset();
         }
     }
 
@@ -55,10 +55,6 @@ bool isClear(const DeviceVertex& v) {
 
 bool ignoresClearFragments(BlendFunc blend) {
     return blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSourceAlpha;
-}
-
-const ShaderProgram* customProgram(const Material& material) {
-    return material.program && !material.program->isColorTransform() ? material.program : nullptr;
 }
 
 Rect boundsOf(std::span<const DeviceVertex> vertices) {
@@ -95,8 +91,6 @@ void Renderer::beginFrame(const PixelRect& viewport, Size world) {
     scissors_.assign(1, Rect({}, world));
     masks_.clear();
     stencil_ = {};
-    programOrigin_ = nullptr;
-    program_ = nullptr;
     stencilledAreas_.assign(stencilBits(), Rect());
     Texture::deleteAbandoned(device_);
     device_.beginFrame(viewport, world.width, world.height);
@@ -109,14 +103,13 @@ void Renderer::drawQuad(const Quad& quad, const Transform& toWorld, const Materi
 void Renderer::drawQuads(std::span<const Quad> quads, const Transform& toWorld, const Material& material) {
     if (!isWorthDrawing(material)) return;
     const VertexConverter convert(toWorld, material);
-    const bool isStandard = customProgram(material) == nullptr;
-    const bool skipsClear = isStandard && stencil_.writeBits == 0 && ignoresClearFragments(material.blend);
+    const bool skipsClear = stencil_.writeBits == 0 && ignoresClearFragments(material.blend);
 
     for (const Quad& quad : quads) {
         const std::array corners{convert(quad.bottomLeft), convert(quad.bottomRight), convert(quad.topLeft),
                                  convert(quad.topRight)};
         if (skipsClear && std::all_of(corners.begin(), corners.end(), isClear)) continue;
-        if (isStandard && !hasArea(boundsOf(corners).intersection(scissors_.back()))) continue;
+        if (!hasArea(boundsOf(corners).intersection(scissors_.back()))) continue;
 
         select(material, corners.size());
         for (const std::uint16_t index : kQuadIndices)
@@ -196,14 +189,7 @@ bool Renderer::isWorthDrawing(const Material& material) const {
 }
 
 void Renderer::select(const Material& material, std::size_t vertexCount) {
-    const ShaderProgram* program = customProgram(material);
-    if (program != programOrigin_ || (program && program->uniforms() != program_->uniforms())) {
-        flush();
-        programOrigin_ = program;
-        program_ = Ref<ShaderProgram>::adopt(program ? new ShaderProgram(*program) : nullptr);
-    }
-
-    const DrawState state{material.texture ? material.texture->prepare(device_) : 0, program_, material.blend,
+    const DrawState state{material.texture ? material.texture->prepare(device_) : 0, material.blend,
                           scissorPixels_, stencil_};
     if (state != state_ || vertices_.size() + vertexCount > kMaxVerticesPerCall) {
         flush();

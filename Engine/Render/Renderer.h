@@ -75,8 +75,6 @@ private:
 
     // The draw call that is being collected.
     DrawState state_;
-    Ref<ShaderProgram> program_;  // a copy, since the original's uniforms may change meanwhile
-    const ShaderProgram* programOrigin_ = nullptr;
     std::vector<DeviceVertex> vertices_;
     std::vector<std::uint16_t> indices_;
 };

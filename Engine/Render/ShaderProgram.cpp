@@ -1,30 +1,21 @@
 #include "Engine/Render/ShaderProgram.h"
 
-namespace engine {
+#include "Engine/Base/Log.h"
 
-ShaderProgram* ShaderProgram::create(std::string vertexSource, std::string fragmentSource) {
-    auto* program = make<ShaderProgram>();
-    program->vertexSource_ = std::move(vertexSource);
-    program->fragmentSource_ = std::move(fragmentSource);
-    return program;
-}
+namespace engine {
 
 ShaderProgram* ShaderProgram::createColorTransform(std::string multiplierUniform, std::string offsetUniform) {
     auto* program = make<ShaderProgram>();
-    program->colorTransform_ = true;
-    program->uniforms_ = {{std::move(multiplierUniform), {1, 1, 1, 1}},
-                          {std::move(offsetUniform), {0, 0, 0, 0}}};
+    program->multiplierUniform_ = std::move(multiplierUniform);
+    program->offsetUniform_ = std::move(offsetUniform);
     return program;
 }
 
 void ShaderProgram::setUniform(std::string_view name, ColorFloat value) {
-    for (Uniform& uniform : uniforms_) {
-        if (uniform.name == name) {
-            uniform.value = value;
-            return;
-        }
-    }
-    uniforms_.push_back({std::string(name), value});
+    if (name == multiplierUniform_)
+        multiplier_ = value;
+    else if (ENGINE_ASSERT(name == offsetUniform_, "the program has no such uniform"))
+        offset_ = value;
 }
 
 ShaderCache& ShaderCache::shared() {

@@ -3,49 +3,29 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Object.h"
 
 namespace engine {
 
-/// A way of colouring fragments other than the standard `vertex colour * texel`, with its vec4 uniforms.
+/// Colours fragments as `multiplier * vertex colour * texel + offset * texel alpha`, from two named uniforms.
 ///
-/// Each draw uses the values that the uniforms have when it is handed to the renderer.
+/// The renderer writes the values that they have at each draw into the vertices, so draws with different
+/// values, and draws without a program, all share one draw call.
 class ShaderProgram : public Object {
 public:
-    struct Uniform {
-        std::string name;
-        ColorFloat value;
-
-        bool operator==(const Uniform&) const = default;
-    };
-
-    /// From GLSL ES, compiled when first drawn. It is given the attributes "a_position", "a_color" and
-    /// "a_texCoord", the matrix "u_projection" and the texture on unit 0. Changing a uniform costs a draw
-    /// call.
-    static ShaderProgram* create(std::string vertexSource, std::string fragmentSource);
-
-    /// Computes `multiplier * vertex colour * texel + offset * texel alpha` from the two named uniforms.
-    ///
-    /// The renderer writes their values into the vertices, so draws with different values, and draws with the
-    /// standard program, all share one draw call.
     static ShaderProgram* createColorTransform(std::string multiplierUniform, std::string offsetUniform);
 
     void setUniform(std::string_view name, ColorFloat value);
-    const std::vector<Uniform>& uniforms() const { return uniforms_; }
-
-    /// The first uniform of such a program is its multiplier and the second its offset.
-    bool isColorTransform() const { return colorTransform_; }
-    const std::string& vertexSource() const { return vertexSource_; }
-    const std::string& fragmentSource() const { return fragmentSource_; }
+    ColorFloat multiplier() const { return multiplier_; }
+    ColorFloat offset() const { return offset_; }
 
 private:
-    std::string vertexSource_;
-    std::string fragmentSource_;
-    std::vector<Uniform> uniforms_;
-    bool colorTransform_ = false;
+    std::string multiplierUniform_;
+    std::string offsetUniform_;
+    ColorFloat multiplier_{1, 1, 1, 1};
+    ColorFloat offset_{0, 0, 0, 0};
 };
 
 /// Shader programs by key, each held with one reference.

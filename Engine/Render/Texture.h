@@ -24,7 +24,6 @@ public:
     Rect bounds() const { return {{}, size()}; }
 
     /// Linear filtering, the default, or else the nearest texel.
-    bool isSmooth() const { return smooth_; }
     void setSmooth(bool smooth);
 
 private:

@@ -44,7 +44,6 @@ public:
     void setInputMode(InputMode mode);
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
 
-    bool isEditing() const { return editing_; }
     void beginEditing();
     void endEditing();
     /// What is on the screen: the part of the text that fits, its dots, or the placeholder.

@@ -39,8 +39,6 @@ public:
     void animateContentOffset(Point offset, float seconds);
     /// The offset that shows the container's right and top edges; positive when it is smaller than the view.
     Point minContentOffset() const;
-    /// The offset that shows its left and bottom edges.
-    Point maxContentOffset() const { return {}; }
 
     /// Whether a finger is down on the view, and whether it has gone far enough to scroll.
     bool isDragging() const { return finger_.has_value(); }

@@ -52,8 +52,6 @@ public:
 
     TableView(TableViewDataSource* dataSource, Size viewSize, ScrollDirection direction);
 
-    TableViewDataSource* getDataSource() const { return dataSource_; }
-    void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
     TableViewDelegate* getDelegate() const { return delegate_; }
     void setDelegate(TableViewDelegate* delegate) { delegate_ = delegate; }
 

@@ -36,6 +36,8 @@ TEST(StartUp, BadConditionsEndInOneClearLine) {
     } cases[] = {
         {"", "", "no display"},
         {"DISPLAY=:64999", "", "cannot open the display"},
+        {"WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=", "", "cannot open the display"},
+        {"xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere", "", "OpenGL ES 2"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 2"},
         {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves"},
         {"_JAVA_OPTIONS=-XX:+NoSuchOption", "", "cannot start Java"},

@@ -48,15 +48,14 @@ TEST_F(Files, MissingFilesAreReportedAndEmptyOnesAreNot) {
     package.write("folder/empty", "");
     std::filesystem::current_path(package.path("folder"));
     std::vector<std::string> missing;
-    files::setMissingFileObserver([&](const std::string& name) { missing.push_back(name); });
+    const LogSink sink([&](LogLevel, const std::string& line) { missing.push_back(line); });
 
     EXPECT_EQ(files::read("folder/empty"), files::Bytes());
     EXPECT_FALSE(files::read("folder"));
     EXPECT_FALSE(files::read("empty")) << "the working directory is no search path";
     EXPECT_FALSE(files::exists("optional.png"));
 
-    EXPECT_EQ(missing, (std::vector<std::string>{"folder", "empty"}));
-    files::setMissingFileObserver({});
+    EXPECT_EQ(missing, (std::vector<std::string>{"File not found: folder", "File not found: empty"}));
     std::filesystem::current_path("/");
 }
 
@@ -100,6 +99,19 @@ TEST_F(Files, ASaveIsWholeAtEveryMomentAndAfterAKill) {
     EXPECT_TRUE(isWhole());
     seen = writable.read("save");
     EXPECT_TRUE(isWhole());
+}
+
+TEST_F(Files, WhatAKilledSaveLeftIsRemovedAndNothingElse) {
+    const auto leftOvers = {writable.write("settings.json.saving-a1B2c3", ""),
+                            writable.write("pictures/7.png.saving-000000", "")};
+    const auto others = {writable.write("settings.json", ""), writable.write("notes.saving-up", "")};
+
+    files::removeUnfinishedSaves();
+
+    for (const auto& path : leftOvers)
+        EXPECT_FALSE(files::exists(path)) << path;
+    for (const auto& path : others)
+        EXPECT_TRUE(files::exists(path)) << path;
 }
 
 TEST_F(Files, TheLogIsOnDiskAtOnceAndKeepsOneOlderFile) {

@@ -8,6 +8,7 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Nodes/SpriteBatch.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/ShaderProgram.h"
 #include "Engine/Render/TextureCache.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -154,27 +155,6 @@ TEST_F(Rendering, ColorTransformsShareADrawCallWithPlainQuads) {
     EXPECT_TRUE(looksLike(frame.at(5, 5), {50, 126, 49}));
     EXPECT_TRUE(looksLike(frame.at(15, 5), {100, 100, 100}));
     EXPECT_TRUE(looksLike(frame.at(25, 5), {0, 26, 0}));
-}
-
-TEST_F(Rendering, CustomProgramsDrawWithTheUniformsOfTheMoment) {
-    const std::string vertex =
-        "uniform mat4 u_projection; attribute vec4 a_position;"
-        "void main() { gl_Position = u_projection * a_position; }";
-    const Ref<ShaderProgram> flat = ShaderProgram::create(
-        vertex, "precision mediump float; uniform vec4 u_paint; void main() { gl_FragColor = u_paint; }");
-    const Ref<ShaderProgram> broken = ShaderProgram::create(vertex, "nonsense");
-    show(make<Painter>([=](Renderer& renderer) {
-        flat->setUniform("u_paint", {1, 0, 0, 1});
-        renderer.drawQuad(Quad::of({0, 0, 10, 10}, {}), {}, {.program = flat});
-        flat->setUniform("u_paint", {0, 1, 0, 1});
-        renderer.drawQuad(Quad::of({10, 0, 10, 10}, {}), {}, {.program = flat});
-        renderer.drawQuad(Quad::of({20, 0, 10, 10}, {}), {}, {.program = broken});
-    }));
-    expectError("shader");
-    const auto frame = picture();
-    EXPECT_EQ(frame.at(5, 5), kRed);
-    EXPECT_EQ(frame.at(15, 5), kGreen);
-    EXPECT_EQ(frame.at(25, 5), kBlack);
 }
 
 TEST_F(Rendering, ScissorRectanglesNestAndFollowTheViewport) {

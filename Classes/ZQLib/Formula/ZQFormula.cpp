@@ -21,10 +21,6 @@ int priorityOf(char op) {
     return kNoOperator;
 }
 
-bool isOperator(char character) {
-    return priorityOf(character) != kNoOperator;
-}
-
 bool isNameCharacter(unsigned char character) {
     return std::isalnum(character) != 0;
 }
@@ -41,18 +37,16 @@ float compute(char op, float left, float right) {
     }
 }
 
-/// The first comma that is not inside a nested choice or default.
-std::size_t findSeparator(const std::string& choices) {
-    std::size_t position = choices.find_first_of(",[");
-    while (position != std::string::npos && choices[position] == '[')
-        position = choices.find_first_of(",[", findClosingBracket(choices, position, '[', ']'));
-    return position;
-}
-
 }  // namespace
 
 ZQFormula::ZQFormula(ZQFormulaToken* token, Variables* variables)
     : token_(token), variables_(variables ? *variables : ownVariables_) {}
+
+void ZQFormula::setFormula(const ZQString& text) {
+    text_ = text.str();
+    operators_.clear();
+    operands_.clear();
+}
 
 float ZQFormula::calculate(const ZQString& text) {
     setFormula(text);
@@ -74,9 +68,9 @@ float ZQFormula::evaluate() {
 
     while (cursor_ < text_.size() && !failed()) {
         if (isOperator(text_[cursor_]))
-            takeOperator(text_[cursor_++]);
+            takeOperator();
         else if (ZQString token = getToken(); !token.trim().empty())
-            operands_.push_back(std::move(token));
+            pushToCalStack(std::move(token));
     }
     popOpStackToCalStackToLeft();
     return getValueByToken(popFromCalStack());
@@ -93,6 +87,10 @@ float ZQFormula::evaluatePart(const ZQString& text) {
 
 void ZQFormula::fail(const char* fault) {
     if (!failed()) fault_ = fault;
+}
+
+bool ZQFormula::isOperator(char character) {
+    return priorityOf(character) != kNoOperator;
 }
 
 ZQString ZQFormula::getToken() {
@@ -123,39 +121,14 @@ ZQString ZQFormula::getForceStrToken() {
     return text_.substr(start, close - start);
 }
 
-void ZQFormula::takeOperator(char op) {
-    if (op == ')') {
-        popOpStackToCalStackToBrackets();
-        return;
-    }
-    while (op != '(' && !operators_.empty() && priorityOf(operators_.back()) >= priorityOf(op))
-        applyNewestOperator();
-    operators_.push_back(op);
-}
-
-void ZQFormula::popOpStackToCalStackToLeft() {
-    while (!operators_.empty())
-        applyNewestOperator();
-}
-
-void ZQFormula::popOpStackToCalStackToBrackets() {
-    while (!operators_.empty() && operators_.back() != '(')
-        applyNewestOperator();
-    if (operators_.empty())
-        fail("a ) without its (");
-    else
-        operators_.pop_back();
-}
-
-void ZQFormula::applyNewestOperator() {
+char ZQFormula::popFromOpStack() {
     const char op = operators_.back();
     operators_.pop_back();
-    if (op == '(') fail("a ( without its )");
+    return op;
+}
 
-    const ZQString right = popFromCalStack();
-    const float left = getValueByToken(popFromCalStack());
-    if (!failed())
-        operands_.emplace_back(op == '?' ? choose(left, right) : compute(op, left, getValueByToken(right)));
+bool ZQFormula::bTopPriorityBigEqual(char op) const {
+    return !isOpStackEmpty() && priorityOf(operators_.back()) >= priorityOf(op);
 }
 
 ZQString ZQFormula::popFromCalStack() {
@@ -168,30 +141,91 @@ ZQString ZQFormula::popFromCalStack() {
     return operand;
 }
 
-float ZQFormula::choose(float condition, const std::string& choices) {
-    const std::size_t comma = findSeparator(choices);
-    if (comma == std::string::npos) return 0;
+void ZQFormula::takeOperator() {
+    const char op = getOperator();
+    ++cursor_;
+    if (op == ')') {
+        popOpStackToCalStackToBrackets();
+        return;
+    }
+    while (op != '(' && bTopPriorityBigEqual(op))
+        calFromCalStack(popFromOpStack());
+    pushToOpStack(op);
+}
+
+void ZQFormula::popOpStackToCalStackToLeft() {
+    while (!isOpStackEmpty())
+        calFromCalStack(popFromOpStack());
+}
+
+void ZQFormula::popOpStackToCalStackToBrackets() {
+    while (!isOpStackEmpty()) {
+        const char op = popFromOpStack();
+        if (op == '(') return;
+        calFromCalStack(op);
+    }
+    fail("a ) without its (");
+}
+
+void ZQFormula::calFromCalStack(char op) {
+    if (op == '(') fail("a ( without its )");
+
+    const ZQString right = popFromCalStack();
+    const float left = getValueByToken(popFromCalStack());
+    if (!failed())
+        pushToCalStack(ZQString(op == '?' ? choose(left, right) : compute(op, left, getValueByToken(right))));
+}
+
+float ZQFormula::choose(float condition, const ZQString& choices) {
     // Both are evaluated, since either may give a variable its value.
-    const float first = evaluatePart(choices.substr(0, comma));
-    const ZQString secondText = ZQString(choices.substr(comma + 1)).trim();
-    const float second = secondText.empty() ? first : evaluatePart(secondText);
-    return condition == 0 ? second : first;
+    const std::vector<float> values = getValuesForSplitTwoStr(choices, ",");
+    if (values.empty()) return 0;
+    return condition == 0 ? values.back() : values.front();
+}
+
+std::vector<ZQString> ZQFormula::splitTwoStr(const std::string& text, const char* separator) {
+    const std::string stops = std::string(separator) + '[';
+    std::size_t position = text.find_first_of(stops);
+    while (position != std::string::npos && text[position] == '[')
+        position = text.find_first_of(stops, findClosingBracket(text, position, '[', ']'));
+    if (position == std::string::npos) return {};
+
+    std::vector parts{ZQString(text.substr(0, position)).trim(), ZQString(text.substr(position + 1)).trim()};
+    if (parts.back().empty()) parts.pop_back();
+    return parts;
+}
+
+std::vector<float> ZQFormula::getValuesForSplitTwoStr(const ZQString& text, const char* separator) {
+    std::vector<float> values;
+    for (const ZQString& part : splitTwoStr(text, separator))
+        values.push_back(evaluatePart(part));
+    return values;
+}
+
+bool ZQFormula::isVariable(const std::string& token) {
+    return token.starts_with(kVariableMark);
+}
+
+ZQString ZQFormula::getVariableName(const std::string& token) {
+    return std::string(token.begin(), std::find_if_not(token.begin() + 1, token.end(), isNameCharacter));
+}
+
+ZQString ZQFormula::getVariableInitToken(const std::string& token) {
+    const std::size_t open = token.find('[');
+    if (open == std::string::npos) return {};
+    return ZQString(token.substr(open + 1, token.size() - open - 2)).trim();
 }
 
 float ZQFormula::getValueByToken(const ZQString& token) {
     if (failed()) return 0;
-    return token.str().starts_with(kVariableMark) ? getValueFromVariableMap(token)
-                                                  : token_->getValue(token.c_str());
+    return isVariable(token) ? getValueFromVariableMap(token) : token_->getValue(token.c_str());
 }
 
-float ZQFormula::getValueFromVariableMap(const std::string& token) {
-    const ZQString name =
-        std::string(token.begin(), std::find_if_not(token.begin() + 1, token.end(), isNameCharacter));
+float ZQFormula::getValueFromVariableMap(const ZQString& token) {
+    const ZQString name = getVariableName(token);
     if (const auto known = variables_.find(name); known != variables_.end()) return known->second;
 
-    const std::size_t open = token.find('[');
-    const ZQString initial =
-        open == std::string::npos ? "" : ZQString(token.substr(open + 1, token.size() - open - 2)).trim();
+    const ZQString initial = getVariableInitToken(token);
     const float value = evaluatePart(initial.empty() ? "0" : initial);
     if (!failed()) variables_.emplace(name, value);
     return value;

@@ -31,7 +31,9 @@ public:
     ZQFormula(const ZQFormula&) = delete;
     ZQFormula& operator=(const ZQFormula&) = delete;
 
-    void setFormula(const ZQString& text) { text_ = text.str(); }
+    /// Forgets the formula.
+    void init() { setFormula({}); }
+    void setFormula(const ZQString& text);
     float calculate();
     float calculate(const ZQString& text);
     /// Whether the last formula was malformed.
@@ -42,18 +44,34 @@ private:
     float evaluatePart(const ZQString& text);
     void fail(const char* fault);
 
+    static bool isOperator(char character);
+    char getOperator() const { return text_[cursor_]; }
     ZQString getToken();
     ZQString getVariableToken();
     ZQString getForceStrToken();
 
-    void takeOperator(char op);
+    void pushToOpStack(char op) { operators_.push_back(op); }
+    char popFromOpStack();
+    bool isOpStackEmpty() const { return operators_.empty(); }
+    bool bTopPriorityBigEqual(char op) const;
+    void pushToCalStack(ZQString operand) { operands_.push_back(std::move(operand)); }
+    ZQString popFromCalStack();
+
+    void takeOperator();
     void popOpStackToCalStackToLeft();
     void popOpStackToCalStackToBrackets();
-    void applyNewestOperator();
-    ZQString popFromCalStack();
-    float choose(float condition, const std::string& choices);
+    void calFromCalStack(char op);
+    float choose(float condition, const ZQString& choices);
+    /// The trimmed parts before and after the first separator outside brackets. None without a separator,
+    /// and one when nothing follows it.
+    static std::vector<ZQString> splitTwoStr(const std::string& text, const char* separator);
+    std::vector<float> getValuesForSplitTwoStr(const ZQString& text, const char* separator);
+
+    static bool isVariable(const std::string& token);
+    static ZQString getVariableName(const std::string& token);
+    static ZQString getVariableInitToken(const std::string& token);
     float getValueByToken(const ZQString& token);
-    float getValueFromVariableMap(const std::string& token);
+    float getValueFromVariableMap(const ZQString& token);
 
     ZQPtr<ZQFormulaToken> token_;
     std::string text_;

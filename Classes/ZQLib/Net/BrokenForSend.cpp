@@ -19,6 +19,11 @@ int BrokenUIDCreate::getUID() {
 BKSendUnit::BKSendUnit(ZQSocketChannel* channel, ZQDynamicByteBufferWriter* writer, int id)
     : id_(id), writer_(writer), channel_(channel) {}
 
+void BKSendUnit::init() {
+    pieceCount_ = 0;
+    finished_ = false;
+}
+
 BrokenPacket* BKSendUnit::createBrokenPacket() {
     const bool single = writer_->size() + BrokenPacket::kHeaderSize <= networkOption::SendPacketSize;
     return BrokenPacket::create(writer_->size(), single ? 0 : id_, ++pieceCount_);

@@ -22,6 +22,9 @@ class BKSendUnit : public engine::Object {
 public:
     BKSendUnit(ZQSocketChannel* channel, ZQDynamicByteBufferWriter* writer, int id);
 
+    /// Counts the pieces from the first again.
+    void init();
+
     /// Cuts the next piece.
     PacketClass::PacketUnit* getPacketUnit();
     /// True once the last piece has been cut.

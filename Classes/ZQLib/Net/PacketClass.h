@@ -39,6 +39,10 @@ private:
 /// A packet with a body, and with the fields that say who sent it.
 class DataHeader : public Header {
 public:
+    DataHeader() = default;
+    /// A default header too: it takes nothing from the other.
+    explicit DataHeader(const DataHeader* /*other*/) : DataHeader() {}
+
     void writeHeaderToByteBuffer(ZQByteBuffer* buffer) override;
     void writeHeaderToDynamicByteBuffer(ZQDynamicByteBufferWriter* writer) override;
     void readHeaderByByteBuffer(ZQByteBuffer* buffer) override;

@@ -22,7 +22,16 @@ void BrokenDelegate::sendPacketWhenBrokenOK(PacketClass::PacketUnit* piece) {
     channel_.pushPacketDataToSendQ(piece->bytes);
 }
 
-ZQSocketChannel::ZQSocketChannel() : readBuffer_(kReadBufferSize) {}
+ZQSocketChannel::ZQSocketChannel() : readBuffer_(kReadBufferSize) {
+    init();
+}
+
+void ZQSocketChannel::init() {
+    const std::scoped_lock guard(lock_);
+    dropConnection();
+    host_ = "";
+    port_ = 0;
+}
 
 void ZQSocketChannel::connectTo(const ZQString& host, int port) {
     if (ifconnect()) {
@@ -45,21 +54,26 @@ void ZQSocketChannel::connectTo(const ZQString& host, int port) {
 
 void ZQSocketChannel::disconnectFromServer(bool notify) {
     const std::scoped_lock guard(lock_);
-    const bool wasConnected = std::exchange(connected_, false);
+    const bool wasConnected = connected_;
     if (socket_.isOpen()) engine::logInfo("disconnect from server !!!");
     if (!wasConnected)
         engine::logWarning("target ip = %s port = %d can not connect !!!", host_.c_str(), port_);
 
     // All is settled before the delegate hears, because it may well connect again.
+    dropConnection();
+    if (notify)
+        tell(wasConnected ? &ZQSocketDelegate::actionWhenDisconnect
+                          : &ZQSocketDelegate::actoinWhenConnectTimeout);
+}
+
+void ZQSocketChannel::dropConnection() {
+    connected_ = false;
     socket_.close();
     endListen();
     readBuffer_.clear();
     receiver_.clear();
     sender_.clear();
     toSend_.clear();
-    if (notify)
-        tell(wasConnected ? &ZQSocketDelegate::actionWhenDisconnect
-                          : &ZQSocketDelegate::actoinWhenConnectTimeout);
 }
 
 bool ZQSocketChannel::ifconnect() const {

@@ -35,6 +35,9 @@ public:
 
     ZQSocketChannel();
 
+    /// Makes the channel as new, but for its delegate, who is not told, and the packets already received.
+    void init();
+
     void connectTo(const ZQString& host, int port);
     /// Closes the connection, or gives a pending connect up. `notify` tells the delegate which it was.
     void disconnectFromServer(bool notify);
@@ -74,6 +77,7 @@ private:
     /// Writes what the socket takes of the buffer's unread bytes. True when the write failed.
     bool sendForOnceSocket(ZQByteBuffer* buffer);
     void loseConnection();
+    void dropConnection();
     void tell(void (ZQSocketDelegate::*event)());
 
     std::deque<ZQPtr<ZQByteBuffer>> received_;

@@ -14,8 +14,10 @@ public:
     virtual bool setToByteBuffer(ZQByteBuffer* buffer) = 0;
 };
 
+enum class NumberTypeEnum { Byte, Short, Int, Long, Float, Double, Boolean };
+
 /// A number or a boolean, which is never split between buffers.
-template <class T>
+template <class T, NumberTypeEnum Kind>
 class NumberType : public ByteBase {
 public:
     explicit NumberType(T value) : value_(value) {}
@@ -24,7 +26,10 @@ public:
 
     bool setToByteBuffer(ZQByteBuffer* buffer) override {
         if (buffer->remaining() < size()) return false;
-        buffer->putBytes(toBytes(value_));
+        if constexpr (Kind == NumberTypeEnum::Boolean)
+            buffer->put(static_cast<unsigned char>(value_ ? 1 : 0));
+        else
+            buffer->putBytes(toBytes(value_));
         return true;
     }
 

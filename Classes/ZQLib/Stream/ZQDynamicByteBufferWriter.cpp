@@ -3,33 +3,35 @@
 namespace zqLib {
 namespace {
 
-template <class T>
+using enum NumberTypeEnum;
+
+template <NumberTypeEnum Kind, class T>
 ByteBase* number(T value) {
-    return NEW<NumberType<T>>(value);
+    return NEW<NumberType<T, Kind>>(value);
 }
 
 }  // namespace
 
 void ZQDynamicByteBufferWriter::put(unsigned char value) {
-    append(number(value));
+    append(number<Byte>(value));
 }
 void ZQDynamicByteBufferWriter::putBoolean(bool value) {
-    put(value ? 1 : 0);
+    append(number<Boolean>(value));
 }
 void ZQDynamicByteBufferWriter::putShort(short value) {
-    append(number(value));
+    append(number<Short>(value));
 }
 void ZQDynamicByteBufferWriter::putInt(int value) {
-    append(number(value));
+    append(number<Int>(value));
 }
 void ZQDynamicByteBufferWriter::putLong(long long value) {
-    append(number(value));
+    append(number<Long>(value));
 }
 void ZQDynamicByteBufferWriter::putFloat(float value) {
-    append(number(value));
+    append(number<Float>(value));
 }
 void ZQDynamicByteBufferWriter::putDouble(double value) {
-    append(number(value));
+    append(number<Double>(value));
 }
 void ZQDynamicByteBufferWriter::putString(const ZQString* text) {
     append(StringType::create(text));
@@ -43,16 +45,16 @@ void ZQDynamicByteBufferWriter::putBytes(int count, std::unique_ptr<unsigned cha
 }
 
 void ZQDynamicByteBufferWriter::putShort(int index, short value) {
-    insert(index, number(value));
+    insert(index, number<Short>(value));
 }
 void ZQDynamicByteBufferWriter::putInt(int index, int value) {
-    insert(index, number(value));
+    insert(index, number<Int>(value));
 }
 void ZQDynamicByteBufferWriter::setShort(int index, short value) {
-    replace(index, number(value));
+    replace(index, number<Short>(value));
 }
 void ZQDynamicByteBufferWriter::setInt(int index, int value) {
-    replace(index, number(value));
+    replace(index, number<Int>(value));
 }
 
 ZQByteBuffer* ZQDynamicByteBufferWriter::getByteBuffer() {
