@@ -13,6 +13,9 @@ class FlashItem;
 /// Closing only hides it, so it can be shown again.
 class TransationLoadindLayer : public engine::ColorLayer {
 public:
+    /// Above everything that a scene builds under it.
+    static constexpr int kZOrder = 100;
+
     /// Autoreleased; without a node it is added to none.
     static TransationLoadindLayer* createAddToNode(engine::Node* node, int zOrder);
 

@@ -138,6 +138,9 @@ TEST_F(PointLobby, ComesBackFromTheCapsuleDrawAndFromTheGarage) {
     play(3);
     tap("ok");
     play(2);
+    tap(support::middleOf(*find<PointRaceScene>()->getTopBar()->findSymbol("buy2")));
+    ASSERT_TRUE(find<PopupShop2>()) << "the top bar works over the draw";
+    tap("close");
     tap("btn_shop");
     play();
     EXPECT_LT(player().cookie, support::samplePlayer().cookie);

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "DataBase/DataBase.h"
-#include "DataBase/Language/LanguageTextReader.h"
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/GotoScene.h"
-#include "FrontEnd/Lobby/EventRankRow.h"
+#include "FrontEnd/Lobby/EventRankItem.h"
 #include "FrontEnd/Lobby/RaceCard.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Screens/Common/DocumentParts.h"
+#include "Screens/Common/Unlocking.h"
+#include "Screens/Events/EventName.h"
 #include "Screens/Events/PopupPVPInfo.h"
 #include "Screens/Props/PropsScene.h"
 #include "Screens/TopBar/PanelKeyData.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr float kCarLoadInterval = 0.4F;
 constexpr int kRacers = 2;
-constexpr int kFirstRaceNameText = 76;
-constexpr int kNamedRaces = 3;
 constexpr int kMostTicketsShown = 5;
 
 constexpr int kRankingStep = 34;
@@ -33,17 +32,6 @@ constexpr int kStartStep = 35;
 constexpr int kPagerStep = 37;
 constexpr int kTicketsStep = 38;
 constexpr int kLeaveStep = 39;
-
-/// The size of the list when the id is not in it.
-int placeOf(int id, const std::vector<int>& ids) {
-    return static_cast<int>(std::ranges::find(ids, id) - ids.begin());
-}
-
-/// Like its ticket, an event's name follows from its place among the featured races.
-std::string nameOfEvent(int raceID) {
-    const int place = placeOf(raceID, FeaturedRaces::listed());
-    return place < kNamedRaces ? LanguageTextReader::share()->getUI(kFirstRaceNameText + place) : "";
-}
 
 }  // namespace
 
@@ -106,7 +94,7 @@ void ActRaceScene::turnToHandedOverRace() {
         const int ticket = DataBase::share()->getNeedPVPTicket(id);
         if (ticket != DataBase::kNoTicket && ticket == GotoScene::DefualtPVPType) wanted = id;
     }
-    const int page = placeOf(wanted, raceIDs());
+    const auto page = static_cast<int>(std::ranges::find(raceIDs(), wanted) - raceIDs().begin());
     if (!pager_ || page == 0 || page == std::ssize(raceIDs())) return;
     pager_->scrollToPage(page);
     updateRankView();
@@ -137,7 +125,7 @@ std::vector<RaceRankData> ActRaceScene::rankingOf(int raceID) const {
 }
 
 RankRow* ActRaceScene::createRankRow() {
-    return engine::make<EventRankRow>(this, rowLoader_);
+    return engine::make<RankItem>(this, rowLoader_);
 }
 
 void ActRaceScene::onPageShown() {
@@ -188,10 +176,10 @@ void ActRaceScene::startShownRace() {
 bool ActRaceScene::reportLack(int item) {
     switch (item) {
         case GameDefine::ItemAreaTicket:
-            lock(PopupConfirm::createAreaTicketNotEnough(this, unlockOnClose(), unlockOnClose()));
+            lock(PopupConfirm::createAreaTicketNotEnough(this, unlocking(this), unlocking(this)));
             return true;
         case GameDefine::ItemNationTicket:
-            lock(PopupConfirm::createNationTicketNotEnough(this, unlockOnClose(), unlockOnClose()));
+            lock(PopupConfirm::createNationTicketNotEnough(this, unlocking(this), unlocking(this)));
             return true;
         case GameDefine::ItemKey: keyPurchase_.offerShop(); return true;
         default: return false;

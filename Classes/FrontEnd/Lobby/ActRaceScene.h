@@ -19,6 +19,8 @@ class Scene;
 /// also when the player races again from the result.
 class ActRaceScene : public RaceLobby, public TutorialLayerDelegate {
 public:
+    class RankItem;
+
     /// A lobby that waits for its replies on screen, under its cover.
     static engine::Scene* scene();
 

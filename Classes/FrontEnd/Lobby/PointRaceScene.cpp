@@ -33,7 +33,21 @@ constexpr int kGarageStep = 17;
 constexpr int kStartStep = 25;
 constexpr engine::Point kGarageHandOffset{40, 0};
 
+PlayerRaceData recordOrBlank(const PlayerRaceData* record, int stageID) {
+    if (record && record->raceUID == stageID) return *record;
+    PlayerRaceData blank;
+    blank.playerUID = DataBase::share()->getMyID();
+    blank.raceUID = stageID;
+    return blank;
+}
+
 }  // namespace
+
+/// A row of a stage's ranking, which offers no key.
+class PointRaceScene::RankItem : public RankRow {
+public:
+    RankItem() : RankRow("photo") {}
+};
 
 engine::Scene* PointRaceScene::scene() {
     return GameUISetting::sceneOf(engine::make<PointRaceScene>(false));
@@ -54,26 +68,25 @@ PointRaceScene::PointRaceScene(bool isLayer)
     if (isLayer) document_->setPosition(0, 0);
 
     listenToServices();
-    if (isMissingOrStale(store->getPointPlayerRaceDatas(stageID_))) {
+    const auto* cache = store->getPointPlayerRaceDatas(stageID_);
+    if (isMissingOrStale(cache)) {
         PlayerRaceServerClass::singleton()->send_GetPlayerRaceData(PlaySetting::PointRace, stageID_);
     } else {
-        requestRanking();
+        const PlayerRaceData* cached = cache->datas.empty() ? nullptr : &*cache->datas.front();
+        setPlayerRaceDataAndNextLoad(recordOrBlank(cached, stageID_));
     }
 }
 
 void PointRaceScene::rec_GetPlayerRaceData(int raceID, const PlayerRaceData* record) {
     // The map may have asked about other stages just before it was left.
     if (raceID != stageID_) return;
-    PlayerRaceData blank;
-    blank.playerUID = DataBase::share()->getMyID();
-    blank.raceUID = stageID_;
-    DataBase::share()->updatePointPlayerRaceDatas(stageID_,
-                                                  {record && record->raceUID == stageID_ ? *record : blank});
-    requestRanking();
+    const PlayerRaceData race = recordOrBlank(record, stageID_);
+    DataBase::share()->updatePointPlayerRaceDatas(stageID_, {race});
+    setPlayerRaceDataAndNextLoad(race);
 }
 
-void PointRaceScene::requestRanking() const {
-    PlayerRaceServerClass::singleton()->send_GetRaceRankWithMyID(PlaySetting::PointRace, stageID_,
+void PointRaceScene::setPlayerRaceDataAndNextLoad(const PlayerRaceData& race) const {
+    PlayerRaceServerClass::singleton()->send_GetRaceRankWithMyID(PlaySetting::PointRace, race.raceUID,
                                                                  DataBase::share()->getMyID());
 }
 
@@ -126,7 +139,7 @@ std::vector<RaceRankData> PointRaceScene::rankingOf(int /*raceID*/) const {
 }
 
 RankRow* PointRaceScene::createRankRow() {
-    return engine::make<RankRow>("photo");
+    return engine::make<RankItem>();
 }
 
 void PointRaceScene::onButton(const std::string& name) {

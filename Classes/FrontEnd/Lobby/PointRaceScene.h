@@ -15,6 +15,8 @@ class Scene;
 /// The card of the stage's rival covers it until the player's record and the ranking have come.
 class PointRaceScene : public RaceLobby, public flash::PlayListener {
 public:
+    class RankItem;
+
     static engine::Scene* scene();
     /// A lobby that is centred on its own position. It reports to nobody.
     static PointRaceScene* createLayer(PopupSelectDlg* delegate);
@@ -38,7 +40,8 @@ private:
     RankRow* createRankRow() override;
     void requestRace() override;
 
-    void requestRanking() const;
+    /// The record decides whose ranking is asked for.
+    void setPlayerRaceDataAndNextLoad(const PlayerRaceData& race) const;
     void showStage(const PointInfo& stage);
     void initTeachUIDataSetting();
 

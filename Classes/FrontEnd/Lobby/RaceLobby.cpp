@@ -1,6 +1,7 @@
 #include "FrontEnd/Lobby/RaceLobby.h"
 
 #include "DataBase/DataBase.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
 #include "FrontEnd/GotoScene.h"
 #include "FrontEnd/Lobby/RankRow.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kCoverZOrder = 100;
 constexpr const char* kPager = "tableview1";
 constexpr const char* kPagerCell = "cell1";
 constexpr const char* kRanking = "tableview2";
@@ -24,7 +24,7 @@ constexpr const char* kRankingCell = "cell2";
 }  // namespace
 
 RaceLobby::RaceLobby(std::int8_t raceType, float rowLoadInterval)
-    : cover_(TransationLoadindLayer::createAddToNode(this, kCoverZOrder)),
+    : cover_(TransationLoadindLayer::createAddToNode(this, TransationLoadindLayer::kZOrder)),
       rowLoader_(ItemLoader::create(this)),
       busy_(PopupLoading::create(this)),
       raceType_(raceType),
@@ -108,10 +108,18 @@ void RaceLobby::updateRankView() {
     if (!pager_ || pager_->getPage() == rankedPage_) return;
     rankedPage_ = pager_->getPage();
     const PointInfo* stage = shownStage();
-    ranking_ = stage ? rankingOf(stage->getID()) : std::vector<RaceRankData>();
+    initRankTableView(stage ? rankingOf(stage->getID()) : std::vector<RaceRankData>());
+    onPageShown();
+}
+
+void RaceLobby::initRankTableView(std::vector<RaceRankData> rows) {
+    ranking_ = std::move(rows);
     rankTable_ = rebuildTable(kRanking, kRankingCell, ranking_.size(), flash::DragType::FreeList);
     parts::setShown(document_, "no_times", ranking_.empty());
-    onPageShown();
+}
+
+void RaceLobby::scrollViewDidScroll(engine::ScrollView* view) {
+    if (view == pager_) updateRankView();
 }
 
 const PointInfo* RaceLobby::shownStage() const {
@@ -150,8 +158,10 @@ void RaceLobby::tableCellTouched(flash::MyTableView* table, engine::TableViewCel
 }
 
 void RaceLobby::touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) {
-    // The lock does not reach the top bar, whose shop must not open over a start that is under way.
-    if (isLock() || getMyDataPanel()->panelTouchedEnd(part, point)) return;
+    // The lock does not reach the top bar, whose shop must not open over a start that is under way. The
+    // capsule draw switches the bar itself.
+    const bool topBarIsFree = !isLock() || isLock(capsuleDraw_);
+    if ((topBarIsFree && getMyDataPanel()->panelTouchedEnd(part, point)) || isLock()) return;
 
     const std::string& name = part->getName();
     onButton(name);
@@ -161,6 +171,8 @@ void RaceLobby::touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) 
         GotoScene::gotoScene(GotoScene::CountryMap);
     } else if (name == "btn_shop") {
         openCapsuleDraw();
+    } else if (name == "sendkey") {
+        engine::logInfo("Send Key");
     }
 }
 
@@ -168,8 +180,4 @@ void RaceLobby::openCapsuleDraw() {
     if (!capsuleDraw_) capsuleDraw_ = engine::make<PopupTurnEgg3>();
     capsuleDraw_->open(this, this, PopupSelectDlg::create(this, [this](void*, int) { updateMoney(); }));
     setTopNode(capsuleDraw_);
-}
-
-PopupMessageDlg* RaceLobby::unlockOnClose() {
-    return PopupMessageDlg::create(this, [this](void* popup) { unLock(popup); });
 }

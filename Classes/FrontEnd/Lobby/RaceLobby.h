@@ -48,6 +48,7 @@ public:
     using HideCoverLayer::touchedEnd;
     void touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) override;
     void updateCell(flash::MyTableView* table, flash::SymbolItem* cell, int index) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
     using MyTableViewDelegate::tableCellTouched;
     void tableCellTouched(flash::MyTableView* table, engine::TableViewCell* cell, int index,
                           engine::Point point) override;
@@ -87,8 +88,6 @@ protected:
     /// For the race on show; null when there is none.
     PropsScene* openPropsStore();
     void spendKey();
-    /// For a pop-up that the lobby is locked with.
-    PopupMessageDlg* unlockOnClose();
 
     TransationLoadindLayer* cover_;
     ItemLoader* rowLoader_;
@@ -102,6 +101,7 @@ private:
     void show();
     flash::MyTableView* rebuildTable(const std::string& container, const std::string& cell, std::size_t count,
                                      flash::DragType type);
+    void initRankTableView(std::vector<RaceRankData> rows);
     void openCapsuleDraw();
     void onPropsSelected(void* store, int selection);
     void sendEndRequestToServer();

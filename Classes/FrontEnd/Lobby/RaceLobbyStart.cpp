@@ -5,9 +5,9 @@
 #include "FrontEnd/Lobby/RaceLobby.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Screens/Props/PropsScene.h"
+#include "Screens/Shop/KeyPurchase.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Messages/RaceMessages.h"
-#include "Server/Records/PlayerData.h"
 #include "Toolkit/Popups/PopupLoading.h"
 
 PropsScene* RaceLobby::openPropsStore() {
@@ -61,10 +61,7 @@ void RaceLobby::spendKey() {
 }
 
 void RaceLobby::rec_GetplayerAct(int kind, int keys, int pCoins, int /*secondsToNextKey*/) {
-    if (PlayerData* player = DataBase::share()->getPlayerData()) {
-        player->pmoney = pCoins;
-        player->actValue = static_cast<std::int16_t>(keys);
-    }
+    KeyPurchase::storeReply(keys, pCoins);
     if (shown_) updateMoney();
 
     if (!keySpendSent_ || kind != GM_updateAct::kSpendKey || std::exchange(switchedToRace_, true)) return;

@@ -31,7 +31,7 @@ float RankRow::scaleOfRank(int rank) {
 void RankRow::attachTo(flash::SymbolItem& cell) {
     cell_ = &cell;
     cell.addChild(this, 0, kRowTag);
-    rank_ = digitLabel("", "ordernum.png");
+    rank_ = parts::digits("", "ordernum.png");
     parts::put(&cell, "order_num_pos", rank_);
 }
 
@@ -51,9 +51,7 @@ void RankRow::showKeyButton(bool shown) {
 
 bool RankRow::isKeyButtonAt(engine::Point point) const {
     const flash::SymbolItem* button = cell_->findSymbolItem("sendkey");
-    if (!button || !button->isVisible()) return false;
-    const engine::Size size = button->getContentSize();
-    return engine::Rect(button->getWorldPosition() - size.center(), size).contains(point);
+    return button && button->isVisible() && parts::rectangleOf(*button).contains(point);
 }
 
 engine::Node* RankRow::FBPhotoItem::getShowPos() {

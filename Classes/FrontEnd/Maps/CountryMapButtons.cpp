@@ -12,6 +12,7 @@
 #include "FrontEnd/Notices/PopupDayLogin.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Screens/Capsule/PopupTurnEgg3.h"
+#include "Screens/Common/Unlocking.h"
 #include "Screens/Friends/PopupFriend.h"
 #include "Screens/Friends/PopupFriendInvite.h"
 #include "Screens/Mail/PopupMail.h"
@@ -50,7 +51,7 @@ bool CountryMapScene::pressButton(const std::string& name) {
         setTopNode(PopupFriend::create(this, this, FriendServerClass::singleton()));
     } else if (name == "setting") {
         engine::logInfo("Open Setting");
-        lock(PopupGameSet::create(DataBase::share()->getMyID(), this, unlocking()));
+        lock(PopupGameSet::create(DataBase::share()->getMyID(), this, unlocking(this)));
     } else if (name == "buy3") {
         keyPurchase_.openShop();
     } else if (name == "gopoint") {
@@ -72,7 +73,7 @@ bool CountryMapScene::pressButton(const std::string& name) {
     } else if (name == "gf") {
         playChime();
         engine::logInfo("DataGetter->invite_list = %zu", DataBase::share()->inviteList.size());
-        lock(PopupFriendInvite::create(this, unlocking()));
+        lock(PopupFriendInvite::create(this, unlocking(this)));
     } else {
         return false;
     }
@@ -105,13 +106,10 @@ void CountryMapScene::switchScene(int id) {
     if (!std::exchange(isSwitching_, true)) GotoScene::gotoScene(id);
 }
 
-PopupMessageDlg* CountryMapScene::unlocking() {
-    return PopupMessageDlg::create(this, [this](void* popup) { unLock(popup); });
-}
-
 void CountryMapScene::openEventLobby() {
     if (DataBase::share()->getMyLV() < ParameterInfo::getOpenPVPLV())
-        return lock(PopupConfirm::createInfo(this, GameDefine::InfoEventLocked, unlocking(), unlocking()));
+        return lock(
+            PopupConfirm::createInfo(this, GameDefine::InfoEventLocked, unlocking(this), unlocking(this)));
     // First, since the lobby looks at the current step while it is built.
     setFinishIfOnTutorial(maps::StepTapEvent);
     switchScene(GotoScene::EventLobby);
@@ -120,7 +118,7 @@ void CountryMapScene::openEventLobby() {
 void CountryMapScene::openCalendar() {
     const DataBase& store = *DataBase::share();
     if (!store.dayLoginCache.datas.empty())
-        lock(PopupDayLogin::create(this, store.dayLoginValue, store.dayLoginCache.datas, unlocking()));
+        lock(PopupDayLogin::create(this, store.dayLoginValue, store.dayLoginCache.datas, unlocking(this)));
 }
 
 void CountryMapScene::openCapsuleDraw() {

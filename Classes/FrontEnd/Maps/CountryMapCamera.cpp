@@ -7,6 +7,7 @@
 #include "FrontEnd/Maps/GameAirline.h"
 #include "FrontEnd/Maps/MapCommon.h"
 #include "FrontEnd/Maps/MapPointItem.h"
+#include "Screens/Common/DocumentParts.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
 
@@ -38,7 +39,7 @@ bool CountryMapScene::touchedBegin(Node* node, const engine::Touch& touch) {
     const float panelTop = lowerPanel_->getPositionY() + lowerPanel_->getContentSize().height / 2;
     const flash::SymbolItem* globe = worldButton_->findSymbol("world_button");
     return MapFrameRect.contains(touch.location) && touch.location.y > panelTop &&
-           !(globe && maps::rectangleOf(*globe).contains(touch.location));
+           !(globe && parts::rectangleOf(*globe).contains(touch.location));
 }
 
 void CountryMapScene::touchedBegin(flash::MySpriteBatchNode* part) {
@@ -47,12 +48,19 @@ void CountryMapScene::touchedBegin(flash::MySpriteBatchNode* part) {
 
 void CountryMapScene::touchedMove(flash::MySpriteBatchNode* part, Point point) {
     if (!isOnMap(part)) return;
-    if (lastDragPoint_) mapMove(point - *lastDragPoint_);
+    if (lastDragPoint_) {
+        mapMoveSetup(point - *lastDragPoint_);
+        mapMove(maps::kDragSeconds);
+    }
     lastDragPoint_ = point;
 }
 
-void CountryMapScene::mapMove(Point fingerWay) {
-    maps::dragBy(*map_, fingerWay);
+void CountryMapScene::mapMoveSetup(Point fingerWay) {
+    mover_.setMoveBy(map_->getPosition(), fingerWay, maps::kDragSeconds);
+}
+
+void CountryMapScene::mapMove(float seconds) {
+    map_->setPosition(mover_.calTargetPos(seconds));
     mapMoveBoundCheck();
 }
 
@@ -122,5 +130,5 @@ void CountryMapScene::callFuncPlayAircraftDrop() {
 void CountryMapScene::callFuncRemoveAircraftEffect(GameAirline& line) {
     line.setFollowAircraft(nullptr);
     GotoScene::NextAnimatePointID = GotoScene::kNone;
-    flow_ = FLOW_TYPE::Tutorial;
+    setFlow(FLOW_TYPE::Tutorial);
 }

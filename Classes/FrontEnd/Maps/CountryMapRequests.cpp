@@ -2,63 +2,26 @@
 #include <algorithm>
 
 #include "DataBase/DataBase.h"
-#include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Base/Log.h"
 #include "FrontEnd/Maps/CountryMapScene.h"
 #include "FrontEnd/Maps/MapCommon.h"
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "Game/GameScene/PlaySetting.h"
+#include "Screens/Common/MissionLine.h"
 #include "Screens/TopBar/PanelKeyData.h"
 #include "Server/Messages/FriendMessages.h"
 #include "Server/Messages/ItemMessages.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Messages/ProgressMessages.h"
 #include "Server/Records/DayMission.h"
-#include "Server/Records/PlayerData.h"
 
 namespace {
 constexpr int kFriendsPerPoint = 3;
-
-enum Mission {
-    FinishRaces = 303,
-    WinRaces = 304,
-    EarnStars = 305,
-    UseSpecial = 306,
-    RunEvents = 401,
-    DrawCapsules = 402,
-};
-
-std::string describeMission(int missionID, int itemID, int wantedCount) {
-    const DataBase& store = *DataBase::share();
-    std::string text = LanguageTextReader::share()->getConditionMsg(missionID);
-    const DailyInfo* row = store.dailyTable.getInfo(missionID);
-    if (!row) return text;
-
-    const std::string wanted = std::to_string(wantedCount);
-    const auto filled = [&](const std::string& number, const std::string& second) {
-        return GameDefine::replaceString(GameDefine::replaceString(text, "<#number>", number), "(#)", second);
-    };
-    switch (missionID) {
-        case FinishRaces:
-        case WinRaces:
-        case RunEvents:
-        case DrawCapsules: return GameDefine::replaceString(text, "<#number>", wanted);
-        case EarnStars:
-            return filled(wanted, row->missionValues.size() > 1 ? std::to_string(row->missionValues[1]) : "");
-        case UseSpecial: {
-            const SpecialInfo* special = store.getSpecialInfo(itemID);
-            return filled(special ? special->getName() : "", wanted);
-        }
-        default: return text;
-    }
-}
 }  // namespace
 
 std::string CountryMapScene::getDailyContent(int missionID, int /*itemType*/, int itemID, int doneCount,
                                              int wantedCount) {
-    if (doneCount >= wantedCount) return GameDefine::getInfoStr(GameDefine::InfoMissionComplete);
-    return describeMission(missionID, itemID, wantedCount) + "\n" + std::to_string(doneCount) + "-" +
-           std::to_string(wantedCount);
+    return missionLine(missionID, itemID, doneCount, wantedCount);
 }
 
 void CountryMapScene::collectPoints() {
@@ -112,10 +75,7 @@ void CountryMapScene::rec_GetPointFriendsInfo(int pointID, const std::vector<Poi
 }
 
 void CountryMapScene::rec_GetplayerAct(int kind, int keyCount, int pmoney, int secondsToNextKey) {
-    if (PlayerData* player = DataBase::share()->getPlayerData()) {
-        player->pmoney = pmoney;
-        player->actValue = static_cast<std::int16_t>(keyCount);
-    }
+    KeyPurchase::storeReply(keyCount, pmoney);
     keyPanel_->refillTimer = static_cast<float>(secondsToNextKey);
     if (kind == GM_updateAct::kAskState) hasKeyState_ = true;
     if (isShown_) {

@@ -68,9 +68,10 @@ CountryMapScene::Transition CountryMapScene::getTransitionsAnimationType(int poi
 
 CountryMapScene::CountryMapScene()
     : photoShow_(std::make_unique<GetFBPhotoShow>(this)),
-      cover_(TransationLoadindLayer::createAddToNode(this, maps::kCoverZOrder)),
+      cover_(TransationLoadindLayer::createAddToNode(this, TransationLoadindLayer::kZOrder)),
       keyPanel_(engine::make<PanelKeyData>()) {
     DataBase::share()->isCanSendKeyLoaded = false;
+    mover_.setEaseScale(maps::kDragShare);
     chooseCountry();
     cover_->close();
     engine::Audio::shared().playMusic("sound/gamelevel.mp3");
@@ -250,14 +251,16 @@ void CountryMapScene::showMap() {
     setInterfaceVisible(true);
     getBackground()->setVisible(false);
 
-    const int won = GotoScene::NextAnimatePointID;
-    if (getTransitionsAnimationType(won) == Transition::NextPoint && aircraftFlyFromPoint(won)) {
-        flow_ = FLOW_TYPE::Flight;
-    } else {
-        setAircraftAtPoint(selectedPointID_);
-        flow_ = FLOW_TYPE::Tutorial;
-    }
+    setAircraftAtPoint(selectedPointID_);
+    const bool fliesOn = getTransitionsAnimationType(GotoScene::NextAnimatePointID) == Transition::NextPoint;
+    setFlow(fliesOn ? FLOW_TYPE::Flight : FLOW_TYPE::Tutorial);
     if (std::exchange(store.openTurnEggOnMap, false)) openCapsuleDraw();
+}
+
+void CountryMapScene::setFlow(FLOW_TYPE flow) {
+    // The tutorial is set up by `update`, and also when the flight's stages are not on this map.
+    const bool cannotFly = flow == FLOW_TYPE::Flight && !aircraftFlyFromPoint(GotoScene::NextAnimatePointID);
+    flow_ = cannotFly ? FLOW_TYPE::Tutorial : flow;
 }
 
 void CountryMapScene::setPointFriendItemFromDB(PointItem& item) {

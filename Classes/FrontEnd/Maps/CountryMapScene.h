@@ -16,8 +16,8 @@
 #include "Server/Services/PlayerServerClass.h"
 #include "Server/Services/TurnEggServerClass.h"
 #include "Toolkit/Lock/LockClass.h"
-#include "Toolkit/Popups/PopupDelegates.h"
 #include "Toolkit/Scenes/HideCoverLayer.h"
+#include "ZQLib/Motion/ZQMove.h"
 
 class GameAirline;
 class GetFBPhotoShow;
@@ -120,6 +120,7 @@ private:
     void loadPanels();
     void setInterfaceVisible(bool visible);
     void showMap();
+    void setFlow(FLOW_TYPE flow);
     void setPointFriendItemFromDB(PointItem& item);
     bool isAircraftTakingOff() const;
 
@@ -134,11 +135,11 @@ private:
     void openCalendar();
     void openCapsuleDraw();
     void openDailySlot();
-    PopupMessageDlg* unlocking();
 
     // The view and the aircraft: CountryMapCamera.cpp.
     bool isOnMap(const Node* node) const;
-    void mapMove(engine::Point fingerWay);
+    void mapMoveSetup(engine::Point fingerWay);
+    void mapMove(float seconds);
     void mapMoveBoundCheck();
     void centreMapOn(const Node& part);
     void callFuncUpdateSceneWithAircraft();
@@ -172,6 +173,7 @@ private:
     KeyPurchase keyPurchase_{*this, *this};
     zqLib::ZQPtr<PopupTurnEgg3> capsuleDraw_;  // made when it is first needed
     MissionPanel missionPanel_;
+    zqLib::ZQMoveEaseIn mover_;
 
     engine::Point homePoint_;                     // where in the window the aircraft is kept
     std::optional<engine::Point> lastDragPoint_;  // empty until the finger first moves

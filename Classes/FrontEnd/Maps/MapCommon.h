@@ -10,7 +10,9 @@ class Node;
 /// What the country map and the world map have in common.
 namespace maps {
 
-inline constexpr int kCoverZOrder = 100;
+/// A dragged map covers this share of the finger's way, in one step of that length.
+inline constexpr float kDragShare = 0.5F;
+inline constexpr float kDragSeconds = 0.1F;
 
 /// The tutorial's steps that matter on the maps, in the order in which they are played.
 enum Step : int {
@@ -31,11 +33,5 @@ enum Step : int {
 
 /// A plain colour that reaches far beyond a screen of that size.
 engine::Node* createBackdrop(engine::ColorAlpha color, engine::Size screen);
-
-/// In world space, for a part that is centred on its origin.
-engine::Rect rectangleOf(const engine::Node& part);
-
-/// Moves the map after a finger that has come that way: by half of it, in whole units.
-void dragBy(engine::Node& map, engine::Point fingerWay);
 
 }  // namespace maps

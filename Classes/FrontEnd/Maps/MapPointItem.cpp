@@ -3,7 +3,6 @@
 #include "DataBase/Rows/PointInfo.h"
 #include "Engine/Nodes/ClippingNode.h"
 #include "Engine/Nodes/Sprite.h"
-#include "FrontEnd/Maps/MapCommon.h"
 #include "Platform/Social/GetFBPhotoShow.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Toolkit/Labels/StripLabel.h"
@@ -14,7 +13,6 @@ using PointItem = CountryMapScene::PointItem;
 namespace {
 constexpr int kStars = 3;
 constexpr int kFriendSlots = 3;
-constexpr int kDigits = 10;
 constexpr float kMaskScale = 0.9F;
 constexpr float kMaskThreshold = 0.06F;
 
@@ -60,8 +58,7 @@ PointItem::PointItem(flash::SymbolItem& symbol, const PointInfo& info)
     for (int slot = 0; slot < kFriendSlots; ++slot)
         parts::setShown(&symbol_, numbered("frame", slot), false);
     if (numberPlace_)
-        numberPlace_->addChild(
-            NumberLabel::create(std::to_string(info.getPointsID()), "image", "country_number.png", kDigits));
+        numberPlace_->addChild(parts::digits(std::to_string(info.getPointsID()), "country_number.png"));
 }
 
 PointItem::~PointItem() = default;
@@ -124,5 +121,5 @@ void PointItem::showPortrait(int slot, engine::Sprite& picture) {
 bool PointItem::takesTouch(const Node* part, engine::Point point) const {
     // Every named part under the finger is reported, and one tap must not count as several.
     return part == button_ && symbol_.isVisible() && select_ != SelectType::Locked &&
-           maps::rectangleOf(*button_).contains(point);
+           parts::rectangleOf(*button_).contains(point);
 }

@@ -1,9 +1,9 @@
 #include "FrontEnd/Maps/MissionPanel.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Screens/Common/DocumentParts.h"
+#include "Screens/Common/MissionLine.h"
 #include "flash/SymbolItem.h"
 
 namespace {
@@ -20,7 +20,8 @@ constexpr Movement kFold{1, "Mission_off", "income"};
 }  // namespace
 
 void MissionPanel::setProgress(int doneCount, int wantedCount) {
-    progress_ = wantedCount > 0 ? std::clamp(static_cast<double>(doneCount) / wantedCount, 0.0, 1.0) : 0;
+    doneCount_ = doneCount;
+    wantedCount_ = wantedCount;
 }
 
 void MissionPanel::setOpen(bool open) {
@@ -29,8 +30,7 @@ void MissionPanel::setOpen(bool open) {
 
     if (flash::SymbolItem* note = button_->findSymbolItem(movement.note)) {
         parts::setText(note, "writing", text_);
-        if (flash::SymbolItem* bar = note->findSymbolItem("prbar"))
-            bar->gotoAndStop(static_cast<int>((bar->getTotalFrames() - 1) * progress_));
+        showMissionProgress(*note, doneCount_, wantedCount_);
     }
     button_->gotoAndStop(movement.frame);
     if (flash::SymbolItem* animation = button_->findSymbolItem(movement.animation))

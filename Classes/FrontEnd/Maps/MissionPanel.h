@@ -22,6 +22,7 @@ public:
 private:
     flash::MySpriteBatchNode* button_ = nullptr;
     std::string text_;
-    double progress_ = 0;
+    int doneCount_ = 0;
+    int wantedCount_ = 0;
     bool isOpen_ = false;
 };

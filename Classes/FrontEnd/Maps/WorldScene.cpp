@@ -6,6 +6,7 @@
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/GotoScene.h"
 #include "FrontEnd/Maps/MapCommon.h"
@@ -56,7 +57,7 @@ WorldScene::WorldScene() {
     openCountries_ = countryOf(store.getSafePointInfoByID(store.getPointID()));
     countryCount_ = countryOf(store.getEndPointInfo());
 
-    auto* cover = TransationLoadindLayer::createAddToNode(this, maps::kCoverZOrder);
+    auto* cover = TransationLoadindLayer::createAddToNode(this, TransationLoadindLayer::kZOrder);
     cover->play();
     loadMap();
     loadCloseButton();
@@ -77,6 +78,7 @@ void WorldScene::loadMap() {
     map_->setSymbolActionListener(this);
     addLockSymbleItemAction(map_, this);
     map_->setPosition(kFirstView);
+    mover_.setEaseScale(maps::kDragShare);
     zoomer_.init(map_, map_->getAnchorPoint());
     zoomPic(kFarZoom);
 
@@ -131,6 +133,7 @@ bool WorldScene::touchedBegin(Node* node, const engine::Touch& touch) {
 }
 
 void WorldScene::touchedBegin(flash::MySpriteBatchNode* part) {
+    engine::logInfo("GG1");
     isDragged_ = false;
     lastDragPoint_.reset();
     touchMayZoom_ = !part->isButton();
@@ -140,10 +143,19 @@ void WorldScene::touchedMove(flash::MySpriteBatchNode* part, Point point) {
     if (part->getFlashItem() == getTopBar()) return;
     if (const auto last = std::exchange(lastDragPoint_, point)) {
         tapCount_ = 0;
-        maps::dragBy(*map_, point - *last);
+        mapMoveSetup(point - *last);
+        mapMove(maps::kDragSeconds);
         mapMoveBoundCheck();
     }
     if (point.distanceTo(touchStart_) > kTapRadius) isDragged_ = true;
+}
+
+void WorldScene::mapMoveSetup(Point fingerWay) {
+    mover_.setMoveBy(map_->getPosition(), fingerWay, maps::kDragSeconds);
+}
+
+void WorldScene::mapMove(float seconds) {
+    map_->setPosition(mover_.calTargetPos(seconds));
 }
 
 void WorldScene::mapMoveBoundCheck() {

@@ -4,6 +4,7 @@
 
 #include "Toolkit/Lock/LockClass.h"
 #include "Toolkit/Scenes/HideCoverLayer.h"
+#include "ZQLib/Motion/ZQMove.h"
 #include "ZQLib/Motion/ZQZoomNode.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ private:
     void loadMap();
     void loadCountry(int country);
     void loadCloseButton();
+    void mapMoveSetup(engine::Point fingerWay);
+    void mapMove(float seconds);
     void mapMoveBoundCheck();
     void countTap(engine::Point point);
     void chooseCountry(int country);
@@ -48,6 +51,7 @@ private:
 
     flash::FlashItem* map_ = nullptr;
     zqLib::ZQZoomNode zoomer_;
+    zqLib::ZQMoveEaseIn mover_;
     float zoom_ = kFarZoom;
     int openCountries_ = 0;
     int countryCount_ = 0;

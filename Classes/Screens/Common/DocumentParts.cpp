@@ -2,6 +2,7 @@
 
 #include "DataBase/GameDefine.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Toolkit/Labels/StripLabel.h"
 #include "flash/SymbolItem.h"
 #include "flash/TextItem.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kContentZOrder = 1;
 constexpr int kContentTag = 1;
+constexpr int kDigitCells = 10;
 
 flash::SymbolItem* find(flash::MySpriteBatchNode* owner, const std::string& symbol) {
     return owner ? owner->findSymbolItem(symbol) : nullptr;
@@ -43,6 +45,15 @@ void put(flash::MySpriteBatchNode* owner, const std::string& symbol, engine::Nod
 
 void putWords(flash::MySpriteBatchNode* owner, const std::string& symbol, const std::string& picture) {
     put(owner, symbol, GameDefine::getWordSprite(picture));
+}
+
+NumberLabel* digits(const std::string& text, const std::string& strip) {
+    return NumberLabel::create(text, "image", strip, kDigitCells);
+}
+
+engine::Rect rectangleOf(const engine::Node& part) {
+    const engine::Size size = part.getContentSize();
+    return {part.getWorldPosition() - size.center(), size};
 }
 
 }  // namespace parts

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "Engine/Base/Geometry.h"
+
+class NumberLabel;
+
 namespace engine {
 class Node;
 }
@@ -22,5 +26,10 @@ void play(flash::MySpriteBatchNode* owner, const std::string& symbol);
 void put(flash::MySpriteBatchNode* owner, const std::string& symbol, engine::Node* content);
 /// The same for a word picture, such as "title/sale.png".
 void putWords(flash::MySpriteBatchNode* owner, const std::string& symbol, const std::string& picture);
+
+/// A label from a strip of the ten digits in the folder "image".
+NumberLabel* digits(const std::string& text, const std::string& strip);
+/// In world space, for a part that is centred on its origin.
+engine::Rect rectangleOf(const engine::Node& part);
 
 }  // namespace parts

@@ -11,7 +11,7 @@
 #include "FrontEnd/GotoScene.h"
 #include "Game/GameScene/PlaySetting.h"
 #include "Screens/Common/DocumentParts.h"
-#include "Screens/Props/MissionLine.h"
+#include "Screens/Common/MissionLine.h"
 #include "Screens/Shop/PopupNoMoney.h"
 #include "Screens/Shop/PopupShop2.h"
 #include "Server/Messages/ItemMessages.h"
@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kTouchPriority = -2;
 constexpr float kStarsPerSecond = 900;
-constexpr int kDigits = 10;
 constexpr float kPromptFontSize = 30;
 constexpr float kDetailFontSize = 24;
 constexpr engine::Size kDetailBox{350, 60};
@@ -74,28 +73,30 @@ void PropsScene::Item::set(flash::SymbolItem* slot, const SpecialInfo* prop) {
     if (!prop) return;
     parts::put(symbol, "pos", pictureOf(*prop));
     parts::setText(symbol, "money", std::to_string(prop->money));
-    count = NumberLabel::create("", "image", "timenum.png", kDigits);
-    parts::put(symbol, "num", count);
-    showCount();
+    label = parts::digits("", "timenum.png");
+    parts::put(symbol, "num", label);
+    setCount(getPropsCount(*prop));
 }
 
-void PropsScene::Item::showCount() const {
-    if (!info) return;
-    const int left = std::max(getPropsCount(*info) - (selected ? 1 : 0), 0);
-    count->setNumber(std::to_string(left));
+void PropsScene::Item::setCount(int owned) {
+    count = owned;
+    const int left = std::max(count - (selected ? 1 : 0), 0);
+    label->setNumber(std::to_string(left));
     parts::setShown(symbol, "num", left > 0);
+}
+
+void PropsScene::Item::addCount(int more) {
+    setCount(std::max(count + more, 0));
 }
 
 void PropsScene::Item::setSelect(bool on) {
     selected = on;
     symbol->gotoAndStop(on ? Chosen : Plain);
-    showCount();
+    setCount(count);
 }
 
 bool PropsScene::Item::contains(engine::Point point) const {
-    if (!symbol || !symbol->isVisible()) return false;
-    const engine::Size size = symbol->getContentSize();
-    return engine::Rect(symbol->getWorldPosition() - size.center(), size).contains(point);
+    return symbol && symbol->isVisible() && parts::rectangleOf(*symbol).contains(point);
 }
 
 PropsScene* PropsScene::createLayer(PopupSelectDlg* delegate) {
@@ -165,8 +166,9 @@ void PropsScene::initTeachUIDataSetting() {
 void PropsScene::dlgFuncOfOpenTutorial(int step) {
     if (step != kPickPropsStep) return;
     DataBase::share()->tutorial->initTutorialProps();
-    for (const Item& item : items_)
-        item.showCount();
+    for (Item& item : items_) {
+        if (item.info) item.setCount(getPropsCount(*item.info));
+    }
 }
 
 void PropsScene::onEnter() {
@@ -211,17 +213,19 @@ bool PropsScene::onTouchBegan(const engine::Touch& touch) {
     const auto item =
         std::ranges::find_if(items_, [&](const Item& slot) { return slot.contains(touch.location); });
     if (item == items_.end()) return false;
-    if (item->info && flashTouchedBeginWithLocation(item->symbol, touch.location)) touchItem(*item);
+    if (item->info && flashTouchedBeginWithLocation(item->symbol, touch.location))
+        touchItem(item - items_.begin());
     return true;
 }
 
-void PropsScene::touchItem(Item& item) {
+void PropsScene::touchItem(std::size_t index) {
+    const Item& item = items_[index];
     const bool owned = getPropsCount(*item.info) > 0;
     if (item.selected) {
         if (!owned) pendingChange_ += item.info->money;
-        select(item, false);
+        setSelectIndex(index, false);
     } else if (owned || reservePrice(*item.info)) {
-        select(item, true);
+        setSelectIndex(index, true);
     }
     if (getCurrentOnThisLayerTutorialID() == kPickPropsStep) guideToNextFreeProp();
 }
@@ -238,7 +242,8 @@ bool PropsScene::reservePrice(const SpecialInfo& prop) {
     return true;
 }
 
-void PropsScene::select(Item& item, bool on) {
+void PropsScene::setSelectIndex(std::size_t index, bool on) {
+    Item& item = items_[index];
     item.setSelect(on);
     if (on) {
         chosen_.push_back(item.info);
@@ -307,26 +312,30 @@ void PropsScene::close() {
 }
 
 void PropsScene::popDlgFunShopClose(void* popup) {
-    unLock(popup);
+    popDlgFunCommonClose(popup);
     updateMoney();
 }
 
-void PropsScene::rec_DailyData(int /*dailyState*/, int missionID, int /*itemType*/, int itemID, int doneCount,
+std::string PropsScene::getDailyContent(int missionID, int /*itemType*/, int itemID, int doneCount,
+                                        int wantedCount) {
+    return missionLine(missionID, itemID, doneCount, wantedCount);
+}
+
+void PropsScene::rec_DailyData(int /*dailyState*/, int missionID, int itemType, int itemID, int doneCount,
                                int wantedCount, std::int8_t /*isPass*/) {
-    parts::setText(document_, "misson_name", missionLine(missionID, itemID, doneCount, wantedCount));
-    flash::SymbolItem* bar = document_->findSymbol("prbar");
-    if (!bar) return;
-    const std::int64_t lastFrame = bar->getTotalFrames() - 1;
-    bar->gotoAndStop(wantedCount > 0
-                         ? static_cast<int>(lastFrame * std::clamp(doneCount, 0, wantedCount) / wantedCount)
-                         : 0);
+    parts::setText(document_, "misson_name",
+                   getDailyContent(missionID, itemType, itemID, doneCount, wantedCount));
+    showMissionProgress(*document_, doneCount, wantedCount);
 }
 
 void PropsScene::rec_BuyItem(const GM_Store* reply) {
     if (!reply->isBuy) return;
     DataBase::share()->useMyMoney(GameDefine::ItemStars, reply->cost_money);
-    if (reply->get_type == GameDefine::ItemTool) DataBase::share()->addMyTool(reply->get_uid, 1);
-    for (const Item& item : items_)
-        item.showCount();
+    if (reply->get_type == GameDefine::ItemTool) {
+        DataBase::share()->addMyTool(reply->get_uid, 1);
+        for (Item& item : items_) {
+            if (item.info && item.info->uid == reply->get_uid) item.addCount(1);
+        }
+    }
     updateMoney();
 }

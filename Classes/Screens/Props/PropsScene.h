@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "Server/Services/DailyServerClass.h"
@@ -35,6 +36,10 @@ public:
     /// A scene of its own, whose close button goes back to the scene before.
     static engine::Scene* scene();
 
+    /// The day's mission in words, with its count.
+    static std::string getDailyContent(int missionID, int itemType, int itemID, int doneCount,
+                                       int wantedCount);
+
     PropsScene(bool isLayer, PopupSelectDlg* delegate);
 
     void onEnter() override;
@@ -53,14 +58,16 @@ private:
     /// One slot of the shelf.
     struct Item {
         void set(flash::SymbolItem* slot, const SpecialInfo* prop);
-        /// Shows how many the player would have left.
-        void showCount() const;
+        /// The label shows how many of them the player would have left.
+        void setCount(int owned);
+        void addCount(int more);
         void setSelect(bool on);
         bool contains(engine::Point point) const;
 
         const SpecialInfo* info = nullptr;  ///< null for an empty slot
         flash::SymbolItem* symbol = nullptr;
-        NumberLabel* count = nullptr;
+        NumberLabel* label = nullptr;
+        int count = 0;
         bool selected = false;
     };
 
@@ -68,15 +75,16 @@ private:
 
     void loadInterface();
     void initTeachUIDataSetting();
-    void touchItem(Item& item);
+    void touchItem(std::size_t index);
     bool reservePrice(const SpecialInfo& prop);
-    void select(Item& item, bool on);
+    void setSelectIndex(std::size_t index, bool on);
     void showDetail(const SpecialInfo* prop);
     void guideToNextFreeProp();
     void start();
     void close();
     int getAnimateMoney() const;
     void updateMoney();
+    void popDlgFunCommonClose(void* popup) { unLock(popup); }
     void popDlgFunShopClose(void* popup);
 
     flash::FlashItem* document_;

@@ -17,12 +17,16 @@ PopupNewRecord* PopupNewRecord::create(int minutes, int seconds, int hundredths,
 
 PopupNewRecord::PopupNewRecord(const RaceClock& time, PopupSelectDlg* delegate)
     : ModalPopup("iq_best_record.fl"), delegate_(delegate) {
+    loadInterface(time);
+    CrossFacebook::setDelegate(this);
+}
+
+void PopupNewRecord::loadInterface(const RaceClock& time) {
     engine::Audio::shared().playEffect("sound/highpoint.wav");
     parts::putWords(document(), "info_title", "title/t_bestrecord.png");
     parts::putWords(document(), "share_pos", "btn/t_share.png");
     time.show(document());
     document()->playWithCount(1);
-    CrossFacebook::setDelegate(this);
 }
 
 void PopupNewRecord::onTap(flash::MySpriteBatchNode& part) {

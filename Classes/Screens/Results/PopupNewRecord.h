@@ -15,6 +15,7 @@ public:
     PopupNewRecord(const RaceClock& time, PopupSelectDlg* delegate);
 
 private:
+    void loadInterface(const RaceClock& time);
     void onTap(flash::MySpriteBatchNode& part) override;
 
     zqLib::ZQPtr<PopupSelectDlg> delegate_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "DataBase/DataBase.h"
-#include "DataBase/Language/LanguageTextReader.h"
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/GotoScene.h"
@@ -11,15 +10,14 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
 #include "Screens/Common/DocumentParts.h"
+#include "Screens/Events/EventName.h"
 #include "Screens/Results/RaceClock.h"
-#include "Server/Records/FeaturedRaceData.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
 #include "Toolkit/Labels/StripLabel.h"
 #include "flash/FlashItem.h"
 
 namespace {
 
-constexpr int kFirstEventNameText = 76;
 constexpr int kLastPlaceShown = 9999;
 constexpr int kPodiumPlaces = 3;
 constexpr engine::Color kBehindBoxTint{150, 150, 150};
@@ -48,23 +46,18 @@ PopupPVPResult* PopupPVPResult::create(int raceID, const GameResultData& result,
 
 PopupPVPResult::PopupPVPResult(int raceID, const GameResultData& result, const PlayerManager* racers)
     : ResultPopup("iq_result_pvp.fl", result), raceID_(raceID) {
-    showEventName();
+    loadInterface(racers);
+}
+
+void PopupPVPResult::loadInterface(const PlayerManager* racers) {
+    if (const std::string name = nameOfEvent(raceID_); !name.empty())
+        parts::setText(document(), "countryname", name);
     if (const Player* me = racers ? racers->getMe() : nullptr)
         RaceClock::of(result_.isWin ? me->getRunMilliseconds() : 0).show(document());
     parts::setText(document(), "pcoin", result_.isWin ? "1" : "0");
     parts::showFrame(document(), "animation", Waiting);
     for (const std::string& digit : placeDigits())
         parts::showFrame(document(), digit, 0);
-}
-
-void PopupPVPResult::showEventName() {
-    const auto& events = DataBase::share()->featuredRaceCache.datas;
-    const auto event =
-        std::ranges::find_if(events, [this](const auto& one) { return one->race_uid == raceID_; });
-    if (event == events.end()) return;
-    parts::setText(
-        document(), "countryname",
-        LanguageTextReader::share()->getUI(kFirstEventNameText + static_cast<int>(event - events.begin())));
 }
 
 void PopupPVPResult::beginCount() {
@@ -76,26 +69,27 @@ void PopupPVPResult::playShowOrder(int place) {
     int rest = result_.isWin ? std::max(result_.rank, 0) : 0;
     for (const std::string& digit : placeDigits()) {
         parts::put(document()->findSymbol(digit), "ordernum_pos",
-                   digitLabel(std::to_string(rest % 10), RaceClock::kUsualStrip));
+                   parts::digits(std::to_string(rest % 10), RaceClock::kUsualStrip));
         rest /= 10;
     }
 
     if (result_.isWin) {
-        settleInTurn(placeDigits(), [this] { showReward(); });
+        settleInTurn(placeDigits(), [this] { ccCallFuncShowRewardWin(); });
         return;
     }
     for (const std::string& digit : placeDigits())
-        settle(digit);
-    showReward();
+        ccCallFuncChangePlayNum(digit);
+    ccCallFuncShowRewardWin();
 }
 
-void PopupPVPResult::showReward() {
+void PopupPVPResult::ccCallFuncShowRewardWin() {
     const Mood winnersMood = result_.rank <= kPodiumPlaces ? OnPodium : Placed;
     parts::showFrame(document(), "animation", result_.isWin ? winnersMood : Lost);
     enableButtons();
 
     if (result_.ticketKind == GameDefine::ItemAreaTicket) {
-        giveAreaTicket();
+        auto* closed = PopupMessageDlg::create(this, &PopupPVPResult::popDlgFunGetAreaTicketOK);
+        initTeachUIDataSetting(*openTicketBox("image/get_area_icon.png", "get_area_text.png", closed));
     } else if (result_.ticketKind == GameDefine::ItemNationTicket) {
         openTicketBox("image/get_nationwide_icon.png", "get_nation_text.png",
                       PopupMessageDlg::create(this, &PopupPVPResult::popupCloseAndIfUpgrade));
@@ -114,13 +108,10 @@ PopupConfirm* PopupPVPResult::openTicketBox(const std::string& icon, const std::
     return box;
 }
 
-void PopupPVPResult::giveAreaTicket() {
-    PopupConfirm* box =
-        openTicketBox("image/get_area_icon.png", "get_area_text.png",
-                      PopupMessageDlg::create(this, &PopupPVPResult::popDlgFunGetAreaTicketOK));
-    const engine::Size size = box->getPopupSize();
-    addTutorialFocus(kTicketStep, FocusType::Rectangle, box, kTicketHoleOffset, size.width, size.height, true,
-                     kTicketHandOffset, kClearMask);
+void PopupPVPResult::initTeachUIDataSetting(PopupConfirm& box) {
+    const engine::Size size = box.getPopupSize();
+    addTutorialFocus(kTicketStep, FocusType::Rectangle, &box, kTicketHoleOffset, size.width, size.height,
+                     true, kTicketHandOffset, kClearMask);
     TutorialInitWithLayerID(VontrelTutorial::LayerEventResult);
 }
 

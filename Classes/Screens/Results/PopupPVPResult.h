@@ -17,15 +17,18 @@ public:
 
     PopupPVPResult(int raceID, const GameResultData& result, const PlayerManager* racers);
 
+    /// Counts the place in, and then hands over the rewards.
+    void playShowOrder(int place);
+
 private:
     void beginCount() override;
     void onButton(const std::string& name) override;
     std::string rankUpTimeText() const override;
 
-    void showEventName();
-    void playShowOrder(int place);
-    void showReward();
-    void giveAreaTicket();
+    void loadInterface(const PlayerManager* racers);
+    void ccCallFuncChangePlayNum(const std::string& digit) { callFuncNDChangePlayNum(digit); }
+    void ccCallFuncShowRewardWin();
+    void initTeachUIDataSetting(PopupConfirm& box);
     void popDlgFunGetAreaTicketOK(void* box);
     PopupConfirm* openTicketBox(const std::string& icon, const std::string& words, PopupMessageDlg* closed);
     void raceAgain() const;

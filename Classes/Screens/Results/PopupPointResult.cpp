@@ -27,6 +27,7 @@ constexpr int kTimeDigits = 6;
 constexpr int kStars = 3;
 constexpr int kLitFrame = 1;
 constexpr float kSecondsBetweenStars = 0.5F;
+constexpr float kSameTime = 0.00001F;
 constexpr double kNoBonusUpTo = 1.001;
 constexpr int kTipTitleText = 123;
 constexpr int kLosersTip = 5;
@@ -51,6 +52,20 @@ std::string randomTip() {
     return LanguageTextReader::share()->getTip(ids[zqLib::randTool.nextInt(static_cast<int>(ids.size()))]);
 }
 
+/// Gives each racer a place by its time, which equal times share. The fastest comes first.
+std::vector<Player*> placeByTime(PlayerManager& racers) {
+    std::vector<Player*> sorted;
+    for (int i = 0; i < racers.getPlayCount(); ++i)
+        sorted.push_back(racers.getPlayAtIndex(i));
+    std::ranges::sort(sorted, {},
+                      [](const Player* racer) { return std::pair(racer->getRunTime(), !racer->isMe()); });
+    for (int i = 0; i < std::ssize(sorted); ++i) {
+        const bool isTied = i > 0 && sorted[i]->getRunTime() - sorted[i - 1]->getRunTime() < kSameTime;
+        sorted[i]->setOrder(isTied ? sorted[i - 1]->getOrder() : i);
+    }
+    return sorted;
+}
+
 GotoScene::Id eventLobbyOr(GotoScene::Id afterPointRace) {
     return PlaySetting::GameRaceType == PlaySetting::PointRace ? afterPointRace : GotoScene::EventLobby;
 }
@@ -68,6 +83,10 @@ PopupPointResult* PopupPointResult::create(int countryID, int pointID, const Gam
 PopupPointResult::PopupPointResult(int countryID, int pointID, const GameResultData& result,
                                    PlayerManager* racers)
     : ResultPopup("iq_result.fl", result) {
+    loadInterface(countryID, pointID, racers);
+}
+
+void PopupPointResult::loadInterface(int countryID, int pointID, PlayerManager* racers) {
     parts::setText(document(), "countryname",
                    "STATION" + std::to_string(countryID) + "-" + std::to_string(pointID));
     parts::showFrame(document(), "country", countryID - 1);
@@ -84,13 +103,10 @@ PopupPointResult::PopupPointResult(int countryID, int pointID, const GameResultD
 }
 
 void PopupPointResult::readRacers(PlayerManager& racers) {
-    for (int i = 0; i < racers.getPlayCount(); ++i) {
-        Player* racer = racers.getPlayAtIndex(i);
-        racer->setOrder(racers.getPlayRanking(racer));
-    }
+    const std::vector<Player*> sorted = placeByTime(racers);
+    isWon_ = !sorted.empty() && sorted.front()->isMe();
     const Player* me = racers.getMe();
     if (!me) return;
-    isWon_ = me->getOrder() == 0;
     runTime_ = me->getRunMilliseconds();
     RaceClock::of(result_.bestTime).show(document(), {"me_min2", "me_sec2", "me_ssec2"}, "best_time.png");
 }
@@ -123,10 +139,10 @@ void PopupPointResult::showAdvice() {
 }
 
 void PopupPointResult::beginCount() {
-    playShowTime(runTime_);
+    playShowTime(true, runTime_);
 }
 
-void PopupPointResult::playShowTime(std::int64_t milliseconds) {
+void PopupPointResult::playShowTime(bool animate, std::int64_t milliseconds) {
     std::string digits = RaceClock::of(milliseconds).text();
     std::erase_if(digits, [](char character) { return character == ':' || character == '.'; });
 
@@ -134,13 +150,17 @@ void PopupPointResult::playShowTime(std::int64_t milliseconds) {
     for (int i = 0; i < kTimeDigits; ++i) {
         names.push_back(digitName(i));
         parts::put(document()->findSymbol(names.back()), "order_stop",
-                   digitLabel(digits.substr(i, 1), "settlement.png"));
+                   parts::digits(digits.substr(i, 1), "settlement.png"));
     }
+    if (!animate) return;
     settleInTurn(names, [this] {
-        setStar(result_.stars);
-        enableButtons();
-        openTutorial();
+        callFuncSetStar();
+        callEndAnimate();
     });
+}
+
+void PopupPointResult::callFuncSetStar() {
+    setStar(result_.stars);
 }
 
 void PopupPointResult::setStar(int count) {
@@ -149,17 +169,17 @@ void PopupPointResult::setStar(int count) {
 
     std::vector<engine::Action*> steps;
     for (int i = 0; i < std::min(count, kStars); ++i) {
-        steps.push_back(act::call([this, i] { lightStar(i); }));
+        steps.push_back(act::call([this, i] { ccFuncCallShowStar(i); }));
         steps.push_back(act::delay(secondsPerStar));
     }
     steps.push_back(act::call([this] {
-        playResultAnimation();
+        callFuncPlayResultAni();
         openIfUpgrade();
     }));
     runAction(act::sequence(steps));
 }
 
-void PopupPointResult::lightStar(int index) {
+void PopupPointResult::ccFuncCallShowStar(int index) {
     flash::SymbolItem* star = document()->findSymbol(starName(index));
     if (!star) return;
     engine::Audio::shared().playEffect("sound/starbring.wav");
@@ -173,12 +193,13 @@ void PopupPointResult::finalEnd(flash::MySpriteBatchNode* timeline) {
     ResultPopup::finalEnd(timeline);
 }
 
-void PopupPointResult::playResultAnimation() {
+void PopupPointResult::callFuncPlayResultAni() {
     engine::Audio::shared().playEffect(isWon_ ? "sound/bearhappy.wav" : "sound/bearsad.wav");
     parts::showFrame(document(), "roundrect", isWon_ ? Won : Lost);
 }
 
-void PopupPointResult::openTutorial() {
+void PopupPointResult::callEndAnimate() {
+    enableButtons();
     addTutorialFocus(kGoOnStep, FocusType::Rectangle, document()->findSymbol("btn_gomap"), true, {},
                      _FocusMaskRange::DefaultMaskColor);
     TutorialInitWithLayerID(VontrelTutorial::LayerPointResult);

@@ -19,20 +19,25 @@ public:
 
     void finalEnd(flash::MySpriteBatchNode* timeline) override;
 
+    /// Sets the six rolling digits. With `animate` they then settle, and the stars and the buttons follow.
+    void playShowTime(bool animate, std::int64_t milliseconds);
+    /// Lights that many stars in turn, and then goes on to the mascot and the follow-up pop-ups.
+    void setStar(int count);
+
 private:
     void beginCount() override;
     void onButton(const std::string& name) override;
     std::string rankUpTimeText() const override;
 
+    void loadInterface(int countryID, int pointID, PlayerManager* racers);
     void readRacers(PlayerManager& racers);
     void showBonusMarks();
     void showAdvice();
 
-    void playShowTime(std::int64_t milliseconds);
-    void setStar(int count);
-    void lightStar(int index);
-    void playResultAnimation();
-    void openTutorial();
+    void callFuncSetStar();
+    void callEndAnimate();
+    void ccFuncCallShowStar(int index);
+    void callFuncPlayResultAni();
 
     void goOn();
     static void raceAgain();

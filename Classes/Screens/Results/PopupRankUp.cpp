@@ -1,6 +1,7 @@
 #include "Screens/Results/PopupRankUp.h"
 
-#include "Engine/Actions/Actions.h"
+#include <utility>
+
 #include "Engine/Audio/Audio.h"
 #include "Game/GameScene/Cars/Car.h"
 #include "Platform/Social/CrossFacebook.h"
@@ -12,16 +13,19 @@
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
 
-namespace act = engine::act;
-
 namespace {
 
 constexpr int kPlaceStripCells = 12;
 constexpr float kCarScale = 0.4F;
-constexpr float kOvertakingSeconds = 2;
+constexpr float kTickSeconds = 1;
 
 /// The frames of "my_ani" and "enimy_ani".
 enum Phase { Racing = 0, Decided = 1 };
+
+void showPhase(flash::FlashItem* document, Phase phase) {
+    parts::showFrame(document, "my_ani", phase);
+    parts::showFrame(document, "enimy_ani", phase);
+}
 
 }  // namespace
 
@@ -53,22 +57,25 @@ PopupRankUp* PopupRankUp::create(Node* parent, std::int64_t /*myTime*/, std::int
 }
 
 PopupRankUp::PopupRankUp(PopupMessageDlg* delegate) : ModalPopup("iq_rank.fl"), delegate_(delegate) {
+    loadIterface();
+    CrossFacebook::setDelegate(this);
+}
+
+PopupRankUp::~PopupRankUp() = default;
+
+void PopupRankUp::loadIterface() {
     engine::Audio::shared().playEffect("sound/bestsound.wav");
     parts::putWords(document(), "title_pos", "title/t_rank.png");
     parts::putWords(document(), "share_pos", "btn/t_share.png");
     document()->playWithCount(1);
     if (auto* frame = document()->findSymbol("baseframe")) frame->playWithCount(1);
-
-    const auto show = [this](Phase phase) {
-        parts::showFrame(document(), "my_ani", phase);
-        parts::showFrame(document(), "enimy_ani", phase);
-    };
-    show(Racing);
-    runAction(act::sequence({act::delay(kOvertakingSeconds), act::call([show] { show(Decided); })}));
-    CrossFacebook::setDelegate(this);
+    showPhase(document(), Racing);
+    schedule("tick", kTickSeconds, [this](float dt) { update(dt); });
 }
 
-PopupRankUp::~PopupRankUp() = default;
+void PopupRankUp::update(float /*dt*/) {
+    if (std::exchange(hasTicked_, true)) showPhase(document(), Decided);
+}
 
 void PopupRankUp::showRacer(const std::string& side, const PlayerData* racer, int place,
                             const std::string& time) {

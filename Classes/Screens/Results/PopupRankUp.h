@@ -24,9 +24,13 @@ public:
     explicit PopupRankUp(PopupMessageDlg* delegate);
     ~PopupRankUp() override;
 
+    /// Runs once a second; from the second time on, the overtaking is decided.
+    void update(float dt) override;
+
 private:
     class FBPhotoItem;
 
+    void loadIterface();
     /// Fills the parts whose names begin with `side`.
     void showRacer(const std::string& side, const PlayerData* racer, int place, const std::string& time);
     void onTap(flash::MySpriteBatchNode& part) override;
@@ -35,4 +39,5 @@ private:
     std::vector<engine::Ref<Car>> cars_;
     GetFBPhotoShow photoShow_{this};
     std::vector<std::unique_ptr<FBPhotoItem>> photos_;
+    bool hasTicked_ = false;
 };

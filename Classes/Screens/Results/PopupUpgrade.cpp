@@ -3,7 +3,6 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Screens/Common/DocumentParts.h"
-#include "Screens/Results/RaceClock.h"
 #include "Toolkit/Labels/StripLabel.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
@@ -17,9 +16,13 @@ PopupUpgrade* PopupUpgrade::create(Node* parent, int level, int pCoins, int /*ke
 
 PopupUpgrade::PopupUpgrade(int level, int pCoins, PopupMessageDlg* delegate)
     : ModalPopup("iq_upgrade.fl"), delegate_(delegate) {
+    loadIterface(level, pCoins);
+}
+
+void PopupUpgrade::loadIterface(int level, int pCoins) {
     engine::Audio::shared().playEffect("sound/bestsound.wav");
     parts::putWords(document(), "info_title", "title/t_lv.png");
-    parts::put(document(), "lv_pos", digitLabel(std::to_string(level), "up_number.png"));
+    parts::put(document(), "lv_pos", parts::digits(std::to_string(level), "up_number.png"));
     parts::put(document(), "pcoin_icon", engine::Sprite::create("image/upgrade_pcoin_icon.png"));
     parts::setText(document(), "picon_num", std::to_string(pCoins));
     parts::put(document(), "key_icon", engine::Sprite::create("image/upgrade_key_icon.png"));

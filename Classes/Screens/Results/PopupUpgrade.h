@@ -12,6 +12,7 @@ public:
     PopupUpgrade(int level, int pCoins, PopupMessageDlg* delegate);
 
 private:
+    void loadIterface(int level, int pCoins);
     void onTap(flash::MySpriteBatchNode& part) override;
 
     zqLib::ZQPtr<PopupMessageDlg> delegate_;

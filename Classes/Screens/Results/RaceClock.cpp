@@ -19,10 +19,5 @@ void RaceClock::show(flash::MySpriteBatchNode* owner, const Holders& holders,
                      const std::string& strip) const {
     const std::array values{minutes, seconds, hundredths};
     for (std::size_t i = 0; i < values.size(); ++i)
-        parts::put(owner, holders[i], digitLabel(CommonFunc::getTimeFormatStr(values[i]), strip));
-}
-
-NumberLabel* digitLabel(const std::string& digits, const std::string& strip) {
-    constexpr int kCells = 10;
-    return NumberLabel::create(digits, "image", strip, kCells);
+        parts::put(owner, holders[i], parts::digits(CommonFunc::getTimeFormatStr(values[i]), strip));
 }

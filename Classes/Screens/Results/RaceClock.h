@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-class NumberLabel;
-
 namespace flash {
 class MySpriteBatchNode;
 }
@@ -29,6 +27,3 @@ struct RaceClock {
     int seconds = 0;
     int hundredths = 0;
 };
-
-/// A label from a strip of the ten digits in the folder "image".
-NumberLabel* digitLabel(const std::string& digits, const std::string& strip);

@@ -42,7 +42,7 @@ void ResultPopup::open(Node* parent, PopupSelectDlg* delegate, bool hasNotice) {
     CommonFunc::addToParentTop(this, parent);
     document_->playWithCount(1, this);
     if (!hasNotice) return;
-    auto* closed = PopupMessageDlg::create(this, [this](void* box) { unLock(box); });
+    auto* closed = PopupMessageDlg::create(this, &ResultPopup::popDlgFunCommonClose);
     lock(PopupConfirm::createInfo(this, GameDefine::InfoBonusNotice, closed, closed));
 }
 
@@ -63,14 +63,14 @@ void ResultPopup::settleInTurn(const std::vector<std::string>& digits, std::func
     std::vector<engine::Action*> steps;
     for (const std::string& digit : digits) {
         steps.push_back(act::delay(kSecondsPerDigit));
-        steps.push_back(act::call([this, digit] { settle(digit); }));
+        steps.push_back(act::call([this, digit] { callFuncNDChangePlayNum(digit); }));
     }
     steps.push_back(act::delay(kSecondsAfterCount));
     steps.push_back(act::call(std::move(done)));
     runAction(act::sequence(steps));
 }
 
-void ResultPopup::settle(const std::string& digit) {
+void ResultPopup::callFuncNDChangePlayNum(const std::string& digit) {
     parts::showFrame(document_, digit, kSettledFrame);
 }
 
@@ -92,9 +92,8 @@ engine::Node* ResultPopup::openNextFollowUp() {
 
     if (std::exchange(result_.isNewRecord, false)) {
         const RaceClock best = RaceClock::of(result_.bestTime);
-        return PopupNewRecord::create(
-            best.minutes, best.seconds, best.hundredths, this,
-            PopupSelectDlg::create(this, [this](void* popup, int) { popupCloseAndIfUpgrade(popup); }));
+        return PopupNewRecord::create(best.minutes, best.seconds, best.hundredths, this,
+                                      PopupSelectDlg::create(this, &ResultPopup::popDlgFunNewRecordResult));
     }
     if (std::exchange(result_.hasRival, false))
         return PopupRankUp::create(this, result_.bestTime, result_.rivalTime, result_.rank,
@@ -103,9 +102,13 @@ engine::Node* ResultPopup::openNextFollowUp() {
     return nullptr;
 }
 
-void ResultPopup::popupCloseAndIfUpgrade(void* popup) {
+void ResultPopup::popupCommonClose(void* popup) {
     unLock(popup);
     document_->setColor(kUntinted);
     document_->setShow(true);
+}
+
+void ResultPopup::popupCloseAndIfUpgrade(void* popup) {
+    popupCommonClose(popup);
     openIfUpgrade();
 }

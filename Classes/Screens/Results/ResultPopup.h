@@ -35,9 +35,10 @@ protected:
     /// The player's time as the rank-up pop-up is to show it.
     virtual std::string rankUpTimeText() const = 0;
 
-    /// Stops these rolling digits one after another, and then calls `done`.
+    /// Settles these rolling digits one after another, and then calls `done`.
     void settleInTurn(const std::vector<std::string>& digits, std::function<void()> done);
-    void settle(const std::string& digit);
+    /// Stops a rolling digit on its label.
+    void callFuncNDChangePlayNum(const std::string& digit);
     void enableButtons() { buttonsWork_ = true; }
 
     /// Opens the next pop-up that the result still asks for, if there is one.
@@ -50,6 +51,9 @@ protected:
 
 private:
     Node* openNextFollowUp();
+    void popDlgFunCommonClose(void* popup) { unLock(popup); }
+    void popupCommonClose(void* popup);
+    void popDlgFunNewRecordResult(void* popup, int /*selection*/) { popupCloseAndIfUpgrade(popup); }
 
     flash::FlashItem* document_;
     zqLib::ZQPtr<PopupSelectDlg> delegate_;  // never called: racing again goes through a lobby

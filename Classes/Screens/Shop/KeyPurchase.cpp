@@ -4,9 +4,17 @@
 #include "Screens/Shop/PopupKeyShop.h"
 #include "Screens/Shop/PopupNoMoney.h"
 #include "Server/Messages/PlayerMessages.h"
+#include "Server/Records/PlayerData.h"
 #include "Server/Services/PlayerServerClass.h"
 #include "Toolkit/Scenes/HideCoverLayer.h"
 #include "ZQLib/CommonFunc.h"
+
+void KeyPurchase::storeReply(int keys, int pCoins) {
+    if (PlayerData* player = DataBase::share()->getPlayerData()) {
+        player->pmoney = pCoins;
+        player->actValue = static_cast<std::int16_t>(keys);
+    }
+}
 
 KeyPurchase::KeyPurchase(HideCoverLayer& host, LockClass& lock) : host_(host), lock_(lock) {}
 

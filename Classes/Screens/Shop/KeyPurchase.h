@@ -12,6 +12,9 @@ class PopupKeyShop;
 /// itself, and calls `confirm` for one about bought keys.
 class KeyPurchase {
 public:
+    /// Writes the balances that every reply about keys carries into the player's record.
+    static void storeReply(int keys, int pCoins);
+
     KeyPurchase(HideCoverLayer& host, LockClass& lock);
     KeyPurchase(const KeyPurchase&) = delete;
     KeyPurchase& operator=(const KeyPurchase&) = delete;

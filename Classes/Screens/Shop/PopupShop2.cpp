@@ -23,7 +23,6 @@ constexpr const char* kStoreButton = "item_buy_btn";
 constexpr int kStarPageFrame = 0;
 constexpr int kPCoinPageFrame = 1;
 constexpr int kPriceIconFrame = 1;
-constexpr int kDigits = 10;
 constexpr int kConsumable = 0;
 constexpr engine::Point kIconOffset{0, -10};
 
@@ -36,7 +35,7 @@ bool costsPCoins(const ShopInfo& pack) {
 void PopupShop2::Item::load(flash::SymbolItem* symbol) {
     row = symbol;
     if (!row) return;
-    amount = NumberLabel::create("", "image", "iapnum.png", kDigits);
+    amount = parts::digits("", "iapnum.png");
     parts::put(row, "item_money", amount);
 }
 
@@ -72,7 +71,8 @@ PopupShop2* PopupShop2::create(int page, Node* parent, PopupMessageDlg* closeDlg
 PopupShop2::PopupShop2(int page, PopupMessageDlg* closeDlg)
     : ModalPopup("iq_iap.fl"),
       closeDlg_(closeDlg),
-      loading_(PopupLoading::create(this)),
+      loading_(PopupLoading::create(
+          this, PopupConfirmDlg::create(this, &PopupShop2::PopupLoad_Start, &PopupShop2::PopupLoad_Close))),
       page_(page == StarPage ? StarPage : PCoinPage) {
     loadInterface();
     ItemServerClass::singleton()->setDelegate(this);
@@ -85,7 +85,11 @@ void PopupShop2::loadInterface() {
     for (std::size_t i = 0; i < kRows; ++i)
         items_[i].load(document()->findSymbol("item" + std::to_string(i + 1)));
     showPage();
-    document()->playWithCount(1);
+    document()->playWithCount(1, this);
+}
+
+void PopupShop2::finalEnd(flash::MySpriteBatchNode* timeline) {
+    if (timeline == document()) showPage();
 }
 
 void PopupShop2::chagePage(int page) {
@@ -131,7 +135,7 @@ const ShopInfo* PopupShop2::getPickBuyData(const Node* button) const {
 
 void PopupShop2::buyWithPCoins(const ShopInfo& pack) {
     auto* answered =
-        PopupConfirmDlg::create(this, &PopupShop2::unlockAndShowMoney, &PopupShop2::popDlgFunCommonClose);
+        PopupConfirmDlg::create(this, &PopupShop2::popDlgFunNoMoney_OK, &PopupShop2::popDlgFunNoMoney_Cancel);
     if (auto* box = PopupNoMoney::isEnoughMoneyAndCreate(this, answered, GameDefine::ItemPCoins,
                                                          static_cast<int>(pack.NTMoney))) {
         lock(box);
@@ -153,7 +157,7 @@ void PopupShop2::buyInStore(const ShopInfo& pack) {
 void PopupShop2::setBusy(bool busy) {
     if (busy == loading_->getIsShow()) return;
     if (busy) {
-        loading_->start(this, this);
+        loading_->startAtCenter();
     } else {
         loading_->close();
     }
@@ -164,10 +168,32 @@ void PopupShop2::Bill_cb(int code, const std::string& productID, const std::stri
     // Whoever has the transaction id can claim the purchase, so it stays out of the log.
     engine::logInfo("type = %d str = %s", code, productID.c_str());
     PopupShop2* shop = m_popup;
-    const bool isOver = code == CrossBilling::kCompleted
-                            ? !shopPacks::sendStorePurchase(productID, transactionID, extra, shop)
-                            : code == CrossBilling::kFailed || code == CrossBilling::kRestored;
-    if (isOver && shop) shop->setBusy(false);
+    if (!shop) {
+        if (code == CrossBilling::kCompleted)
+            shopPacks::sendStorePurchase(productID, transactionID, extra, nullptr);
+    } else if (code == CrossBilling::kCompleted) {
+        shop->doCompleteTrans(productID, transactionID, extra);
+    } else if (code == CrossBilling::kFailed) {
+        shop->doFailedTrans(productID, transactionID);
+    } else if (code == CrossBilling::kRestored) {
+        shop->doRestoreTrans(productID, transactionID);
+    }
+}
+
+void PopupShop2::doCompleteTrans(const std::string& productID, const std::string& transactionID,
+                                 const std::string& extra) {
+    engine::logInfo("Iap doCompleteTrans, PID = %s", productID.c_str());
+    if (!shopPacks::sendStorePurchase(productID, transactionID, extra, this)) setBusy(false);
+}
+
+void PopupShop2::doFailedTrans(const std::string& productID, const std::string& /*transactionID*/) {
+    engine::logInfo("Iap doFailedTrans, PID = %s", productID.c_str());
+    setBusy(false);
+}
+
+void PopupShop2::doRestoreTrans(const std::string& productID, const std::string& /*transactionID*/) {
+    engine::logInfo("Iap doRestoreTrans, PID = %s", productID.c_str());
+    setBusy(false);
 }
 
 void PopupShop2::rec_BuyItem(const GM_Store* reply) {
@@ -181,7 +207,7 @@ void PopupShop2::rec_BuyItem(const GM_Store* reply) {
     showPage();  // the bonuses may have changed
 
     if (reply->get_type == GameDefine::ItemStars || reply->get_type == GameDefine::ItemPCoins) {
-        auto* done = PopupMessageDlg::create(this, &PopupShop2::unlockAndShowMoney);
+        auto* done = PopupMessageDlg::create(this, &PopupShop2::PopupBuyDone_Crose);
         lock(PopupConfirm::createStoreBuyDown(this, static_cast<GameDefine::ITEM_TYPE>(reply->get_type),
                                               reply->getAmount, done, done));
     }
@@ -191,7 +217,7 @@ void PopupShop2::rec_BuyItem(const GM_Store* reply) {
     }
 }
 
-void PopupShop2::unlockAndShowMoney(void* popup) {
+void PopupShop2::PopupBuyDone_Crose(void* popup) {
     unLock(popup);
     HideCoverLayer::updateMoneyAncestorIsHideColverLayer(this);
 }

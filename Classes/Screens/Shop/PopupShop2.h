@@ -15,7 +15,7 @@ class ShopInfo;
 ///
 /// It sends its purchases itself and credits the replies to the player's record. It is busy from the tap on a
 /// pack until the server has answered or the store has failed.
-class PopupShop2 : public ModalPopup, public ItemServerHandleDelegate {
+class PopupShop2 : public ModalPopup, public flash::PlayListener, public ItemServerHandleDelegate {
 public:
     /// A page is named by the money type that its packs give.
     enum Page : int { StarPage = 3, PCoinPage = 4 };
@@ -31,6 +31,13 @@ public:
 
     void chagePage(int page);
     void rec_BuyItem(const GM_Store* reply) override;
+    void finalEnd(flash::MySpriteBatchNode* timeline) override;
+
+    // The three outcomes of a purchase in the store.
+    void doCompleteTrans(const std::string& productID, const std::string& transactionID,
+                         const std::string& extra);
+    void doFailedTrans(const std::string& productID, const std::string& transactionID);
+    void doRestoreTrans(const std::string& productID, const std::string& transactionID);
 
 private:
     /// One row of the list.
@@ -53,7 +60,13 @@ private:
     void buyWithPCoins(const ShopInfo& pack);
     void buyInStore(const ShopInfo& pack);
     void setBusy(bool busy);
-    void unlockAndShowMoney(void* popup);
+
+    // What its pop-ups report.
+    void PopupLoad_Start(void* indicator) { lock(indicator); }
+    void PopupLoad_Close(void* indicator) { unLock(indicator); }
+    void PopupBuyDone_Crose(void* popup);
+    void popDlgFunNoMoney_OK(void* popup) { PopupBuyDone_Crose(popup); }
+    void popDlgFunNoMoney_Cancel(void* popup) { unLock(popup); }
     void popDlgFunCommonClose(void* popup) { unLock(popup); }
 
     /// The shop that hears the store's result.

@@ -1,7 +1,10 @@
-#include "Screens/Props/MissionLine.h"
+#include "Screens/Common/MissionLine.h"
+
+#include <algorithm>
 
 #include "DataBase/DataBase.h"
 #include "DataBase/Language/LanguageTextReader.h"
+#include "flash/SymbolItem.h"
 
 namespace {
 
@@ -46,4 +49,12 @@ std::string missionLine(int missionID, int itemID, int doneCount, int wantedCoun
     if (doneCount >= wantedCount) return GameDefine::getInfoStr(GameDefine::InfoMissionComplete);
     return task(missionID, itemID, wantedCount) + "\n" + std::to_string(doneCount) + "-" +
            std::to_string(wantedCount);
+}
+
+void showMissionProgress(flash::MySpriteBatchNode& owner, int doneCount, int wantedCount) {
+    flash::SymbolItem* bar = owner.findSymbolItem("prbar");
+    if (!bar) return;
+    const std::int64_t lastFrame = bar->getTotalFrames() - 1;
+    const auto frame = wantedCount > 0 ? lastFrame * std::clamp(doneCount, 0, wantedCount) / wantedCount : 0;
+    bar->gotoAndStop(static_cast<int>(frame));
 }

@@ -1,7 +1,6 @@
-#include "FrontEnd/Lobby/EventRankRow.h"
+#include "FrontEnd/Lobby/EventRankItem.h"
 
 #include "DataBase/DataBase.h"
-#include "FrontEnd/Lobby/ActRaceScene.h"
 #include "Game/GameScene/Cars/Car.h"
 #include "Game/GameScene/Cars/CarPart.h"
 #include "Screens/Common/DocumentParts.h"
@@ -12,14 +11,14 @@ namespace {
 constexpr float kCarScale = 0.4F;
 }
 
-EventRankRow::EventRankRow(ActRaceScene* lobby, ItemLoader* loader)
+ActRaceScene::RankItem::RankItem(ActRaceScene* lobby, ItemLoader* loader)
     : RankRow("photo_pos"), lobby_(lobby), loader_(loader) {}
 
-EventRankRow::~EventRankRow() {
+ActRaceScene::RankItem::~RankItem() {
     giveBackParts();
 }
 
-void EventRankRow::setData(const RaceRankData& data) {
+void ActRaceScene::RankItem::setData(const RaceRankData& data) {
     RankRow::setData(data);
     showKeyButton(DataBase::share()->isCanSendKey(data.player_uid));
     if (showCar(false)) {
@@ -29,7 +28,7 @@ void EventRankRow::setData(const RaceRankData& data) {
     }
 }
 
-bool EventRankRow::showCar(bool mayLoad) {
+bool ActRaceScene::RankItem::showCar(bool mayLoad) {
     giveBackParts();
     const RaceRankData& racer = data();
     const std::pair<int, int> wanted[] = {{carPart::Head, racer.eqCarHeadID},
@@ -55,7 +54,7 @@ bool EventRankRow::showCar(bool mayLoad) {
     return true;
 }
 
-void EventRankRow::giveBackParts() {
+void ActRaceScene::RankItem::giveBackParts() {
     for (AnimationInfo* part : parts_) {
         part->getFlash()->removeFromParent(false);
         part->releaseInstace();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+/// Like its ticket, an event's name follows from its place among the featured races. Only the first three
+/// have one.
+std::string nameOfEvent(int raceID);
