@@ -27,11 +27,13 @@ protected:
         PlayerManager& racers = *race->getPlayerManager();
         racers.getMe()->addSpeed(racers.getRaceLength() * Player::kSpeedPerDistance);
 
-        waitFor<ResultPopup>();
+        lastResult = waitFor<ResultPopup>()->getResult();
         for (play(8); !shows("btn_gomap"); play(3))
             tap("close");
         tap("btn_gomap");
     }
+
+    GameResultData lastResult;
 };
 
 TEST_F(MainRoad, WinsLeadFromStageToStageAndIntoTheNextCountry) {
@@ -56,6 +58,14 @@ TEST_F(MainRoad, WinsLeadFromStageToStageAndIntoTheNextCountry) {
     openMap();
     expectBalancesMatch();
     EXPECT_EQ(player().pointID, 9);
+
+    const auto saved = local.player().records[0][8];
+    EXPECT_EQ(saved.stars, lastResult.stars);
+    EXPECT_EQ(saved.bestMilliseconds, lastResult.bestTime);
+    PlaySetting::GameCountryID = 1;
+    openMap();
+    EXPECT_TRUE(shows("point8/star" + std::to_string(saved.stars)));
+    EXPECT_EQ(store().getPointPlayerRaceDatas(8)->datas.at(0)->recordTime, saved.bestMilliseconds);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "FrontEnd/Lobby/RankRow.h"
 #include "Screens/Shop/PopupShop2.h"
 #include "Tests/FrontEnd/LobbyTest.h"
+#include "flash/FlashItem.h"
 
 namespace {
 

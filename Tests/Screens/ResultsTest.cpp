@@ -259,6 +259,14 @@ TEST_F(Results, OnlyTheFirstThreeOfAnEventGetTheTrophy) {
     }
 }
 
+TEST_F(Results, AFourthEventHasNoNameToLookUp) {
+    std::vector<FeaturedRaceData> events(4);
+    events.back().race_uid = kOpenRace;
+    store().featuredRaceCache.updateDatas(events);
+    showResult<PopupPVPResult>({}, kOpenRace);
+    EXPECT_TRUE(shows("btn_again"));
+}
+
 TEST_F(Results, ANationalTicketIsHandedOverBeforeTheFollowUps) {
     GameResultData result;
     result.ticketKind = GameDefine::ItemNationTicket;

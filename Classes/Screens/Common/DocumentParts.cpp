@@ -3,6 +3,7 @@
 #include "DataBase/GameDefine.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Toolkit/Labels/StripLabel.h"
+#include "ZQLib/CommonFunc.h"
 #include "flash/SymbolItem.h"
 #include "flash/TextItem.h"
 
@@ -53,7 +54,7 @@ NumberLabel* digits(const std::string& text, const std::string& strip) {
 
 engine::Rect rectangleOf(const engine::Node& part) {
     const engine::Size size = part.getContentSize();
-    return {part.getWorldPosition() - size.center(), size};
+    return {CommonFunc::getWorldPosition(&part) - size.center(), size};
 }
 
 }  // namespace parts
