@@ -8,6 +8,7 @@
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Screens/Common/DocumentParts.h"
+#include "Screens/Common/RewardText.h"
 #include "Screens/Friends/InviteCounters.h"
 #include "Server/Records/GameSetData.h"
 #include "Toolkit/Labels/StripLabel.h"
@@ -36,31 +37,6 @@ constexpr int kAmountStripCells = 12;
 // Added to the slot's number, these are both tag and z order.
 constexpr int kAmountTag = 9;
 constexpr int kStampTag = 999;
-
-/// A row of the daily messages, and the placeholder for the item's name if it has one.
-struct RewardText {
-    int type;
-    int message;
-    const char* namePattern = nullptr;
-};
-constexpr std::array<RewardText, 10> kRewardTexts{{{ItemTire, 13, "<#car_1>"},
-                                                   {ItemBody, 12, "<#car_2>"},
-                                                   {ItemHead, 11, "<#car_3>"},
-                                                   {ItemStars, 4},
-                                                   {ItemPCoins, 3},
-                                                   {ItemTool, 5, "<#special>"},
-                                                   {ItemAreaTicket, 8},
-                                                   {ItemNationTicket, 9},
-                                                   {ItemNationTicket + 1, 6},
-                                                   {ItemNationTicket + 2, 7}}};
-
-std::string itemName(int type, int id) {
-    const auto nameOf = [](const auto* item) {
-        return item ? item->getName(GameDefine::OnUseLanguage) : std::string();
-    };
-    const DataBase* store = DataBase::share();
-    return type == ItemTool ? nameOf(store->getSpecialInfo(id)) : nameOf(store->getDressInfo(type, id));
-}
 
 Node* carPartPicture(int type, int id) {
     if (!DataBase::share()->getDressInfo(type, id)) return nullptr;
@@ -121,13 +97,7 @@ Node* PopupFriendInvite::getItemImage(int type, int id) {
 }
 
 std::string PopupFriendInvite::getGetText(int type, int id, std::int64_t amount) {
-    const auto* form = std::ranges::find(kRewardTexts, type, &RewardText::type);
-    if (form == kRewardTexts.end()) return {};
-    std::string text = GameDefine::replaceString(LanguageTextReader::share()->getEveryDayMsg(form->message),
-                                                 "<#number>", to_string(amount));
-    if (!form->namePattern) return text;
-    const std::string name = itemName(type, id);
-    return name.empty() ? name : GameDefine::replaceString(text, form->namePattern, name);
+    return rewardText(type, id, amount);
 }
 
 PopupFriendInvite::PopupFriendInvite(PopupMessageDlg* delegate)
