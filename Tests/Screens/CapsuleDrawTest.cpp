@@ -164,6 +164,8 @@ TEST_F(CapsuleDraw, TheShopOpensFromTheOffersAndFromTheTopBar) {
     for (const int index : {0, 1}) {
         tap("buy2", index);
         waitFor<PopupShop2>();
+        play();
+        savePicture("capsule_shop" + std::to_string(index));
         tap("close");
         EXPECT_FALSE(find<PopupShop2>());
     }

@@ -150,6 +150,14 @@ TEST_F(Garage, AnEquippedPartSurvivesARestart) {
     EXPECT_EQ(text("select_name"), nameOf(ItemTire, 7));
 }
 
+TEST_F(Garage, ACopyThatCameByMailImprovesThePartOnTheCar) {
+    const float before = player().carTireAttrValue;
+    local.edit([](auto& player) { player.parts[ItemTire][1] = 3; });
+    store().isMyDressLoaded = false;
+    enter();
+    EXPECT_GT(player().carTireAttrValue, before);
+}
+
 TEST_F(Garage, TheListFromTheServerIsCheckedAndCompleted) {
     local.onReply<GM_PlayerDressList>([](GM_PlayerDressList& reply) {
         reply.dresses.at(0).attrValue = 0;

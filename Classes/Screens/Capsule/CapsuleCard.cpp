@@ -2,14 +2,12 @@
 
 #include <array>
 
-#include "BuildSettings.h"
 #include "DataBase/Rows/DressInfo.h"
-#include "Engine/Base/Log.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Game/GameScene/Cars/CarPart.h"
-#include "Platform/Social/CrossFacebook.h"
 #include "Screens/Common/DocumentParts.h"
+#include "Screens/Common/WallStory.h"
 #include "flash/FlashItem.h"
 
 namespace capsuleCard {
@@ -45,14 +43,18 @@ void putButtonWords(flash::FlashItem* card, const std::string& symbol, const std
     parts::put(card, symbol, words);
 }
 
-}  // namespace
-
-flash::FlashItem* create(const DressInfo& part, bool isLevelUp) {
-    auto* card = flash::FlashItem::createItemFromApp("gui", "egg_information.fl");
-    const Heading& heading = kHeadings.at(part.type);
-    parts::showFrame(card, "pos", part.type);
+void setTitle(flash::FlashItem* card, int partType) {
+    const Heading& heading = kHeadings.at(partType);
+    parts::showFrame(card, "pos", partType);
     parts::play(card, heading.icon);
     parts::putWords(card, heading.place, heading.words);
+}
+
+}  // namespace
+
+flash::FlashItem* getShowItemInfo(const DressInfo& part, bool isLevelUp) {
+    auto* card = flash::FlashItem::createItemFromApp("gui", "egg_information.fl");
+    setTitle(card, part.type);
     parts::showFrame(card, "star", part.star - 1);
     putText(card, "name", part.getName(), kNameBox);
     putText(card, "explanation", part.getInfoText(), kDescriptionBox);
@@ -70,11 +72,8 @@ flash::FlashItem* create(const DressInfo& part, bool isLevelUp) {
 }
 
 void share() {
-    engine::logInfo("分享出去");
-    CrossFacebook::PostMyWall(
-        "【Quillfen】 เกมลับสมอง + แข่งรถที่น่ารักที่สุดในโลก", std::string(settings::kPublisherSite) + "/quillfen/",
-        " เย้ๆ วันนี้ดวงดีจัง หมุนทีเดียว ก็ได้อุปกรณ์แต่งรถใหม่", "เย้! วันนี้ดวงดีจังเลย หมุนกี่รอบ ก็ได้อุปกรณ์แต่งรถแจ๋วๆ ไม่เชื่อก็ลองดูสิ!",
-        settings::kSharePictureAddress);
+    postWallStory(" เย้ๆ วันนี้ดวงดีจัง หมุนทีเดียว ก็ได้อุปกรณ์แต่งรถใหม่",
+                  "เย้! วันนี้ดวงดีจังเลย หมุนกี่รอบ ก็ได้อุปกรณ์แต่งรถแจ๋วๆ ไม่เชื่อก็ลองดูสิ!");
 }
 
 }  // namespace capsuleCard

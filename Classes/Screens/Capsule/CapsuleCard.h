@@ -10,7 +10,7 @@ class FlashItem;
 namespace capsuleCard {
 
 /// Autoreleased. It pops in as soon as it is visible.
-flash::FlashItem* create(const DressInfo& part, bool isLevelUp);
+flash::FlashItem* getShowItemInfo(const DressInfo& part, bool isLevelUp);
 
 /// Posts the player's luck on the social network.
 void share();

@@ -25,9 +25,7 @@ bool PopupTurnEgg3::isFreeDraw() const {
 }
 
 bool PopupTurnEgg3::checkMoney() {
-    auto* delegate =
-        PopupConfirmDlg::create(this, &PopupTurnEgg3::PopNoMoney_Crose, &PopupTurnEgg3::PopNoMoney_Crose);
-    auto* box = PopupNoMoney::isEnoughMoneyAndCreate(this, delegate, offer().moneyType, offer().price);
+    auto* box = PopupNoMoney::isEnoughMoneyAndCreate(this, noMoneyClosed_, offer().moneyType, offer().price);
     if (box) lock(box);
     return box == nullptr;
 }
@@ -43,8 +41,7 @@ void PopupTurnEgg3::startTurn(bool advanced, bool ask) {
     const int tireQuestion = advanced ? GameDefine::InfoAdvancedTireDraw : GameDefine::InfoGeneralTireDraw;
     lock(PopupConfirm::createTurnEggInfo(
         this, offer().price, static_cast<GameDefine::InfoType>(tireQuestion + getSelectDressType()),
-        PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnYes),
-        PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnNo)));
+        priceAccepted_, priceDeclined_));
 }
 
 void PopupTurnEgg3::popupTurnYes(void* question) {
@@ -134,10 +131,14 @@ void PopupTurnEgg3::playShowEgg() {
         giveUpDraw();
         return;
     }
-    card_ = capsuleCard::create(*part, itemLevel_ > 1);
-    frontEgg()->open(card_, this);
+    card_ =
+        capsuleCard::getShowItemInfo(*part, itemLevel_ > 1 && !drawTutorial_->isCurrentTutorialOnThisLayer());
+    frontEgg()->setItem(card_);
+    frontEgg()->open(this);
     card_->setSymbolActionListener(this);
     stopShakeSound();
+    engine::Audio::shared().stopAllEffects();
+    engine::Audio::shared().resumeAllEffects();
     engine::Audio::shared().playEffect("sound/getegg.wav");
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Stage.h"
 #include "Platform/Social/CrossFacebook.h"
 #include "Screens/Capsule/CapsuleCard.h"
 #include "Screens/Capsule/CapsuleEgg.h"
@@ -24,6 +25,14 @@ constexpr int kAdvancedCapsule = 1;
 constexpr int kGeneralCapsule = 2;
 constexpr engine::Point kHandOffset{40, 0};
 
+std::array<engine::Point, 3> carouselPoints() {
+    constexpr float kSideX = 204.8F;
+    constexpr float kFrontDepth = 0.35F;
+    constexpr float kSideDepth = 0.3F;
+    const float height = engine::Stage::shared().size().height;
+    return {{{0, -kFrontDepth * height}, {kSideX, -kSideDepth * height}, {-kSideX, -kSideDepth * height}}};
+}
+
 int priceOf(int capsuleID, float rate) {
     constexpr float kHighestPrice = 1e9F;
     const GachaInfo* capsule = DataBase::share()->getGachaInfo(capsuleID);
@@ -39,6 +48,7 @@ engine::Node* PopupTurnEgg3::scene() {
 }
 
 PopupTurnEgg3::PopupTurnEgg3() {
+    initPopupDlg();
     loadInterface();
     CrossFacebook::setDelegate(this);
     Layer::setTouchEnabled(true);
@@ -49,7 +59,16 @@ PopupTurnEgg3::~PopupTurnEgg3() {
     if (Node::isVisible()) DataBase::share()->isTurnEggOpen = false;
 }
 
+void PopupTurnEgg3::initPopupDlg() {
+    priceAccepted_ = PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnYes);
+    priceDeclined_ = PopupMessageDlg::create(this, &PopupTurnEgg3::popupTurnNo);
+    shopClosed_ = PopupMessageDlg::create(this, &PopupTurnEgg3::PopNoMoney_Crose);
+    noMoneyClosed_ =
+        PopupConfirmDlg::create(this, &PopupTurnEgg3::PopNoMoney_Crose, &PopupTurnEgg3::PopNoMoney_Crose);
+}
+
 void PopupTurnEgg3::loadInterface() {
+    m_eggPos = carouselPoints();
     frame_ = flash::FlashItem::createItemFromApp("gui", "turn_eggs.fl");
     addChild(frame_);
     parts::putWords(frame_, "egg_title", "title/t_egg_shop.png");
@@ -175,10 +194,14 @@ bool PopupTurnEgg3::isBusy() const {
     return state_ != State::Idle || isMoveEgg();
 }
 
-void PopupTurnEgg3::turnCarousel(int places) {
+void PopupTurnEgg3::leftPage() {
     for (Egg* egg : eggs_)
-        egg->moveBy(places);
-    engine::Audio::shared().playEffect("sound/changeegg.wav");
+        egg->left();
+}
+
+void PopupTurnEgg3::rightPage() {
+    for (Egg* egg : eggs_)
+        egg->right();
 }
 
 bool PopupTurnEgg3::onTouchBegan(const engine::Touch& /*touch*/) {
@@ -195,6 +218,8 @@ void PopupTurnEgg3::touchedBegin(flash::MySpriteBatchNode* part) {
 
     for (const Egg* egg : eggs_) {
         if (part->getFlashItem() != egg->getDocument()) continue;
+        if (egg->getPlace() == Egg::Front) return;
+        engine::Audio::shared().playEffect("sound/changeegg.wav");
         if (egg->getPlace() == Egg::Left) leftPage();
         if (egg->getPlace() == Egg::Right) rightPage();
         return;
@@ -220,10 +245,12 @@ void PopupTurnEgg3::touchedEnd(flash::MySpriteBatchNode* part, engine::Point poi
 }
 
 void PopupTurnEgg3::openShop(int page) {
-    lock(PopupShop2::create(page, this, PopupMessageDlg::create(this, &PopupTurnEgg3::PopNoMoney_Crose)));
+    lock(PopupShop2::create(page, this, shopClosed_));
+    frame_->setVisible(false);
 }
 
 void PopupTurnEgg3::PopNoMoney_Crose(void* popup) {
+    frame_->setVisible(true);
     unLock(popup);
     HideCoverLayer::updateMoneyAncestorIsHideColverLayer(this);
 }

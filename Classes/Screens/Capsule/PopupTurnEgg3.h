@@ -42,8 +42,8 @@ public:
     /// The part type of the egg in front.
     int getSelectDressType() const;
     /// These bring the left and the right egg to the front.
-    void leftPage() { turnCarousel(1); }
-    void rightPage() { turnCarousel(-1); }
+    void leftPage();
+    void rightPage();
     bool isMoveEgg() const;
 
     void onEnter() override;
@@ -77,13 +77,13 @@ private:
         int price = 0;  ///< as shown
     };
 
+    void initPopupDlg();
     void loadInterface();
     void showPrices();
     void setUpDrawTutorial();
     void listenToTouches();
     void matchEggListeners();
     void updateTopBar();
-    void turnCarousel(int places);
     void close();
     Egg* frontEgg() const;
     bool isBusy() const;
@@ -106,6 +106,14 @@ private:
     void setUpCardTutorial();
     void dismissCard(bool again);
     void ccFuncCallEndShowItem(bool again);
+
+    static constexpr float m_miniScale = 0.5F;            // of the eggs at the sides
+    static inline std::array<engine::Point, 3> m_eggPos;  // by `Egg::Place`
+
+    zqLib::ZQPtr<PopupMessageDlg> priceAccepted_;
+    zqLib::ZQPtr<PopupMessageDlg> priceDeclined_;
+    zqLib::ZQPtr<PopupMessageDlg> shopClosed_;
+    zqLib::ZQPtr<PopupConfirmDlg> noMoneyClosed_;
 
     std::array<engine::Ref<Egg>, 3> eggs_;  // by part type
     engine::WeakRef<flash::FlashItem> card_;

@@ -93,8 +93,13 @@ void PopupFriend::showLists() {
 }
 
 void PopupFriend::changeTab(Tab tab) {
-    if (std::exchange(tab_, tab) == tab) return;
+    if (tab == tab_) return;
+    initFriendTable(tab);
     markTabs();
+}
+
+void PopupFriend::initFriendTable(Tab tab) {
+    tab_ = tab;
     showRowsFromTop();
 }
 

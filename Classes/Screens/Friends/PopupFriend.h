@@ -49,6 +49,7 @@ private:
     void requestStaleLists();
     void showLists();
     void changeTab(Tab tab);
+    void initFriendTable(Tab tab);
     void markTabs();
     void sendKey(int userID);
     void addFriend(const FriendBaseData& player);

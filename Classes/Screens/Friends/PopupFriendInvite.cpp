@@ -7,6 +7,7 @@
 #include "DataBase/DataBase.h"
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Game/GameScene/Cars/CarPart.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Screens/Common/RewardText.h"
 #include "Screens/Friends/InviteCounters.h"
@@ -40,8 +41,7 @@ constexpr int kStampTag = 999;
 
 Node* carPartPicture(int type, int id) {
     if (!DataBase::share()->getDressInfo(type, id)) return nullptr;
-    auto* part = flash::FlashItem::createItemFromApp(
-        "car", "car0" + to_string(type + 1) + "_" + to_string(id) + ".fl");
+    auto* part = flash::FlashItem::createItemFromApp(carPart::folder(type), carPart::file(type, id));
     part->gotoAndStop(0);
     return part;
 }

@@ -106,13 +106,25 @@ void EquipScene::showInterface() {
     document_->setVisible(true);
     document_->playWithCount(1, this);
     if (auto* base = document_->findSymbol("baseframe")) base->playWithCount(1);
-    getMyDataPanel()->updateAll();
-    parts::setText(document_, "name", DataBase::share()->getMyName());
+    initMyBaseData();
     for (const int type : kPartTypes)
-        lists_.setViewData(type, *DataBase::share()->getMyDressVecByType(type));
+        lists_.setViewData(type, *getDressDataVecByType(type));
     cover_->close();
     setMyDataPanelTouchedEnable(true);
     setUpTutorial();
+}
+
+void EquipScene::initMyBaseData() {
+    getMyDataPanel()->updateAll();
+    parts::setText(document_, "name", DataBase::share()->getMyName());
+}
+
+PanelEquipView::List* EquipScene::getDressDataVecByType(int type) {
+    return DataBase::share()->getMyDressVecByType(type);
+}
+
+PlayerDressData* EquipScene::getDressData(int type, int id) {
+    return DataBase::share()->getPlayerDressData(type, id);
 }
 
 void EquipScene::finalEnd(flash::MySpriteBatchNode* /*timeline*/) {
@@ -159,8 +171,7 @@ void EquipScene::equipCar(int type, int id) {
 }
 
 void EquipScene::updateSelectEquip(int type, int id) {
-    if (const PlayerDressData* record = DataBase::share()->getPlayerDressData(type, id))
-        selectedPart_.show(*record);
+    if (const PlayerDressData* record = getDressData(type, id)) selectedPart_.show(*record);
 }
 
 void EquipScene::updateCar() {
@@ -177,11 +188,13 @@ void EquipScene::updateCar() {
     car_->stop();
 
     const ownedParts::Set equipped = ownedParts::equipped();
-    for (const int type : kPartTypes) {
-        std::optional<float> before;
-        if (chosen_ != equipped) before = ownedParts::valueOf(type, equipped[type]);
-        comparison_.show(type, before, ownedParts::valueOf(type, chosen_[type]));
-    }
+    const auto before = [&](int type) {
+        return chosen_ == equipped ? std::nullopt : std::optional(ownedParts::valueOf(type, equipped[type]));
+    };
+    const auto after = [&](int type) { return ownedParts::valueOf(type, chosen_[type]); };
+    comparison_.updateMaxAccInfo(before(Tire), after(Tire));
+    comparison_.updateMaxSpeedInfo(before(Body), after(Body));
+    comparison_.updateMaxOilInfo(before(Head), after(Head));
 }
 
 void EquipScene::touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) {
@@ -213,7 +226,7 @@ void EquipScene::popDlgFunTurnEggResult(void* sender, int report) {
         equipCar(capsuleDraw_->getItemType(), capsuleDraw_->getItemID());
     else if (report != PopupTurnEgg3::Closed)
         return;
-    unLock(sender);
+    popDlgFunCommonClose(sender);
     lists_.reflash();
     if (const PanelEquipView* view = lists_.getSelectView()) showList(view->getType());
     updateCar();

@@ -44,7 +44,13 @@ public:
     AnimationInfo* getCarPartByID(int type, int id, bool load) {
         return partCache_.getCarPartByID(type, id, load);
     }
-    CarResManager& getPartCache() { return partCache_; }
+    int clearOverResources(bool head, bool body, bool tire, bool special, int limit) {
+        return partCache_.clearOverResources(head, body, tire, special, limit);
+    }
+    int clearOverResources(int type, int limit) { return partCache_.clearOverResources(type, limit); }
+    /// The data store's records. Null for an unknown type or id.
+    static PanelEquipView::List* getDressDataVecByType(int type);
+    static PlayerDressData* getDressData(int type, int id);
 
     void onEnter() override;
     void onExit() override;
@@ -60,11 +66,13 @@ public:
 private:
     void loadInterface();
     void showInterface();
+    void initMyBaseData();
     void setUpTutorial();
     void showList(int type);
     void updateCar();
     void openCapsuleDraw();
     void popDlgFunTurnEggResult(void* sender, int report);
+    void popDlgFunCommonClose(void* popup) { unLock(popup); }
     void sendEquipRequest();
     void turnScene();
 

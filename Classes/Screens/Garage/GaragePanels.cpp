@@ -49,13 +49,33 @@ ComparisonRows::ComparisonRows(flash::FlashItem& document) {
     }
 }
 
+void ComparisonRows::updateMaxAccInfo(std::optional<float> equipped, float chosen) {
+    show(carPart::Tire, equipped, chosen);
+}
+
+void ComparisonRows::updateMaxSpeedInfo(std::optional<float> equipped, float chosen) {
+    show(carPart::Body, equipped, chosen);
+}
+
+void ComparisonRows::updateMaxOilInfo(std::optional<float> equipped, float chosen) {
+    show(carPart::Head, equipped, chosen);
+}
+
 void ComparisonRows::show(int type, std::optional<float> equipped, float chosen) {
     const Row& row = rows_.at(type);
     const Result result = getCompareFrame(equipped, chosen);
-    for (const Result style : {Better, Worse, Same}) {
-        row.value[style]->setString(style == result ? CommonFunc::getFloatToStr(chosen) : "");
-        row.arrow[style]->setString(style == result && result != Same ? kArrow : "");
-    }
+    setValueLabels(row.value, result, chosen);
+    setVarLabels(row.arrow, result);
+}
+
+void ComparisonRows::setValueLabels(const Labels& labels, Result result, float value) {
+    for (const Result style : {Better, Worse, Same})
+        labels[style]->setString(style == result ? CommonFunc::getFloatToStr(value) : "");
+}
+
+void ComparisonRows::setVarLabels(const Labels& labels, Result result) {
+    for (const Result style : {Better, Worse})
+        labels[style]->setString(style == result ? kArrow : "");
 }
 
 std::vector<int> SelectedPartPanel::terrainIcons(const DressInfo& part) {

@@ -23,7 +23,10 @@ public:
 
     explicit ComparisonRows(flash::FlashItem& document);
 
-    void show(int type, std::optional<float> equipped, float chosen);
+    /// For the tire, the body and the head.
+    void updateMaxAccInfo(std::optional<float> equipped, float chosen);
+    void updateMaxSpeedInfo(std::optional<float> equipped, float chosen);
+    void updateMaxOilInfo(std::optional<float> equipped, float chosen);
 
 private:
     using Labels = std::array<UserDefLabel*, 3>;  // by `Result`
@@ -32,6 +35,10 @@ private:
         Labels value;
         Labels arrow;
     };
+
+    static void setValueLabels(const Labels& labels, Result result, float value);
+    static void setVarLabels(const Labels& labels, Result result);
+    void show(int type, std::optional<float> equipped, float chosen);
 
     std::array<Row, 3> rows_{};  // by part type
 };

@@ -15,7 +15,8 @@ using enum GameDefine::ITEM_TYPE;
 constexpr std::array kTypes{ItemTire, ItemBody, ItemHead};
 constexpr float kSmallestValue = 0.0001F;
 
-void addPlaceholders(int type) {
+/// Adds a record for every part that the player lacks, and sorts the list.
+void comapreCreateData(int type) {
     DataBase& store = *DataBase::share();
     DataBase::DressList& list = *store.getMyDressVecByType(type);
     for (const auto& [id, part] : *store.getDressTable(type)) {
@@ -39,8 +40,10 @@ void load(const std::vector<PlayerDressData>& owned) {
         if (record->attrValue < kSmallestValue) record->attrValue = baseValueOf(*part);
         store.getMyDressVecByType(record->dressType)->emplace_back(record);
     }
-    std::ranges::for_each(kTypes, addPlaceholders);
+    std::ranges::for_each(kTypes, comapreCreateData);
     store.isMyDressLoaded = true;
+    // A copy that came by mail may have improved a part that is on the car.
+    refreshEquippedValues();
 }
 
 void clear() {

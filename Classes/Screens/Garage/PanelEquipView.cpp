@@ -1,6 +1,7 @@
 #include "Screens/Garage/PanelEquipView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DataBase/DataBase.h"
 #include "Game/GameScene/Cars/CarPart.h"
@@ -27,8 +28,13 @@ bool isUsable(const PlayerDressData& record) {
 
 }  // namespace
 
-PanelEquipView::Item::Item(EquipScene* garage, ItemLoader* loader, flash::SymbolItem* slot)
-    : garage_(garage), loader_(loader), slot_(slot) {}
+PanelEquipView::Item* PanelEquipView::Item::create(PanelEquipView* view) {
+    auto* item = engine::make<Item>(view);
+    item->setScene(view->getScene());
+    return item;
+}
+
+PanelEquipView::Item::Item(PanelEquipView* view) : view_(view) {}
 
 PanelEquipView::Item::~Item() {
     if (picture_) picture_->releaseInstace();
@@ -51,7 +57,7 @@ void PanelEquipView::Item::setData(PlayerDressData* record) {
     parts::setShown(slot_, "locked", !isUsable(*record));
     showCount();
     if (isChosen) garage_->updateSelectEquip(record->dressType, record->dressUID);
-    if (!loadCar(false)) loader_->addCoexistItem(this);
+    if (!loadCar(false)) view_->addLoadItem(this);
 }
 
 void PanelEquipView::Item::showCount() {
@@ -92,8 +98,18 @@ bool PanelEquipView::Item::isTouchedItem(engine::Point point) const {
            engine::Rect(slot_->getWorldPosition() - size.center(), size).contains(point);
 }
 
-PanelEquipView::PanelEquipView(EquipScene* garage, int type)
-    : garage_(garage), type_(type), loader_(ItemLoader::create(garage)) {}
+void PanelEquipView::setScene(EquipScene* garage) {
+    if (std::exchange(garage_, garage) != garage) loader_ = garage ? ItemLoader::create(garage) : nullptr;
+}
+
+bool PanelEquipView::addLoadItem(Item* item) {
+    if (loader_) loader_->addCoexistItem(item);
+    return loader_ != nullptr;
+}
+
+void PanelEquipView::clearAllLoadItem() {
+    if (loader_) loader_->clearAllCoexistItems();
+}
 
 PlayerDressData* PanelEquipView::getDressDataAtIndex(int index) const {
     return index >= 0 && index < std::ssize(list_) ? list_[index].get() : nullptr;
@@ -116,7 +132,7 @@ void PanelEquipView::reflash() {
 }
 
 void PanelEquipView::clearAllRes() {
-    loader_->clearAllCoexistItems();
+    clearAllLoadItem();
     for (Item* item : items_) {
         if (item) item->clearCar();
     }
@@ -132,7 +148,8 @@ void PanelEquipView::updateCell(flash::MyTableView* /*table*/, flash::SymbolItem
 void PanelEquipView::setItemView(PlayerDressData* record, flash::SymbolItem& slot) {
     auto* item = dynamic_cast<Item*>(slot.getChildByTag(kItemTag));
     if (!item) {
-        item = engine::make<Item>(garage_, loader_, &slot);
+        item = Item::create(this);
+        item->load(&slot);
         slot.addChild(item, 0, kItemTag);
         items_.emplace_back(item);
     }

@@ -20,9 +20,14 @@ public:
     /// Shows one part in a slot of a page, whose child it is.
     class Item : public engine::Node, public BaseLoadItem {
     public:
-        Item(EquipScene* garage, ItemLoader* loader, flash::SymbolItem* slot);
+        static Item* create(PanelEquipView* view);
+
+        explicit Item(PanelEquipView* view);
         ~Item() override;
 
+        void setScene(EquipScene* garage) { garage_ = garage; }
+        /// Binds the slot, which every other operation needs.
+        void load(flash::SymbolItem* slot) { slot_ = slot; }
         /// Null hides the slot.
         void setData(PlayerDressData* record);
         PlayerDressData* getData() const { return record_; }
@@ -37,15 +42,17 @@ public:
     private:
         void showCount();
 
-        EquipScene* garage_;
-        ItemLoader* loader_;
-        flash::SymbolItem* slot_;
+        PanelEquipView* view_;
+        EquipScene* garage_ = nullptr;
+        flash::SymbolItem* slot_ = nullptr;
         zqLib::ZQPtr<PlayerDressData> record_;
         engine::Ref<AnimationInfo> picture_;
     };
 
-    PanelEquipView(EquipScene* garage, int type);
+    explicit PanelEquipView(int type) : type_(type) {}
 
+    /// Before anything is shown. The loader of pictures joins the garage.
+    void setScene(EquipScene* garage);
     EquipScene* getScene() const { return garage_; }
     int getType() const { return type_; }
     void setViewData(const List& list) { list_ = list; }
@@ -58,6 +65,9 @@ public:
     /// Has the garage build the pager for this view.
     void update();
     void reflash();
+    /// Has the item load its picture in a later frame. False without a garage.
+    bool addLoadItem(Item* item);
+    void clearAllLoadItem();
     /// Gives every picture back to the cache, and loads no more.
     void clearAllRes();
 
@@ -70,9 +80,9 @@ public:
 private:
     void setItemView(PlayerDressData* record, flash::SymbolItem& slot);
 
-    EquipScene* garage_;
+    EquipScene* garage_ = nullptr;
     int type_;
-    ItemLoader* loader_;
+    ItemLoader* loader_ = nullptr;
     std::vector<engine::WeakRef<Item>> items_;
     List list_;
 };

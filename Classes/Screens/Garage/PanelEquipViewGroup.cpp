@@ -24,7 +24,15 @@ constexpr std::array<TabTitle, 3> kTitles{{{"baseframe/tire_title_pos", "equip/w
 }  // namespace
 
 PanelEquipViewGroup::PanelEquipViewGroup(EquipScene* garage)
-    : garage_(garage), views_{{{garage, carPart::Tire}, {garage, carPart::Body}, {garage, carPart::Head}}} {}
+    : views_{PanelEquipView(carPart::Tire), PanelEquipView(carPart::Body), PanelEquipView(carPart::Head)} {
+    setScene(garage);
+}
+
+void PanelEquipViewGroup::setScene(EquipScene* garage) {
+    garage_ = garage;
+    for (PanelEquipView& view : views_)
+        view.setScene(garage);
+}
 
 void PanelEquipViewGroup::load(flash::FlashItem* document) {
     document_ = document;
@@ -66,10 +74,9 @@ void PanelEquipViewGroup::reflash() {
 }
 
 void PanelEquipViewGroup::trimCache(int leftType) {
-    CarResManager& cache = garage_->getPartCache();
-    const int deleted = cache.clearOverResources(leftType != carPart::Head, leftType != carPart::Body, true,
-                                                 leftType != carPart::Tire, kCachedPictures);
-    cache.clearOverResources(leftType, kCachedPictures - deleted);
+    const int deleted = garage_->clearOverResources(leftType != carPart::Head, leftType != carPart::Body,
+                                                    true, leftType != carPart::Tire, kCachedPictures);
+    garage_->clearOverResources(leftType, kCachedPictures - deleted);
 }
 
 void PanelEquipViewGroup::lightTab(int type) {

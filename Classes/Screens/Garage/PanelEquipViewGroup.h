@@ -9,6 +9,7 @@ class PanelEquipViewGroup {
 public:
     explicit PanelEquipViewGroup(EquipScene* garage);
 
+    void setScene(EquipScene* garage);
     /// Binds the tabs, with that of the tires lit.
     void load(flash::FlashItem* document);
 
@@ -33,7 +34,7 @@ private:
     void trimCache(int leftType);
     void lightTab(int type);
 
-    EquipScene* garage_;
+    EquipScene* garage_ = nullptr;
     std::array<PanelEquipView, 3> views_;
     std::array<Tab, 3> tabs_;
     PanelEquipView* selected_ = nullptr;

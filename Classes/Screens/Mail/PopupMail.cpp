@@ -79,7 +79,7 @@ void PopupMail::rec_GetMailList(const std::vector<MailData>& mails) {
     // A later list could bring back mails whose rewards have been applied.
     if (std::exchange(isListShown_, true)) return;
     mails_ = mails;
-    showRows();
+    initMailTable();
     busyIndicator()->close();
 }
 
@@ -133,7 +133,7 @@ void PopupMail::receive(const std::vector<std::int64_t>& mailIDs) {
     for (const std::int64_t id : mailIDs)
         removeMail(id);
     sendDeleteMail(mailIDs);
-    showRows();
+    initMailTable();
 }
 
 void PopupMail::removeMail(std::int64_t mailID) {
@@ -142,6 +142,11 @@ void PopupMail::removeMail(std::int64_t mailID) {
     applyReward(*mail);
     // The server pays an id once, however often it has listed it.
     std::erase_if(mails_, [mailID](const MailData& one) { return one.mailID == mailID; });
+}
+
+void PopupMail::removeAllMail() {
+    mails_.clear();
+    initMailTable();
 }
 
 void PopupMail::sendDeleteMail(const std::vector<std::int64_t>& mailIDs) {

@@ -22,6 +22,8 @@ public:
 
     /// Null when there is no such row.
     const MailData* getMailDataAtIndex(int index) const;
+    /// Empties the list on screen. No reward is applied, and the server keeps the mails.
+    void removeAllMail();
 
 private:
     void open() override;
@@ -30,6 +32,7 @@ private:
     Row rowAt(int index) const override;
     void onRowButton(int index) override;
 
+    void initMailTable() { showRows(); }
     void receive(const std::vector<std::int64_t>& mailIDs);
     /// Also applies its reward.
     void removeMail(std::int64_t mailID);

@@ -178,9 +178,11 @@ void PopupDailyMission::tick() {
         spinMultiplier(state - kFirstMultiplier + 1);
     } else if (state == kDigitsStopped || state == kMultipliersStopped) {
         stopReelSound();
+        engine::Audio::shared().stopAllEffects();
+        engine::Audio::shared().resumeAllEffects();
     } else if (state == kShowAmount) {
         engine::Audio::shared().playEffect("sound/slot_coin.wav");
-        MoneyAct();
+        MoneyAct(false);
     } else if (state == kShowResult) {
         finishSpin();
     }
@@ -202,7 +204,8 @@ void PopupDailyMission::spinMultiplier(int reel) {
     setSlot(reel, slot::symbolOfMultiplier(value, advanced_));
 }
 
-void PopupDailyMission::MoneyAct() {
+void PopupDailyMission::MoneyAct(bool fromTotal) {
+    if (fromTotal) amount_ = total_;
     NumberLabel* label = smallNumber(amount_);
     label->setScale(amountScale(amount_));
     parts::put(document_, "money_pos", label);
@@ -274,8 +277,7 @@ void PopupDailyMission::pullAdvanced() {
 
     engine::Audio::shared().playEffect("sound/slot_1.wav");
     playOnce(document_, "rod");
-    amount_ = total_;
-    MoneyAct();
+    MoneyAct(true);
     advanced_ = true;
     state_ = kFirstMultiplier;
 

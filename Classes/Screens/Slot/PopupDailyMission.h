@@ -38,7 +38,8 @@ private:
     void spinMultiplier(int reel);
     void stopReelSound();
     void finishSpin();
-    void MoneyAct();
+    /// Shows the amount, which an advanced pull takes from the total so far.
+    void MoneyAct(bool fromTotal);
     void MultipleAct(int multiplier);
     void offerAdvancedPull();
 
