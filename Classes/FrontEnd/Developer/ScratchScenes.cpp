@@ -4,6 +4,7 @@
 
 #include "Engine/App/Director.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Nodes/NineSliceSprite.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Render/Image.h"
@@ -20,6 +21,7 @@ constexpr const char* kUsualStart = "正常流程進入";
 
 constexpr float kFontSize = 32;
 constexpr engine::Color kEntryColor{0, 0, 255};
+constexpr engine::ColorAlpha kBackdropColor{255, 250, 240, 255};  // blue cannot be read on black
 constexpr float kSwitchY = 200;
 constexpr float kUsualStartY = 100;
 constexpr float kBoxMargins = 100;
@@ -40,6 +42,7 @@ engine::Scene* TestSelectScene::scene() {
 
 TestSelectScene::TestSelectScene() : statisticsSwitch_(addEntry(kShowStatistics, kSwitchY)) {
     addEntry(kUsualStart, kUsualStartY);
+    addChild(engine::make<engine::ColorLayer>(kBackdropColor, getContentSize()), /*zOrder=*/-1);
 
     const engine::Size size = getContentSize();
     auto* box = engine::make<engine::EditBox>(engine::Size{size.width - kBoxMargins, kBoxHeight},

@@ -1,7 +1,10 @@
 #include "Toolkit/Containers/BitSwitch.h"
 
-BitSwitch::BitSwitch(int size)
-    : BitSwitch(size, Bytes::allocate(size > 0 ? (size - 1) / kBitsPerByte + 1 : 0)) {}
+void BitSwitch::init(int size, const Bytes& source) {
+    size_ = size;
+    bytes_ = source;
+    if (!bytes_) bytes_ = Bytes::allocate(size > 0 ? (size - 1) / kBitsPerByte + 1 : 0);
+}
 
 void BitSwitch::setAll(bool on) {
     std::ranges::fill(bytes_, static_cast<signed char>(on ? ~0 : 0));

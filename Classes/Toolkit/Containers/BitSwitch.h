@@ -10,10 +10,10 @@ public:
     using Bytes = zqLib::ZQPtrArray<signed char>;
 
     /// All off.
-    explicit BitSwitch(int size);
+    explicit BitSwitch(int size) : BitSwitch(size, nullptr) {}
     /// These two share the bytes with the caller.
     explicit BitSwitch(const Bytes& bytes) : BitSwitch(bytes.size() * kBitsPerByte, bytes) {}
-    BitSwitch(int size, Bytes bytes) : bytes_(std::move(bytes)), size_(size) {}
+    BitSwitch(int size, const Bytes& bytes) { init(size, bytes); }
 
     bool isSwitch(int index) const { return getBit(byteOf(index), index % kBitsPerByte); }
     void setSwitch(int index, bool on) { setBit(byteOf(index), index % kBitsPerByte, on); }
@@ -32,9 +32,12 @@ public:
 private:
     static constexpr int kBitsPerByte = 8;
 
+    /// Without a source the bytes are new, and all off.
+    void init(int size, const Bytes& source);
+
     static bool isBit(int bit) { return bit >= 0 && bit < kBitsPerByte; }
     signed char* byteOf(int index) const;
 
     Bytes bytes_;
-    int size_;
+    int size_ = 0;
 };

@@ -7,11 +7,15 @@
 #include "Server/Fake/Store/FKServerDBCenter.h"
 #include "Server/Services/BaseServerHandle.h"
 
+inline FKServerDBCenter& fakeStore() {
+    return *FKServerDBCenter::shared();
+}
+
 /// The base of the fake server's handlers, each of which answers a group of packet types.
 ///
 /// A handler's constructor names one function for each type. It is called on the server's thread with the
 /// request and a new message of the same class to fill in, and may return false to have no reply sent.
-class FKHandler : public BaseServerHandle {
+class FKHandler : public BaseServerHandle, public zqLib::ZQProtocol {
 public:
     FKReply packetHandleFromFKServer(zqLib::PacketClass::RRDataHeader* request) final;
     /// A handler takes no replies.
@@ -31,7 +35,7 @@ protected:
     template <class Message, class Result>
     void answer(Result (*fill)(const Message&, Message&, FKDBPlayerData&)) {
         answerWith<Message>(Message::kType, [fill](const Message& request, Message& reply) {
-            FKDBPlayerData* player = FKServerDBCenter::shared()->getPlayer(request.userUID);
+            FKDBPlayerData* player = fakeStore().getPlayer(request.userUID);
             return player && succeeds(fill, request, reply, *player);
         });
     }

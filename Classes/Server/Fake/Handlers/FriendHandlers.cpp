@@ -10,23 +10,20 @@ namespace {
 
 constexpr int kMillisecondsBetweenGifts = 5;
 
-FKServerDBCenter& store() {
-    return *FKServerDBCenter::shared();
-}
-
 FriendBaseData describe(const FKDBPlayerData& player) {
-    return FKFriendClientClass::newFriendBaseData(player, store().getNickname(player.uid),
-                                                  store().getEquippedAttrValue(player, GameDefine::ItemHead),
-                                                  store().getEquippedAttrValue(player, GameDefine::ItemBody),
-                                                  store().getEquippedAttrValue(player, GameDefine::ItemTire));
+    return FKFriendClientClass::newFriendBaseData(
+        player, fakeStore().getNickname(player.uid),
+        fakeStore().getEquippedAttrValue(player, GameDefine::ItemHead),
+        fakeStore().getEquippedAttrValue(player, GameDefine::ItemBody),
+        fakeStore().getEquippedAttrValue(player, GameDefine::ItemTire));
 }
 
 FKServerDBCenter::Players playersFor(const GM_SearchPlayer& request) {
     switch (request.mode) {
-        case GM_SearchPlayer::kMyFriends: return store().getMyFriends(request.userUID);
-        case GM_SearchPlayer::kRandomPlayers: return store().searchPlayersByRand(request.userUID);
+        case GM_SearchPlayer::kMyFriends: return fakeStore().getMyFriends(request.userUID);
+        case GM_SearchPlayer::kRandomPlayers: return fakeStore().searchPlayersByRand(request.userUID);
         case GM_SearchPlayer::kByNickname:
-            return store().searchPlayerByNickname(request.userUID, request.searchText);
+            return fakeStore().searchPlayerByNickname(request.userUID, request.searchText);
         default: return {};
     }
 }
@@ -42,14 +39,14 @@ void sendGift(const GM_SendGift& request, GM_SendGift& reply) {
     reply.isRequest = true;
     reply.friendUID = request.friendUID;
     reply.giftUID = request.giftUID;
-    store().sendGiftToFriend(request.userUID, request.friendUID, request.giftUID);
+    fakeStore().sendGiftToFriend(request.userUID, request.friendUID, request.giftUID);
 }
 
 void befriend(const GM_AddFriend& request, GM_AddFriend& reply) {
     reply.friendID = request.friendID;
     const auto friendUID = static_cast<int>(request.friendID);
-    store().addFriend(request.userUID, friendUID);
-    if (const FKDBPlayerData* other = store().getPlayer(friendUID)) reply.friendData = describe(*other);
+    fakeStore().addFriend(request.userUID, friendUID);
+    if (const FKDBPlayerData* other = fakeStore().getPlayer(friendUID)) reply.friendData = describe(*other);
 }
 
 void runGiftClock(FKDBPlayerData::FriendData& entry) {
@@ -70,7 +67,7 @@ void handleKeyGifts(const GM_GiftList& request, GM_GiftList& reply, FKDBPlayerDa
     }
     if (request.mode != GM_GiftList::kSendKey) return;
     const auto entry = std::ranges::find(player.friends, request.friendUID, &FKDBPlayerData::FriendData::uid);
-    FKDBPlayerData* recipient = store().getPlayer(request.friendUID);
+    FKDBPlayerData* recipient = fakeStore().getPlayer(request.friendUID);
     if (entry == player.friends.end() || !recipient) return;
     ++recipient->keys;
     entry->isGiftAvailable = false;

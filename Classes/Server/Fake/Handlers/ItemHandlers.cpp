@@ -16,13 +16,9 @@ constexpr int kPercent = 100;
 constexpr float kAdvancedDrawRate = 0.7F;
 constexpr float kGeneralDrawRate = 0.8F;
 
-FKServerDBCenter& store() {
-    return *FKServerDBCenter::shared();
-}
-
 void buyPart(const GM_Store& request, GM_Store& reply, FKDBPlayerData& player) {
     const DressInfo* row = DataBase::share()->getDressInfo(request.send_type, request.send_uid);
-    FKDBPlayerDressData* part = store().getPlayerDress(player.uid, request.send_type, request.send_uid);
+    FKDBPlayerDressData* part = fakeStore().getPlayerDress(player.uid, request.send_type, request.send_uid);
     if (!row || !part) return;
     const int price = cells::truncate(row->sale);
     if (player.cookies < price) return;
@@ -44,9 +40,9 @@ void buyPart(const GM_Store& request, GM_Store& reply, FKDBPlayerData& player) {
 }
 
 int bonusFor(const FKDBPlayerData& player, int packID) {
-    if (player.isFirstPurchase) return store().firstPurchaseBonus;
-    const auto bonus = store().shopBonus.find(packID);
-    return bonus == store().shopBonus.end() ? 0 : bonus->second;
+    if (player.isFirstPurchase) return fakeStore().firstPurchaseBonus;
+    const auto bonus = fakeStore().shopBonus.find(packID);
+    return bonus == fakeStore().shopBonus.end() ? 0 : bonus->second;
 }
 
 bool buyPack(const GM_Store& request, GM_Store& reply, FKDBPlayerData& player) {
@@ -72,7 +68,7 @@ bool buy(const GM_Store& request, GM_Store& reply, FKDBPlayerData& player) {
         case GameDefine::ItemBody:
         case GameDefine::ItemHead:
             buyPart(request, reply, player);
-            store().writePlayerDressFromStorage(player.uid);
+            fakeStore().writePlayerDressFromStorage(player.uid);
             break;
         case GameDefine::ItemTool: break;
         case GameDefine::ItemShopPack:
@@ -86,7 +82,7 @@ bool buy(const GM_Store& request, GM_Store& reply, FKDBPlayerData& player) {
 
 bool sell(const GM_SellItem& request, GM_SellItem& reply, FKDBPlayerData& player) {
     const DressInfo* row = DataBase::share()->getDressInfo(request.sellType, request.sellID);
-    FKDBPlayerDressData* part = store().getPlayerDress(player.uid, request.sellType, request.sellID);
+    FKDBPlayerDressData* part = fakeStore().getPlayerDress(player.uid, request.sellType, request.sellID);
     if (!row || !part || (!part->isBought && part->count < 1)) return false;
     part->limitTime = -1;
     part->isBought = false;
@@ -113,7 +109,7 @@ void buySpecial(const GM_BuySpecialInGame& request, GM_BuySpecialInGame& reply, 
 void listParts(const GM_PlayerDressList& request, GM_PlayerDressList& reply) {
     reply.listType = request.listType;
     for (const FKDBPlayerDressData* part :
-         store().getPlayerDressDataByType(request.userUID, request.listType)) {
+         fakeStore().getPlayerDressDataByType(request.userUID, request.listType)) {
         if (const auto record = FKPlayerDressClientClass::newPlayerDressData(part))
             reply.dresses.push_back(*record);
     }
@@ -126,7 +122,7 @@ void drawParts(const GachaInfo& draw, GM_TurnEgg& reply, FKDBPlayerData& player)
     const GachaUnit::GachaMode machine(draw.getID(), reply.partType);
     for (int turn = 0; turn < reply.drawCount; ++turn) {
         const int id = machine.getCardID(machine.getGachaStar());
-        FKDBPlayerDressData* part = store().getPlayerDress(player.uid, reply.partType, id);
+        FKDBPlayerDressData* part = fakeStore().getPlayerDress(player.uid, reply.partType, id);
         if (!part) continue;
         part->addCount(1);
         reply.partIDs.push_back(static_cast<std::int16_t>(id));
@@ -145,13 +141,13 @@ bool turnEgg(const GM_TurnEgg& request, GM_TurnEgg& reply) {
         reply.rate2 = kGeneralDrawRate;
     }
     const auto* parts = DataBase::share()->getDressTable(request.partType);
-    FKDBPlayerData* player = store().getPlayer(request.userUID);
+    FKDBPlayerData* player = fakeStore().getPlayer(request.userUID);
     if (request.mode == GM_TurnEgg::kDraw && parts && !parts->empty() && player) {
         const GachaInfo* draw = DataBase::share()->getGachaInfo(request.gachaID);
         if (!draw) return false;
         drawParts(*draw, reply, *player);
     }
-    store().writePlayerDressFromStorage(request.userUID);
+    fakeStore().writePlayerDressFromStorage(request.userUID);
     return true;
 }
 

@@ -46,8 +46,8 @@ void obey(Command command, int value, FKDBPlayerData& player) {
         case Command::SetStage: player.pointID = std::max(value, 1); break;
         case Command::Reset:
             player.initialize();
-            FKServerDBCenter::shared()->initPlayerDress(player.uid);
-            FKServerDBCenter::shared()->writePlayerDressFromStorage(player.uid);
+            fakeStore().initPlayerDress(player.uid);
+            fakeStore().writePlayerDressFromStorage(player.uid);
             break;
     }
     player.writeToStorage();
@@ -60,7 +60,7 @@ void shakeHands(const FK_ConnectPacket& /*request*/, FK_ConnectPacket& reply) {
 void logIn(const GM_Login& request, GM_Login& reply) {
     const Account account = parseAccount(request.account);
     const int uid = std::clamp(account.uid, 0, FKServerDBCenter::kLastStoredUID);
-    FKDBPlayerData* player = FKServerDBCenter::shared()->getPlayer(uid);
+    FKDBPlayerData* player = fakeStore().getPlayer(uid);
     if (account.command && player) obey(*account.command, account.value, *player);
 
     FKRRClientClass::singleton()->setUserUID(uid);

@@ -27,8 +27,14 @@ constexpr int kKeysPerPurchase = 5;
 constexpr double kRefillMinutes = 300;
 constexpr double kMillisecondsPerMinute = 60'000;
 
-FKServerDBCenter& store() {
-    return *FKServerDBCenter::shared();
+FriendBaseData nameAndCarOf(const FKDBMemberData& member, const FKDBPlayerData& player) {
+    FriendBaseData record;
+    record.uid = player.uid;
+    record.nickname = member.nickname;
+    record.eqCarBodyID = player.bodyID;
+    record.eqCarHeadID = player.headID;
+    record.eqCarTireID = player.tireID;
+    return record;
 }
 
 void giveRecord(const GM_InitData& /*request*/, GM_InitData& reply, FKDBPlayerData& player) {
@@ -43,12 +49,12 @@ void equip(const GM_UpdateDress& request, GM_UpdateDress& reply, FKDBPlayerData&
     reply.carTireID = player.tireID = request.carTireID;
     reply.carHeadID = player.headID = request.carHeadID;
     for (const auto& [type, id] : request.dressPairs) {
-        if (FKDBPlayerDressData* part = store().getPlayerDress(player.uid, type, id)) part->isNew = false;
+        if (FKDBPlayerDressData* part = fakeStore().getPlayerDress(player.uid, type, id)) part->isNew = false;
     }
 }
 
 void rankEventRace(GM_Result& reply) {
-    reply.pvpRank = store().random.between(1, kEventRanks);
+    reply.pvpRank = fakeStore().random.between(1, kEventRanks);
     if (reply.raceID == kRaceWithAreaTicket) reply.ticketType = GameDefine::ItemAreaTicket;
     if (reply.raceID == kRaceWithNationTicket && reply.pvpRank <= kLastRankWithNationTicket)
         reply.ticketType = GameDefine::ItemNationTicket;
@@ -77,9 +83,9 @@ bool keepBest(const GM_Result& request, FKDBPlayerRaceData& race) {
 }
 
 void nameRival(GM_Result& reply) {
-    const FKDBPlayerData* rival = store().getPlayer(kRivalUID);
+    const FKDBPlayerData* rival = fakeStore().getPlayer(kRivalUID);
     if (!rival) return;
-    reply.hasRival = reply.raceID != 0 && store().random.oneIn(3);
+    reply.hasRival = reply.raceID != 0 && fakeStore().random.oneIn(3);
     reply.rivalData.uid = rival->uid;
     reply.rivalData.accountType = rival->accountType;
     reply.rivalData.fbID = rival->socialID;
@@ -94,7 +100,8 @@ void takeResult(const GM_Result& request, GM_Result& reply, FKDBPlayerData& play
     reply.isWin = request.isWin;
     reply.raceType = request.raceType;
     if (request.raceType == PlaySetting::EventRace) rankEventRace(reply);
-    if (request.statistics && store().raceStatistics) store().raceStatistics->speed = request.statistics;
+    if (request.statistics && fakeStore().raceStatistics)
+        fakeStore().raceStatistics->speed = request.statistics;
 
     const PointInfo* stage = DataBase::share()->getPointInfo(request.raceID);
     if (stage && request.isWin) reply.exp = stage->exp;
@@ -103,7 +110,7 @@ void takeResult(const GM_Result& request, GM_Result& reply, FKDBPlayerData& play
     reply.newLV = player.level;
 
     if (request.isRankFirst) addWithinRange(player.pointID, 1);
-    if (FKDBPlayerRaceData* race = store().getPlayerRace(player.uid, request.raceID))
+    if (FKDBPlayerRaceData* race = fakeStore().getPlayerRace(player.uid, request.raceID))
         reply.isNewRecord = keepBest(request, *race);
     reply.moneyType = GameDefine::ItemStars;
     addWithinRange(reply.money, std::int64_t{request.gameMoney} * kMoneyPerCoin);
@@ -112,7 +119,7 @@ void takeResult(const GM_Result& request, GM_Result& reply, FKDBPlayerData& play
 }
 
 void announce(const GM_Announce& /*request*/, GM_Announce& reply) {
-    reply.announcements = store().getAnnounce();
+    reply.announcements = fakeStore().getAnnounce();
 }
 
 void listFriendGifts(const GM_FriendGift& /*request*/, GM_FriendGift& reply) {
@@ -120,12 +127,12 @@ void listFriendGifts(const GM_FriendGift& /*request*/, GM_FriendGift& reply) {
 }
 
 void giveCalendar(const GM_DayLogin& /*request*/, GM_DayLogin& reply, FKDBPlayerData& player) {
-    reply.loginDay = store().random.between(1, kLatestLoginDay);
+    reply.loginDay = fakeStore().random.between(1, kLatestLoginDay);
     reply.isReceived = std::exchange(player.hasTakenDayLogin, true);
     for (int index = 0; index < kCalendarDays; ++index) {
         DayData& day = reply.days.emplace_back();
         day.day = index + 1;
-        day.itemType = store().random.oneIn(2) ? GameDefine::ItemStars : GameDefine::ItemPCoins;
+        day.itemType = fakeStore().random.oneIn(2) ? GameDefine::ItemStars : GameDefine::ItemPCoins;
         day.itemID = index % kCalendarItemIDs + 1;
         day.itemCount = kCalendarItemCount;
     }
@@ -207,7 +214,7 @@ FKPlayerClientClass::FKPlayerClientClass() {
 PlayerData FKPlayerClientClass::newPlayerData(const FKDBPlayerData& player) {
     PlayerData record;
     record.uid = player.uid;
-    record.nickname = store().getNickname(player.uid);
+    record.nickname = fakeStore().getNickname(player.uid);
     record.cookie = player.cookies;
     record.reward = player.reward;
     record.pmoney = player.pcoins;
@@ -215,22 +222,21 @@ PlayerData FKPlayerClientClass::newPlayerData(const FKDBPlayerData& player) {
     record.carBodyID = player.bodyID;
     record.carHeadID = player.headID;
     record.carTireID = player.tireID;
-    record.carHeadAttrValue = store().getEquippedAttrValue(player, GameDefine::ItemHead);
-    record.carBodyAttrValue = store().getEquippedAttrValue(player, GameDefine::ItemBody);
-    record.carTireAttrValue = store().getEquippedAttrValue(player, GameDefine::ItemTire);
+    record.carHeadAttrValue = fakeStore().getEquippedAttrValue(player, GameDefine::ItemHead);
+    record.carBodyAttrValue = fakeStore().getEquippedAttrValue(player, GameDefine::ItemBody);
+    record.carTireAttrValue = fakeStore().getEquippedAttrValue(player, GameDefine::ItemTire);
     record.exp = player.experience;
     record.lv = player.level;
     record.pointID = player.pointID;
-    record.shopBonus = store().firstPurchaseBonus;
+    record.shopBonus = fakeStore().firstPurchaseBonus;
     record.isShopBonusByItem = player.isFirstPurchase ? 0 : 1;
-    record.pcoinBonusMap = store().shopBonus;
+    record.pcoinBonusMap = fakeStore().shopBonus;
     record.ToolData = player.tools;
     record.ticketMap = player.tickets;
     for (const auto& entry : player.friends) {
-        if (const FKDBPlayerData* other = store().getPlayer(entry.uid)) {
-            record.friendList.push_back(
-                FKFriendClientClass::newFriendBaseData(*other, store().getNickname(other->uid), 0, 0, 0));
-        }
+        const FKDBMemberData* member = fakeStore().getMember(entry.uid);
+        const FKDBPlayerData* other = fakeStore().getPlayer(entry.uid);
+        if (member && other) record.friendList.push_back(nameAndCarOf(*member, *other));
     }
     return record;
 }

@@ -25,7 +25,7 @@ void handleMission(const GM_DailyMission& request, GM_DailyMission& reply, FKDBP
     reply.item_type = GameDefine::ItemStars;
     reply.doCount = reply.wantCount = kMissionGoal;
     player.writeToStorage();
-    FKServerDBCenter::shared()->writePlayerDressFromStorage(player.uid);
+    fakeStore().writePlayerDressFromStorage(player.uid);
 }
 
 void grant(GM_Teaching& reply, int type, int id, int count) {
@@ -40,10 +40,10 @@ void handleTutorial(const GM_Teaching& request, GM_Teaching& reply, FKDBPlayerDa
         reply.step = player.tutorialStep;
         return;
     }
-    FKServerDBCenter* store = FKServerDBCenter::shared();
     reply.step = player.tutorialStep = request.step;
     if (request.step == kStepWithTire && !std::exchange(player.hasTutorialTire, true)) {
-        if (FKDBPlayerDressData* tire = store->getPlayerDress(player.uid, GameDefine::ItemTire, kTireGiven)) {
+        if (FKDBPlayerDressData* tire =
+                fakeStore().getPlayerDress(player.uid, GameDefine::ItemTire, kTireGiven)) {
             tire->addCount(1);
             grant(reply, GameDefine::ItemTire, kTireGiven, 1);
         }
@@ -52,7 +52,7 @@ void handleTutorial(const GM_Teaching& request, GM_Teaching& reply, FKDBPlayerDa
         player.addMoney(GameDefine::ItemStars, kStarsGiven);
         grant(reply, GameDefine::ItemStars, 0, kStarsGiven);
     }
-    store->writePlayerDressFromStorage(player.uid);
+    fakeStore().writePlayerDressFromStorage(player.uid);
     player.writeToStorage();
 }
 

@@ -13,15 +13,11 @@ constexpr int kFeaturedRaces = 3;
 constexpr std::uint8_t kFeaturedFromMonth = 1;
 constexpr std::uint8_t kFeaturedUntilMonth = 2;
 
-FKServerDBCenter& store() {
-    return *FKServerDBCenter::shared();
-}
-
 /// Name and car.
 BattlePlayerData racerOf(const FKDBPlayerData& player) {
     BattlePlayerData racer;
     racer.uid = player.uid;
-    racer.nickname = store().getNickname(player.uid);
+    racer.nickname = fakeStore().getNickname(player.uid);
     racer.eqCarBody = player.bodyID;
     racer.eqCarHead = player.headID;
     racer.eqCarTire = player.tireID;
@@ -29,31 +25,31 @@ BattlePlayerData racerOf(const FKDBPlayerData& player) {
 }
 
 void listRaces(const GM_PlayerRaceList& request, GM_PlayerRaceList& reply) {
-    for (const FKDBPlayerRaceData* race : store().getPlayerAllRaceData(request.userUID)) {
+    for (const FKDBPlayerRaceData* race : fakeStore().getPlayerAllRaceData(request.userUID)) {
         if (const auto record = FKPlayerRaceClientClass::newPlayerRaceData(race))
             reply.races.push_back(*record);
     }
 }
 
 void listPopularRaces(const GM_RaceHotSort& /*request*/, GM_RaceHotSort& reply) {
-    reply.raceIDs = store().getHotRaceIDs();
+    reply.raceIDs = fakeStore().getHotRaceIDs();
 }
 
 void rank(const GM_RaceRank& request, GM_RaceRank& reply, FKDBPlayerData& player) {
     reply.raceID = request.raceID;
     reply.playerData = FKPlayerClientClass::newPlayerData(player);
-    for (const FKDBPlayerRaceData* race : store().getRaceRankByPlayer(request.raceID, player.uid)) {
+    for (const FKDBPlayerRaceData* race : fakeStore().getRaceRankByPlayer(request.raceID, player.uid)) {
         const int uid = race->playerUID;
         const auto row = FKPlayerRaceClientClass::newRaceRankData(
-            store().getMember(uid), store().getPlayer(uid), *race, player.isFriend(uid));
+            fakeStore().getMember(uid), fakeStore().getPlayer(uid), *race, player.isFriend(uid));
         if (row) reply.ranks.push_back(*row);
     }
 }
 
 void listFriendsRaces(const GM_FriendsRaceData& request, GM_FriendsRaceData& reply) {
     reply.raceID = request.raceID;
-    for (const FKDBPlayerRaceData* race : store().getAllFriendRaceData(request.userUID, request.raceID)) {
-        const FKDBPlayerData* other = race ? store().getPlayer(race->playerUID) : nullptr;
+    for (const FKDBPlayerRaceData* race : fakeStore().getAllFriendRaceData(request.userUID, request.raceID)) {
+        const FKDBPlayerData* other = race ? fakeStore().getPlayer(race->playerUID) : nullptr;
         if (!other) continue;
         BattlePlayerData& racer = reply.friendRacers.emplace_back(racerOf(*other));
         racer.race_uid = race->raceID;
@@ -68,7 +64,7 @@ void updateRace(const GM_UpdateRace& request, GM_UpdateRace& reply, FKDBPlayerDa
     player.toolsUsed.clear();
     if (PlaySetting::isSpecialDonut(request.updateValue)) player.toolsUsed.push_back(request.updateValue);
     for (const int id : request.updateIDs) {
-        if (FKDBPlayerRaceData* race = store().getPlayerRace(player.uid, id)) race->isNew = false;
+        if (FKDBPlayerRaceData* race = fakeStore().getPlayerRace(player.uid, id)) race->isNew = false;
     }
 }
 
@@ -84,8 +80,8 @@ void listFeaturedRaces(const GM_FeaturedRace& /*request*/, GM_FeaturedRace& repl
 
 void giveRace(const GM_PlayerRaceData& request, GM_PlayerRaceData& reply) {
     reply.raceID = request.raceID;
-    reply.raceData =
-        FKPlayerRaceClientClass::newPlayerRaceData(store().getPlayerRace(request.userUID, request.raceID));
+    reply.raceData = FKPlayerRaceClientClass::newPlayerRaceData(
+        fakeStore().getPlayerRace(request.userUID, request.raceID));
 }
 
 void listFriendsAtPoint(const GM_GetPointFriendInfo& request, GM_GetPointFriendInfo& reply,
@@ -95,7 +91,7 @@ void listFriendsAtPoint(const GM_GetPointFriendInfo& request, GM_GetPointFriendI
     reply.queryKind = request.queryKind;
     auto& found = reply.pointFriends;
     for (const auto& entry : player.friends) {
-        const FKDBPlayerData* other = store().getPlayer(entry.uid);
+        const FKDBPlayerData* other = fakeStore().getPlayer(entry.uid);
         if (!other || other->pointID != request.pointID) continue;
         PointPlayerData& record = found.emplace_back();
         record.uid = other->uid;
@@ -108,7 +104,7 @@ void listFriendsAtPoint(const GM_GetPointFriendInfo& request, GM_GetPointFriendI
 
 BattlePlayerData opponentOf(const FKDBPlayerData& player, int raceID) {
     const auto attribute = [&](int type) {
-        return static_cast<std::int16_t>(cells::truncate(store().getEquippedAttrValue(player, type)));
+        return static_cast<std::int16_t>(cells::truncate(fakeStore().getEquippedAttrValue(player, type)));
     };
     BattlePlayerData racer = racerOf(player);
     racer.accountType = static_cast<std::int8_t>(player.accountType);
@@ -118,8 +114,8 @@ BattlePlayerData opponentOf(const FKDBPlayerData& player, int raceID) {
     racer.eqHeadAttrValue = attribute(GameDefine::ItemHead);
     racer.eqBodyAttrValue = attribute(GameDefine::ItemBody);
     racer.eqTireAttrValue = attribute(GameDefine::ItemTire);
-    if (const auto& statistics = store().raceStatistics) racer.statistics = statistics->speed;
-    if (const FKDBPlayerRaceData* race = store().getPlayerRace(player.uid, raceID))
+    if (const auto& statistics = fakeStore().raceStatistics) racer.statistics = statistics->speed;
+    if (const FKDBPlayerRaceData* race = fakeStore().getPlayerRace(player.uid, raceID))
         racer.bestRecord = race->bestTime;
     return racer;
 }
@@ -129,8 +125,8 @@ void findOpponents(const GM_BattleData& request, GM_BattleData& reply, FKDBPlaye
     reply.race_id = request.race_id;
     reply.gamePlayerNumber = request.gamePlayerNumber;
     for (const int uid :
-         store().getBattlePlayerIDs(player.uid, request.gamePlayerNumber, request.excludeIDs)) {
-        if (const FKDBPlayerData* racer = store().getPlayer(uid))
+         fakeStore().getBattlePlayerIDs(player.uid, request.gamePlayerNumber, request.excludeIDs)) {
+        if (const FKDBPlayerData* racer = fakeStore().getPlayer(uid))
             reply.players.push_back(opponentOf(*racer, request.race_id));
     }
 }
