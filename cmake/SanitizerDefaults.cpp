@@ -16,6 +16,12 @@ const char* __lsan_default_suppressions() {
            "leak:libjimage.so\n";
 }
 
+// Pango loads its fonts on threads of its own, behind GLib locks that the race check cannot see.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libfontconfig.so\n"
+           "called_from_lib:libglib-2.0.so\n";
+}
+
 // Libraries stay loaded, or all that the graphics driver holds in its globals would count as leaked.
 int dlclose(void*) {
     return 0;

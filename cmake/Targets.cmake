@@ -17,7 +17,8 @@ function(quillfen_sanitize target)
             target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
             target_link_options(${target} PRIVATE
                 LINKER:--export-dynamic-symbol=__asan_default_options
-                LINKER:--export-dynamic-symbol=__lsan_default_suppressions)
+                LINKER:--export-dynamic-symbol=__lsan_default_suppressions
+                LINKER:--export-dynamic-symbol=__tsan_default_suppressions)
         endif()
     endif()
 endfunction()
