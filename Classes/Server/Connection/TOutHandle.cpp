@@ -64,14 +64,14 @@ void TOutHandle::showBox() {
 void TOutHandle::click(bool yes) {
     // The title that is showing must start nothing more; the new one takes touches again.
     if (startedFromTitle_) TitleScene::checktouch = true;
+    // A scene that was being prepared must not burst in on the next one.
+    GotoScene::dropPrexSendScene();
     if (!yes || isStartingUp()) {
         // The title connects without an account, and a server that has restarted knows no token.
         LoginScene::IsLoginOK = false;
         GotoScene::gotoScene(GotoScene::Title);
         return;
     }
-    // A scene that was being prepared must not burst in on the reconnect scene.
-    GotoScene::dropPrexSendScene();
     engine::Director::shared().replaceScene(ResetConnect::scene(), GotoScene::kFadeSeconds, engine::kWhite);
 }
 
