@@ -48,3 +48,8 @@ endforeach()
 add_dependencies(desktop_tests quillfen)
 add_dependencies(localserver_tests quillfen-server)
 target_link_libraries(localserver_tests PRIVATE PkgConfig::HttpServer PkgConfig::Zip)
+
+add_dependencies(journeys_tests quillfen quillfen-server)
+add_test(NAME RealWindow.IsClickedThroughToTheLogIn
+    COMMAND ${CMAKE_SOURCE_DIR}/Tests/Journeys/real-window $<TARGET_FILE:quillfen>)
+set_tests_properties(RealWindow.IsClickedThroughToTheLogIn PROPERTIES LABELS journeys TIMEOUT 600)

@@ -1,0 +1,214 @@
+#include "Tests/Journeys/Sitting.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "DataBase/Tutorial/VontrelTutorial.h"
+#include "Engine/Base/Clock.h"
+#include "FrontEnd/Account/PopupLoginNickName.h"
+#include "FrontEnd/Maps/CountryMapScene.h"
+#include "FrontEnd/Title/TitleScene.h"
+#include "Game/GameScene/GameScene.h"
+#include "Game/GameScene/PlaySetting.h"
+#include "Game/GameScene/Racers/Player.h"
+#include "Screens/Common/ModalPopup.h"
+#include "Screens/Results/ResultPopup.h"
+#include "Screens/Slot/PopupDailyMission.h"
+#include "Screens/TopBar/PanelKeyData.h"
+#include "Server/Connection/ResetConnect.h"
+#include "Server/Services/PowerClientClass.h"
+#include "Tests/Support/Game/BoardPlayer.h"
+#include "Toolkit/Boxes/ConfirmBox.h"
+#include "Toolkit/Boxes/PopupConfirm.h"
+#include "flash/FlashItem.h"
+
+namespace {
+
+constexpr engine::Point kMiddle{320, 480};
+constexpr double kSecondsPerTurn = 0.4;
+constexpr int kFramesPerLook = 4;
+constexpr double kTimeForNewKeys = 3600;
+constexpr int kLastStep = 39;
+constexpr int kPickPropsStep = 27;
+constexpr int kWinTicketStep = 36;
+constexpr int kFreeProps = 3;
+constexpr int kStagesPerCountry = 8;
+
+double now() {
+    return engine::Clock::shared().seconds();
+}
+
+bool isBetweenScenes() {
+    return engine::Director::shared().isSwitchingScenes() || GotoScene::gPrexSendLoadScene;
+}
+
+}  // namespace
+
+void Sitting::start() {
+    launch();
+    playUntil(
+        [] {
+            const int scene = GotoScene::gNowSceneTag;
+            return scene != GotoScene::Title && scene != GotoScene::Update && scene != GotoScene::Login;
+        },
+        "the end of the log-in");
+}
+
+void Sitting::playUntil(const std::function<bool()>& isDone, const std::string& goal, double seconds) {
+    for (int looksLeft = static_cast<int>(seconds / kFrameTime) / kFramesPerLook; !isDone(); --looksLeft) {
+        if (looksLeft <= 0) throw std::runtime_error("played in vain for " + goal);
+        if (now() >= nextTurn_) {
+            nextTurn_ = now() + kSecondsPerTurn;
+            takeTurn();
+        }
+        step(kFramesPerLook);
+    }
+}
+
+void Sitting::playUntilPast(int step) {
+    playUntil([step] { return TutorialLayer::isTutorialPass(step); },
+              "the end of step " + std::to_string(step));
+    local.settle();
+}
+
+void Sitting::finishTutorial() {
+    playUntilPast(kLastStep);
+    EXPECT_EQ(tutorialStep(), GameTutorial::kEndStep);
+    EXPECT_EQ(local.player().tutorialStep, GameTutorial::kEndStep);
+}
+
+void Sitting::playUntilMap() {
+    wantsMap_ = true;
+    playUntil(
+        [] {
+            const auto* map = isBetweenScenes() ? nullptr : find<CountryMapScene>();
+            return map && map->isShown() && !map->isFlying() && !map->isLock() && !find<ConfirmBox>() &&
+                   PowerClientClass::share()->bRecResponseOK();
+        },
+        "the map");
+    wantsMap_ = false;
+}
+
+void Sitting::winRace() {
+    playUntil([] { return !find<ResultPopup>(); }, "the end of the last result");
+    playUntil([] { return find<ResultPopup>() != nullptr; }, "a result");
+    EXPECT_TRUE(find<GameScene>()->getResult().isWin) << "stage " << PlaySetting::GameDataInfoID;
+}
+
+void Sitting::expectBalancesOnMap() {
+    playUntilMap();
+    local.expectBalancesMatch();
+    const localserver::Player saved = local.player();
+    EXPECT_EQ(text("gamemoney"), std::to_string(saved.stars));
+    EXPECT_EQ(text("pmoney"), std::to_string(saved.pcoins));
+    EXPECT_EQ(text("lvnum"), std::to_string(saved.level));
+    for (int key = 1; key <= PanelKeyData::kFullKeys; ++key) {
+        const auto& symbol = dynamic_cast<flash::SymbolItem&>(*part("key" + std::to_string(key)));
+        EXPECT_EQ(symbol.getCurrentFrame(), key <= saved.keys ? 1 : 0) << "key " << key;
+    }
+}
+
+std::string Sitting::whereabouts() {
+    return "in scene " + std::to_string(GotoScene::gNowSceneTag) + " at step " +
+           std::to_string(tutorialStep());
+}
+
+void Sitting::takeTurn() {
+    if (answerConnectionBox() || isBetweenScenes() || find<ResetConnect>()) return;
+    if (followTutorial() || dealWithPopup()) return;
+
+    switch (GotoScene::gNowSceneTag) {
+        case GotoScene::Title: tap(kMiddle); break;
+        case GotoScene::Login: logIn(); break;
+        case GotoScene::Story: playStory(); break;
+        case GotoScene::CountryMap: chooseOnMap(); break;
+        case GotoScene::PointLobby:
+        case GotoScene::EventLobby: press(wantsMap_ ? "close" : "btn_start"); break;
+        case GotoScene::Race: race(*find<GameScene>()); break;
+        case GotoScene::Garage:
+        case GotoScene::WorldMap: press("close"); break;
+        default: break;
+    }
+}
+
+bool Sitting::answerConnectionBox() {
+    if (!find<ConfirmBox>()) return false;
+    if (!reconnects) throw std::runtime_error("the connection is lost");
+    ++reconnections;
+    tap(shows("connection") ? "connection" : "yes");
+    return true;
+}
+
+bool Sitting::followTutorial() {
+    return std::ranges::any_of(support::nodesOnScreen(), [this](engine::Node* node) {
+        auto* layer = dynamic_cast<TutorialLayer*>(node);
+        return layer && layer->isCurrentTutorialOnThisLayer() && followStep(*layer);
+    });
+}
+
+bool Sitting::followStep(TutorialLayer& layer) {
+    const TutorialData& lesson = *TutorialLayer::ShareTutorial->getTutorialData(tutorialStep());
+    const auto isShown = [](const engine::Node* node) { return node && node->isVisible(); };
+    const FocusMaskLayer* mask = layer.getTutorialMask();
+    if (!isShown(mask) && !isShown(layer.getTutorialMessage())) return false;
+    if (lesson.isFinished) return true;
+
+    if (lesson.isShowTouchHint) {
+        press("explanation");
+    } else if (lesson.layerID == VontrelTutorial::LayerRace) {
+        support::BoardPlayer(*this).playMove(NormalDonutType::kShortestLink + 4);
+    } else if (lesson.stepID == kPickPropsStep) {
+        for (int slot = 1; slot <= kFreeProps; ++slot)
+            tap("item" + std::to_string(slot));
+    } else if (lesson.stepID == kWinTicketStep) {
+        press("yes");
+    } else if (isShown(mask) && mask->getFocus().showsHand) {
+        tap(mask->getFocus().position + mask->getFocus().offset);
+    }
+    return true;
+}
+
+bool Sitting::dealWithPopup() {
+    if (find<PopupConfirm>()) return press("yes");
+    if (find<ModalPopup>()) return press("close");
+    if (find<PopupDailyMission>()) return press("no_slot") || press("rod");
+    if (find<ResultPopup>()) return press("btn_gomap") || press("btn_close");
+    return false;
+}
+
+void Sitting::logIn() {
+    if (!find<PopupLoginNickName>()) {
+        press("start");
+        return;
+    }
+    type("Fern");
+    tap("ok");
+}
+
+void Sitting::race(GameScene& scene) {
+    support::BoardPlayer fingers(*this);
+    if (!fingers.canPlay() || scene.isCurrentTutorialOnThisLayer()) return;
+    nextTurn_ = now() + driver.secondsPerMove;
+    if (scene.getMe()->getRunTime() < secondsBeforeRush)
+        driver.makeMove(fingers, *scene.getMe());
+    else
+        support::rush(*scene.getPlayerManager(), *scene.getMe());
+}
+
+void Sitting::chooseOnMap() {
+    const auto* map = find<CountryMapScene>();
+    if (wantsMap_ || !map || !map->isShown() || map->isFlying()) return;
+    if (player().actValue < 1) return goAway(kTimeForNewKeys);
+    if (tutorialStep() == kWinTicketStep) {
+        press("gopoint");
+        return;
+    }
+    const int stage = store().getSafePointID(player().pointID);
+    press("point" + std::to_string((stage - 1) % kStagesPerCountry + 1) + "/point_num");
+}
+
+bool Sitting::press(const std::string& path) {
+    if (!shows(path)) return false;
+    tap(support::middleOf(*part(path)));
+    return true;
+}

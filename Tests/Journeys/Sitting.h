@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Tests/Support/Game/Driver.h"
+#include "Tests/Support/Game/LaunchTest.h"
+
+class GameScene;
+class TutorialLayer;
+
+/// One run of the game, with a player who goes by what the screen shows.
+///
+/// Left alone this player does what the tutorial points at, closes whatever pops up, and races the next
+/// stage, again and again. They are impatient, and tap a button again until something happens.
+class Sitting : public support::LaunchTest {
+public:
+    using GameTest::find, GameTest::waitFor, GameTest::waitUntil, GameTest::play, GameTest::tap;
+    using GameTest::setTutorialStep, GameTest::waitForScene;
+    using GameTest::shows, GameTest::text, GameTest::store, GameTest::player, GameTest::tutorialStep;
+    using LaunchTest::local;
+
+    /// From the start of the program to the first scene after the log-in.
+    void start();
+
+    /// Throws when the goal has not been reached after that much game time.
+    void playUntil(const std::function<bool()>& isDone, const std::string& goal, double seconds = 600);
+    /// Until that tutorial step is over, and the server knows.
+    void playUntilPast(int step);
+    void finishTutorial();
+    /// Until the country map is at rest, with nothing on top of it.
+    void playUntilMap();
+    /// Until a race has been won, and its result is on screen.
+    void winRace();
+
+    /// The top bar, the keys and the data store must all agree with the server.
+    void expectBalancesOnMap();
+
+    /// The scene and the tutorial step, for a failure's message.
+    static std::string whereabouts();
+
+    support::Driver driver{.secondsPerMove = 1, .isSkilled = true};
+    /// After that much of a race the car is rushed to the flag. The server believes in no race under a
+    /// second.
+    float secondsBeforeRush = 1.5F;
+    /// Otherwise the box that tells of a lost connection fails the test.
+    bool reconnects = false;
+    int reconnections = 0;
+
+private:
+    void TestBody() override {}
+
+    void takeTurn();
+    bool answerConnectionBox();
+    bool followTutorial();
+    bool followStep(TutorialLayer& layer);
+    bool dealWithPopup();
+    void logIn();
+    void race(GameScene& scene);
+    void chooseOnMap();
+    /// Without waiting for the part; false when it is not on screen.
+    bool press(const std::string& path);
+
+    double nextTurn_ = 0;
+    bool wantsMap_ = false;
+};
