@@ -12,6 +12,7 @@
 #include "Engine/Files/JsonDictionary.h"
 #include "Platform/HttpParamGetter.h"
 #include "Platform/JNI/LiteralCalls.h"
+#include "Tests/Support/JniChecks.h"
 
 using namespace JNILib;
 using namespace std::chrono_literals;
@@ -29,7 +30,6 @@ constexpr const char* kRecordingBrowser =
     "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/addresses\"\n";
 
 void failOnCheckerWarning(engine::LogLevel, const std::string& line) {
-    // The checker also remarks on signal handlers, which the tests' HTTP server changes.
     if (line.starts_with("JVM: ") &&
         (line.find("WARNING") != std::string::npos || line.find("JNI") != std::string::npos))
         ADD_FAILURE() << line;
@@ -38,7 +38,8 @@ void failOnCheckerWarning(engine::LogLevel, const std::string& line) {
 }  // namespace
 
 RunningJava::RunningJava(OffscreenEngine& engine) : engine_(engine), checkerWarnings_(failOnCheckerWarning) {
-    if (!java_.start({engine::files::executableDirectory() + "../java/test-controls.jar", {"-Xcheck:jni"}}))
+    if (!java_.start(
+            {engine::files::executableDirectory() + "../java/test-controls.jar", {prepareJniChecks()}}))
         throw std::runtime_error("The Java side did not start");
 
     const std::string browser = browserFolder_.write("browser", kRecordingBrowser);
