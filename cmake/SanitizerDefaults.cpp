@@ -16,10 +16,14 @@ const char* __lsan_default_suppressions() {
            "leak:libjimage.so\n";
 }
 
-// Pango loads its fonts on threads of its own, behind GLib locks that the race check cannot see.
+// Libraries with threads of their own (Pango's font loader, the JVM, the HTTP server), built without the race
+// check, which therefore cannot see their locks.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libfontconfig.so\n"
-           "called_from_lib:libglib-2.0.so\n";
+           "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libjvm.so\n"
+           "called_from_lib:libjimage.so\n"
+           "called_from_lib:libcpp-httplib.so\n";
 }
 
 // Libraries stay loaded, or all that the graphics driver holds in its globals would count as leaked.
