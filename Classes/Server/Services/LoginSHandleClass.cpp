@@ -96,8 +96,7 @@ void LoginSHandleClass::handleNewAccount(int packetType, zqLib::ZQByteBuffer* bu
     const int outcome = reply.accountType;
     if (packetType == packet_type::kServerNewAccount)
         engine::logInfo("request = %s", reply.infoText2.c_str());
-    else
-        engine::logInfo("request = %d", outcome);
+    engine::logInfo("request = %d", outcome);
 
     LoginDelegate* listener = getDelegate();
     if (!listener) return;
