@@ -2,8 +2,8 @@
 
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Game/GameScene/Cars/Car.h"
+#include "Screens/Common/DocumentParts.h"
 #include "flash/FlashItem.h"
-#include "flash/TextItem.h"
 
 namespace {
 
@@ -30,19 +30,21 @@ void TransationLoadindLayer::initBeatInfo(const std::string& pointName, const st
                                           int headID, int bodyID, int tireID) {
     if (!card_) {
         card_ = flash::FlashItem::createItemFromApp("load", "loading4.fl");
-        card_->findTextItem("goal")->setString(LanguageTextReader::share()->getUI(kGoalText));
-        card_->findTextItem("win")->setString(LanguageTextReader::share()->getUI(kWinText));
+        parts::setText(card_, "goal", LanguageTextReader::share()->getUI(kGoalText));
+        parts::setText(card_, "win", LanguageTextReader::share()->getUI(kWinText));
         card_->setPosition(getContentSize().width / 2, card_->getContentSize().height / 2);
         addChild(card_);
     }
-    card_->findTextItem("pointname")->setString(pointName);
-    card_->findTextItem("playername")->setString(playerName);
+    parts::setText(card_, "pointname", pointName);
+    parts::setText(card_, "playername", playerName);
 
-    flash::SymbolItem* place = card_->findSymbol("car_pos");
-    place->removeAllChildren();
-    Car car(headID, bodyID, tireID);
-    if (engine::Node* drawing = car.createFlash()) place->addChild(drawing);
-    car.setScale(kCarScale);
+    // A damaged card document still shows the cover, only without the car.
+    if (flash::SymbolItem* place = card_->findSymbol("car_pos")) {
+        place->removeAllChildren();
+        Car car(headID, bodyID, tireID);
+        if (engine::Node* drawing = car.createFlash()) place->addChild(drawing);
+        car.setScale(kCarScale);
+    }
     card_->play();
 }
 

@@ -73,6 +73,11 @@ void PopupRankUp::loadIterface() {
     schedule("tick", kTickSeconds, [this](float dt) { update(dt); });
 }
 
+int PopupRankUp::timeSet(int seconds, TimePart part) {
+    constexpr int kSecondsAMinute = 60;
+    return part == TimePart::Minutes ? seconds / kSecondsAMinute : seconds % kSecondsAMinute;
+}
+
 void PopupRankUp::update(float /*dt*/) {
     if (std::exchange(hasTicked_, true)) showPhase(document(), Decided);
 }

@@ -27,6 +27,10 @@ public:
     /// Runs once a second; from the second time on, the overtaking is decided.
     void update(float dt) override;
 
+    enum class TimePart { Minutes, Seconds };
+    /// The whole minutes of a count of seconds, or the seconds below the minute.
+    static int timeSet(int seconds, TimePart part);
+
 private:
     class FBPhotoItem;
 

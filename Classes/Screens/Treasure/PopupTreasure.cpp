@@ -4,6 +4,7 @@
 
 #include "DataBase/DataBase.h"
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Base/Log.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Screens/Treasure/TreasureParts.h"
 #include "Server/Records/PlayerData.h"
@@ -114,7 +115,10 @@ void PopupTreasure::scrollViewDidScroll(engine::ScrollView* /*view*/) {
 }
 
 void PopupTreasure::update(float /*dt*/) {
-    if (!table_ || table_->isDragAction() || std::exchange(hasScrolled_, false)) return;
+    if (!table_) return;
+    const bool isDragged = table_->isDragAction();
+    if (std::exchange(wasDragged_, isDragged) && !isDragged) engine::logInfo("Drag Stop");
+    if (isDragged || std::exchange(hasScrolled_, false)) return;
     if (isIntroOver_ && std::exchange(isOpenCheckDue_, false)) openBoxOfPage();
 }
 

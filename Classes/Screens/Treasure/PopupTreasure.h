@@ -50,5 +50,6 @@ private:
     bool isIntroOver_ = false;
     bool isOpenCheckDue_ = true;
     bool hasScrolled_ = false;  // since the last frame
+    bool wasDragged_ = false;   // in the last frame
     bool isBoxOpening_ = false;
 };
