@@ -1,7 +1,8 @@
 // The files of the animation documents, which arrive with downloads: a document ".fl", the settings
 // "document.set" that all documents share, and the ".list" of an atlas.
 //
-// The first byte chooses the file; a document is played for a few frames and touched, as a screen would.
+// The first byte chooses the file; a document is played for a few frames, touched and copied, as a screen
+// would.
 
 #include "Engine/Render/Image.h"
 #include "Tests/Fuzz/FuzzSupport.h"
@@ -39,6 +40,11 @@ void playDocument(std::span<const unsigned char> file) {
         document->update(kFrameSeconds);
     (void)document->isTouch({100, 100});
     (void)document->findSymbol("car");
+    document->analySize();
+    // Screens copy documents and their symbols, which multiplies whatever a document nests.
+    flash::FlashItem* copy = document->copy();
+    copy->update(kFrameSeconds);
+    (void)copy->getAllNode();
 }
 
 void readSettings(std::span<const unsigned char> file) {
