@@ -3,8 +3,8 @@
 //
 //     fuzz-seeds OUTPUT-FOLDER
 //
-// The documents and tables among the seeds are files of the compiled package, copied with the choice byte
-// in front; the corpus folder's README says which.
+// The documents and tables among the seeds are files of the compiled package, which the content compiler
+// wrote, copied with the choice byte in front. Run it from the build whose package it should copy.
 
 #include <cstdio>
 #include <filesystem>
