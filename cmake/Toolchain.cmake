@@ -12,6 +12,12 @@ endif()
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes ${CMAKE_BINARY_DIR}/generated)
 
 set(QUILLFEN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(QUILLFEN_FUZZ "Build the fuzz targets with libFuzzer (clang only) in place of the tests" OFF)
+if(QUILLFEN_FUZZ)
+    # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # With paths made relative, several checkouts share one cache.
 find_program(CCACHE ccache)

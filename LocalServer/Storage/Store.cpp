@@ -7,8 +7,8 @@ namespace localserver {
 namespace {
 
 constexpr const char* kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, "
-    "password_hash TEXT NOT NULL, state TEXT NOT NULL)",
+    ("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, "
+     "password_hash TEXT NOT NULL, state TEXT NOT NULL)"),
     "CREATE TABLE IF NOT EXISTS purchases (transaction_id TEXT PRIMARY KEY)",
     "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
