@@ -121,7 +121,7 @@ void writePackets(Corpus& corpus, const fs::path& scratch) {
     quickStart.pinVersions(fuzz::kGameVersion, fuzz::kDataVersion);
     const Bytes logIn = encodePacket(quickStart);
     corpus.add("localserver", "quick-start", piecesOf({logIn}), kWholeChunks);
-    corpus.add("localserver", "a-session", piecesOf(requests), kWholeChunks);
+    corpus.add("localserver", "a-whole-visit", piecesOf(requests), kWholeChunks);
 
     GM_Login longOne;
     longOne.account = std::string(kLongText, 'a');
