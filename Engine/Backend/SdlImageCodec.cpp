@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxSide = 8192;
-
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
@@ -52,7 +50,7 @@ std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> rgba) {
 
 std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
     Surface surface(decodeSurface(bytes), SDL_FreeSurface);
-    if (surface && std::max(surface->w, surface->h) > kMaxSide) {
+    if (surface && std::max(surface->w, surface->h) > Image::kLargestSide) {
         surface.reset();
         SDL_SetError("too large");
     }

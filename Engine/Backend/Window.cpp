@@ -139,10 +139,10 @@ Renderer& Window::renderer() {
     return parts_->renderer;
 }
 
-bool Window::run(Application& application) {
+bool Window::run(Application& application, const std::function<void()>& afterFirstFrame) {
     MainLoop loop(parts_->window.get(), parts_->renderer, application);
     const bool launched = application.launch();
-    if (launched) loop.run();
+    if (launched) loop.run(afterFirstFrame);
     Director::shared().reset();
     return launched;
 }

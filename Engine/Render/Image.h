@@ -13,6 +13,8 @@ namespace engine {
 /// A plain value that needs no window, so any thread may decode one.
 struct Image {
     static constexpr int kBytesPerPixel = 4;
+    /// Larger pictures are refused.
+    static constexpr int kLargestSide = 8192;
 
     int width = 0;
     int height = 0;

@@ -18,6 +18,7 @@ namespace {
 
 // Figures travel on a descriptor of their own, since the game and the Java machine print to the others.
 constexpr int kReportDescriptor = 3;
+int reportDescriptor = -1;  // standard output, for a child started by hand
 constexpr double kKibibytesPerMebibyte = 1024;
 constexpr double kNanosecondsPerMillisecond = 1e6;
 
@@ -50,6 +51,8 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::vector<std::string> command{self};
     command.insert(command.end(), arguments.begin(), arguments.end());
+    command.emplace_back("--report-to");
+    command.push_back(std::to_string(kReportDescriptor));
     command.emplace_back("--started-at");
     command.push_back(std::to_string(steadyNanoseconds()));
     std::vector<char*> argv;
@@ -84,10 +87,13 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
             .succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
+void reportTo(int descriptor) {
+    reportDescriptor = descriptor;
+}
+
 void report(const std::string& name, double value) {
-    const bool hasParent = ::fcntl(kReportDescriptor, F_GETFD) != -1;
     const std::string line = name + " " + std::to_string(value) + "\n";
-    if (!hasParent || ::write(kReportDescriptor, line.data(), line.size()) < 0)
+    if (reportDescriptor < 0 || ::write(reportDescriptor, line.data(), line.size()) < 0)
         std::fputs(line.c_str(), stdout);
 }
 

@@ -19,11 +19,14 @@ struct ChildRun {
 std::int64_t steadyNanoseconds();
 double millisecondsSince(std::int64_t steadyNanoseconds);
 
-/// Runs this program again with the arguments, followed by "--started-at" and the moment it is started.
+/// Runs this program again with the arguments, followed by "--report-to" with the descriptor for the figures
+/// and "--started-at" with the moment it is started.
 /// Each process is measured alone, so that one's libraries and caches never count for another.
 ChildRun runChild(const std::vector<std::string>& arguments);
 
-/// In a child: hands a figure to the parent, or prints it when the child was started by hand.
+/// In a child: `report` writes there from now on, and not to standard output.
+void reportTo(int descriptor);
+/// In a child: hands a figure to the parent.
 void report(const std::string& name, double value);
 
 }  // namespace bench

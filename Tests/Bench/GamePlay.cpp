@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "Desktop/JavaSide.h"
+#include "Engine/Backend/GlDevice.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Render/Renderer.h"
@@ -21,6 +23,7 @@
 #include "Game/GameScene/Racers/PlayerManager.h"
 #include "Tests/Bench/Child.h"
 #include "Tests/Bench/Samples.h"
+#include "Tests/Bench/TimedDevice.h"
 #include "Tests/Support/Game/BoardPlayer.h"
 #include "Tests/Support/Game/Driver.h"
 #include "Tests/Support/Game/OnlineTest.h"
@@ -51,15 +54,17 @@ constexpr int kMemoryDrawPeriod = 4;        // frames; enough to keep every text
 constexpr double kSecondsBeforeRush = 1.5;  // the server believes in no race under a second
 constexpr double kResultSeconds = 5;
 constexpr double kSceneSeconds = 3;
-// The frames after a maker that count towards its scene: the one in which the scene enters, and the one
-// in which it builds the parts that it defers.
-constexpr int kFramesOfConstruction = 2;
+// The frames after a maker that count towards its scene: the one in which the scene enters, the one in
+// which it builds the parts that it defers, and the next. They are drawn, so that they wait for the pictures.
+constexpr int kFramesOfConstruction = 3;
 
 struct FrameTimes {
-    Samples cpu;    // update and draw submission, in milliseconds
-    Samples whole;  // the same and the rasterising
+    Samples cpu;         // update and draw submission, in milliseconds
+    Samples withDriver;  // the same and the time in the driver's draw calls
+    Samples whole;       // all of it, up to the last pixel
     Samples drawCalls;
 };
+constexpr double kNanosecondsPerMillisecond = 1e6;
 
 double residentMebibytes() {
     std::ifstream statm("/proc/self/statm");
@@ -95,6 +100,13 @@ private:
 
     PlayPlan plan_;
     desktop::JavaSide java_;
+    // Frames are drawn through a device of its own, which times the driver. Made once the window is open.
+    struct Drawing {
+        GlDevice gl;
+        TimedDevice timed{gl};
+        Renderer renderer{timed};
+    };
+    std::unique_ptr<Drawing> drawing_;
     FrameTimes* recording_ = nullptr;
     FrameTimes race_, map_, fill_;
     std::map<std::string, double> builds_;
@@ -126,6 +138,8 @@ std::string sceneName(int id) {
 }
 
 Session::Session(const PlayPlan& plan) : plan_(plan) {
+    support::offscreenWindow();
+    drawing_ = std::make_unique<Drawing>();
     if (!java_.start({})) throw std::runtime_error("the Java side did not start");
     for (auto& [id, maker] : makeSceneTable()) {
         GotoScene::setMaker(static_cast<GotoScene::Id>(id), [this, id, maker] {
@@ -138,9 +152,14 @@ Session::Session(const PlayPlan& plan) : plan_(plan) {
 }
 
 void Session::runFrame(Renderer* renderer) {
+    TimedDevice& timed = drawing_->timed;
+    if (renderer || building_) renderer = &drawing_->renderer;
+    timed.takeDrawingNanoseconds();
     const std::int64_t start = steadyNanoseconds();
     OffscreenEngine::runFrame(renderer);
-    const double cpu = millisecondsSince(start);
+    const double withDriver = millisecondsSince(start);
+    const double cpu =
+        withDriver - static_cast<double>(timed.takeDrawingNanoseconds()) / kNanosecondsPerMillisecond;
     if (renderer) glFinish();
     const double whole = millisecondsSince(start);
 
@@ -153,6 +172,7 @@ void Session::runFrame(Renderer* renderer) {
     }
     if (recording_ && renderer) {
         recording_->cpu.add(cpu);
+        recording_->withDriver.add(withDriver);
         recording_->whole.add(whole);
         recording_->drawCalls.add(renderer->drawCallCount());
     }
@@ -297,6 +317,8 @@ bool Session::reportAll() {
     report("memory_growth_mib", memoryLast_ - memoryFirst_);
 
     report("race_frames", static_cast<double>(race_.cpu.size()));
+    report("race_cpu_share_p99_with_driver", share(race_.withDriver.quantile(0.99)));
+    report("race_cpu_share_max_with_driver", share(race_.withDriver.largest()));
     report("race_cpu_ms_median", race_.cpu.median());
     report("race_frame_ms_median", race_.whole.median());
     report("map_cpu_share_p99", share(map_.cpu.quantile(0.99)));

@@ -92,11 +92,14 @@ int main(int argc, char** argv) {
     app.add_option("--child", child)
         ->group("")
         ->check(CLI::IsMember({"bare", "start", "play", "play-short"}));
+    int reportDescriptor = -1;
+    app.add_option("--report-to", reportDescriptor)->group("");
     std::int64_t startedAt = 0;
     app.add_option("--started-at", startedAt)->group("");
     CLI11_PARSE(app, argc, argv);
 
     if (startedAt == 0) startedAt = bench::steadyNanoseconds();
+    if (reportDescriptor >= 0) bench::reportTo(reportDescriptor);
     if (child == "bare") return bench::showBareWindow(startedAt);
     if (child == "start") return bench::startGame(startedAt);
     if (child == "play") return bench::playGame({});
