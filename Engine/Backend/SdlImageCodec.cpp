@@ -71,6 +71,10 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const st
     return image;
 }
 
+void Image::endDecodingThread() {
+    SDL_TLSCleanup();  // the last error, which SDL keeps for each thread
+}
+
 std::vector<std::uint8_t> Image::encodePng() const {
     auto pixels = withStraightAlpha(rgba);
     const Surface surface(

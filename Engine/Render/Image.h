@@ -25,6 +25,9 @@ struct Image {
 
     /// A missing or corrupt file is logged and gives nothing.
     static std::optional<Image> load(const std::string& name);
+    /// For a thread of our own that has decoded pictures, as it ends: lets go of what the decoders kept for
+    /// it.
+    static void endDecodingThread();
 
     /// Empty on failure.
     std::vector<std::uint8_t> encodePng() const;

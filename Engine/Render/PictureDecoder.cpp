@@ -86,12 +86,13 @@ void PictureDecoder::work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });
-            if (isEnding_) return;
+            if (isEnding_) break;
             task = std::move(waiting_.front());
             waiting_.pop_front();
         }
         task();
     }
+    Image::endDecodingThread();
 }
 
 }  // namespace engine
