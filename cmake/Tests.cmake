@@ -1,18 +1,6 @@
-find_package(GTest REQUIRED)
-include(GoogleTest)
-
-quillfen_library(testsupport Tests/Support)
-target_link_libraries(testsupport PUBLIC engine GTest::gtest PRIVATE PkgConfig::HttpServer)
+include(cmake/TestSupport.cmake)
 quillfen_jar(testjava Tests/Support/java ${CMAKE_BINARY_DIR}/java/test-controls.jar ${QUILLFEN_JAR})
 add_dependencies(testjava java)
-
-# The fixture for screens is a library of its own, so that tests of the lower layers need none of the game.
-quillfen_sources(game_support Tests/Support/Game)
-get_target_property(engine_support testsupport SOURCES)
-list(REMOVE_ITEM engine_support ${game_support})
-set_target_properties(testsupport PROPERTIES SOURCES "${engine_support}")
-quillfen_library(gametestsupport Tests/Support/Game)
-target_link_libraries(gametestsupport PUBLIC testsupport game)
 
 # A developer's tool, which shares the tests' offscreen engine.
 add_executable(quillfen-preview Tools/Preview/main.cpp Tools/Preview/Subject.cpp)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "Engine/App/Application.h"
 #include "Engine/App/Director.h"
@@ -30,8 +31,9 @@ MainLoop::MainLoop(SDL_Window* window, Renderer& renderer, Application& applicat
     updateFrameSize();
 }
 
-void MainLoop::run() {
+void MainLoop::run(const std::function<void()>& afterFirstFrame) {
     Director& director = Director::shared();
+    bool hasShownFrame = false;
     const auto isIdle = [&] { return inBackground_ || !director.isAnimating(); };
     while (!director.hasEnded()) {
         input_.followTextFocus();
@@ -43,6 +45,7 @@ void MainLoop::run() {
         updateFrameSize();
         director.runFrame(&renderer_);
         SDL_GL_SwapWindow(window_);
+        if (!std::exchange(hasShownFrame, true) && afterFirstFrame) afterFirstFrame();
         showMessageBoxes();
         waitForNextFrame();
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 
 #include "Engine/Backend/SdlInput.h"
 
@@ -16,8 +17,8 @@ class MainLoop {
 public:
     MainLoop(SDL_Window* window, Renderer& renderer, Application& application);
 
-    /// Until the director ends.
-    void run();
+    /// Until the director ends. `afterFirstFrame`, if any, is called once the first frame is shown.
+    void run(const std::function<void()>& afterFirstFrame = {});
 
 private:
     void handle(const SDL_Event& event);

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxSide = 8192;
-
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
@@ -52,7 +50,7 @@ std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> rgba) {
 
 std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
     Surface surface(decodeSurface(bytes), SDL_FreeSurface);
-    if (surface && std::max(surface->w, surface->h) > kMaxSide) {
+    if (surface && std::max(surface->w, surface->h) > Image::kLargestSide) {
         surface.reset();
         SDL_SetError("too large");
     }
@@ -71,6 +69,10 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const st
     SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                          SDL_PIXELFORMAT_ARGB8888, image.rgba.data(), pitch);
     return image;
+}
+
+void Image::endDecodingThread() {
+    SDL_TLSCleanup();  // the last error, which SDL keeps for each thread
 }
 
 std::vector<std::uint8_t> Image::encodePng() const {

@@ -1,6 +1,7 @@
 #include "Engine/Backend/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,10 @@ constexpr float kSmallestShareOfScreen = 2.f / 3;
 constexpr float kSmallestScale = 0.25f;
 constexpr int kColorBits = 8;
 constexpr int kStencilBits = 8;
+// Pictures pass through memory in blocks of many mebibytes on their way to the driver, on several threads.
+// Left to itself glibc keeps such freed blocks in each thread's heap for reuse, so resident memory only
+// grew; blocks above this size go back to the system when freed.
+constexpr int kLargestReusedBlock = 256 << 10;
 
 [[noreturn]] void fail(const std::string& what) {
     throw Window::Error(what + " (" + SDL_GetError() + ")");
@@ -128,6 +133,7 @@ struct Window::Parts {
 };
 
 Window::Window(const std::string& title, Size world, Kind kind) {
+    mallopt(M_MMAP_THRESHOLD, kLargestReusedBlock);
     const QuietTerminal quiet;
     parts_ = std::make_unique<Parts>(title, world, kind);
     if (!parts_->device.isUsable()) throw Error("the OpenGL ES 2 driver cannot compile the game's shaders");
@@ -139,10 +145,10 @@ Renderer& Window::renderer() {
     return parts_->renderer;
 }
 
-bool Window::run(Application& application) {
+bool Window::run(Application& application, const std::function<void()>& afterFirstFrame) {
     MainLoop loop(parts_->window.get(), parts_->renderer, application);
     const bool launched = application.launch();
-    if (launched) loop.run();
+    if (launched) loop.run(afterFirstFrame);
     Director::shared().reset();
     return launched;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,8 +33,9 @@ public:
     Renderer& renderer();
 
     /// Launches the application and runs frames until the director ends or the window is closed, then lets go
-    /// of the scenes. False when the launch failed.
-    bool run(Application& application);
+    /// of the scenes. False when the launch failed. `afterFirstFrame` is called once the first frame is
+    /// shown.
+    bool run(Application& application, const std::function<void()>& afterFirstFrame = {});
 
 private:
     struct Parts;

@@ -13,6 +13,8 @@ namespace engine {
 /// A plain value that needs no window, so any thread may decode one.
 struct Image {
     static constexpr int kBytesPerPixel = 4;
+    /// Larger pictures are refused.
+    static constexpr int kLargestSide = 8192;
 
     int width = 0;
     int height = 0;
@@ -23,6 +25,9 @@ struct Image {
 
     /// A missing or corrupt file is logged and gives nothing.
     static std::optional<Image> load(const std::string& name);
+    /// For a thread of our own that has decoded pictures, as it ends: lets go of what the decoders kept for
+    /// it.
+    static void endDecodingThread();
 
     /// Empty on failure.
     std::vector<std::uint8_t> encodePng() const;

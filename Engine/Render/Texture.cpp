@@ -22,6 +22,9 @@ Texture::Texture(Image image) : image_(std::move(image)) {
     if (!ENGINE_ASSERT(isWhole(image_), "the pixels do not match the size of the image")) image_ = {};
 }
 
+Texture::Texture(int width, int height, std::future<std::optional<Image>> pixels)
+    : image_{width, height, {}}, pixels_(std::move(pixels)) {}
+
 Texture::~Texture() {
     if (handle_ != 0) abandonedHandles().push_back(handle_);
 }
@@ -32,6 +35,14 @@ void Texture::setSmooth(bool smooth) {
 }
 
 unsigned Texture::prepare(GraphicsDevice& device) {
+    if (pixels_.valid()) {
+        std::optional<Image> decoded = pixels_.get();
+        if (decoded && decoded->width == image_.width && decoded->height == image_.height)
+            image_ = std::move(*decoded);
+        else
+            image_.rgba.assign(static_cast<std::size_t>(image_.width) * image_.height * Image::kBytesPerPixel,
+                               0);
+    }
     if (handle_ == 0) {
         handle_ = device.createTexture(image_);
         image_.rgba = std::vector<std::uint8_t>();

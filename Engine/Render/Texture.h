@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <optional>
+
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Object.h"
 #include "Engine/Render/Image.h"
@@ -14,6 +17,9 @@ class GraphicsDevice;
 class Texture : public Object {
 public:
     explicit Texture(Image image);
+    /// A texture whose pixels are still being decoded. They are waited for when it is first drawn; if they
+    /// fail, it stays transparent.
+    Texture(int width, int height, std::future<std::optional<Image>> pixels);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
@@ -34,7 +40,8 @@ private:
     /// one.
     static void deleteAbandoned(GraphicsDevice& device);
 
-    Image image_;  // keeps only its size once uploaded
+    Image image_;  // keeps only its size once uploaded, or while its pixels are being decoded
+    std::future<std::optional<Image>> pixels_;
     unsigned handle_ = 0;
     bool smooth_ = true;
     bool filterIsStale_ = true;

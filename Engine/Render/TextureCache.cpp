@@ -1,5 +1,8 @@
 #include "Engine/Render/TextureCache.h"
 
+#include "Engine/Files/Files.h"
+#include "Engine/Render/PictureDecoder.h"
+
 namespace engine {
 
 TextureCache& TextureCache::shared() {
@@ -9,7 +12,15 @@ TextureCache& TextureCache::shared() {
 
 Texture* TextureCache::load(const std::string& name) {
     if (Texture* cached = find(name)) return cached;
-    auto image = Image::load(name);
+    auto bytes = files::read(name);
+    if (!bytes) return nullptr;
+    if (const auto size = PictureDecoder::wholePngSize(*bytes, Image::kLargestSide)) {
+        Ref<Texture>& texture = textures_[name];
+        texture = Ref<Texture>::adopt(
+            new Texture(size->width, size->height, PictureDecoder::shared().decode(std::move(*bytes), name)));
+        return texture;
+    }
+    auto image = Image::decode(*bytes, name);
     return image ? add(name, std::move(*image)) : nullptr;
 }
 

@@ -64,8 +64,12 @@ void OffscreenEngine::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Clock::shared().advance(kFrameTime);
         const bool draws = drawPeriod_ > 0 && ++frameCount_ % drawPeriod_ == 0;
-        Director::shared().runFrame(draws ? &renderer() : nullptr);
+        runFrame(draws ? &renderer() : nullptr);
     }
+}
+
+void OffscreenEngine::runFrame(Renderer* renderer) {
+    Director::shared().runFrame(renderer);
 }
 
 void OffscreenEngine::stepSeconds(double seconds) {

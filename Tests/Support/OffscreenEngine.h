@@ -13,8 +13,9 @@
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace engine {
+class Renderer;
 class Window;
-}
+}  // namespace engine
 
 namespace support {
 
@@ -78,6 +79,11 @@ public:
     bool logged(std::string_view text) const { return timesLogged(text) > 0; }
     std::vector<std::string> errors() const;
     const std::vector<engine::MessageBox>& messageBoxes();
+
+protected:
+    /// One frame of the director, given a renderer when the frame is to be drawn. Every stepped frame comes
+    /// through here, so a subclass may watch or time them.
+    virtual void runFrame(engine::Renderer* renderer);
 
 private:
     struct Line {

@@ -1,0 +1,83 @@
+#include "Desktop/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "BuildSettings.h"
+#include "DataBase/DataBase.h"
+#include "Desktop/JavaSide.h"
+#include "Desktop/ServerProcess.h"
+#include "Engine/App/Director.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Backend/Window.h"
+#include "Engine/Files/FileLock.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Files/LogFile.h"
+#include "Engine/Files/Settings.h"
+#include "FrontEnd/GameApplication.h"
+
+namespace {
+
+using namespace engine;
+
+int fail(const std::string& reason) {
+    logError("Cannot run: %s", reason.c_str());
+    std::fprintf(stderr, "quillfen: %s\n", reason.c_str());
+    return EXIT_FAILURE;
+}
+
+int failWithoutJava() {
+    return fail("cannot start Java; see " + LogFile::defaultPath());
+}
+
+int play(const std::function<void()>& afterFirstFrame) {
+    desktop::JavaSide java;
+    if (!java.start({.onFatalFailure = [] { failWithoutJava(); }})) return failWithoutJava();
+
+    Window window("Quillfen", Director::shared().designSize());
+    Audio::shared().setDevice(AudioDevice::openDefault());
+
+    GameApplication application;
+    const bool launched = window.run(application, afterFirstFrame);
+
+    Audio::shared().setDevice(nullptr);
+    Settings::shared().flush();
+    return launched ? EXIT_SUCCESS : fail("the game could not start; see " + LogFile::defaultPath());
+}
+
+}  // namespace
+
+namespace desktop {
+
+int runGame(const Options& options, const std::function<void()>& afterFirstFrame) {
+    const std::string folder =
+        options.dataDirectory.empty() ? files::userDataDirectory() : options.dataDirectory;
+    if (folder.empty())
+        return fail("there is no home folder to keep the game's data in; name one with --data-dir");
+    if (!files::setWritableDirectory(folder)) return fail("cannot write to the data folder " + folder);
+
+    // Before the log is opened: if another game is using this folder, its log must be left alone.
+    const FileLock folderLock(files::writableDirectory() + "game.lock");
+    if (!folderLock.isOpen()) return fail("cannot write to the data folder " + folder);
+    if (!folderLock.tryLock()) return fail("another game is already using " + folder);
+
+    std::optional<ServerProcess> localServer;
+    try {
+        if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");
+    } catch (const ServerProcess::Error& error) {
+        return fail(error.what());
+    }
+    DataBase::share()->updateAddress = localServer ? localServer->updateAddress() : options.updateAddress;
+
+    const LogFile logFile;
+    logInfo("Quillfen %s", settings::kVersion);
+    files::removeUnfinishedSaves();
+    try {
+        return play(afterFirstFrame);
+    } catch (const Window::Error& error) {
+        return fail(error.what());
+    }
+}
+
+}  // namespace desktop

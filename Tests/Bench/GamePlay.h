@@ -1,0 +1,16 @@
+#pragma once
+
+namespace bench {
+
+/// How much the play run does. The full run is the benchmark; the short one only proves that every figure
+/// comes out, and says nothing about speed.
+struct PlayPlan {
+    bool isShort = false;
+};
+
+/// Plays the game in this process against the local server, with the Java side running, and reports the
+/// figures of the race, the country map, the scene constructions and the memory over many races. Returns
+/// the exit code.
+int playGame(const PlayPlan& plan);
+
+}  // namespace bench
