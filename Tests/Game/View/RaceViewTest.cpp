@@ -146,7 +146,7 @@ TEST_F(RaceView, BubblesOnOneSideAreStacked) {
     moveTo(2, 5);
     moveTo(3, 45);
     EXPECT_NEAR(car(2).getWorldPosition().y, car(1).getWorldPosition().y, 0.01);
-    EXPECT_NEAR(car(3).getWorldPosition().y - car(1).getWorldPosition().y, 92, 0.01);
+    EXPECT_NEAR(car(1).getWorldPosition().y - car(3).getWorldPosition().y, 62, 0.01) << "it hangs below";
     savePicture("race_view_bubbles");
 }
 

@@ -179,10 +179,12 @@ Point RaceLayer::rivalPosition(int index) const {
 
 void RaceLayer::placeMarker(PlayCar& rival, bool ahead, int below) {
     if (!rival.getFrame()) return;
+    // The first marker stands just under the top bar, so the others hang below it, overlapping a little,
+    // rather than climbing off the screen.
+    constexpr float kHangingPitch = 62;
     const engine::Size bubble = rival.getFrame()->getContentSize();
-    const float pitch = (kViewSize.height - bubble.height / 2) / 4;
     Point place = noScalePosition_ + Point(ahead ? kViewSize.width - bubble.width / 2 : bubble.width / 2,
-                                           bubble.height / 2 + pitch * static_cast<float>(below));
+                                           bubble.height / 2 - kHangingPitch * static_cast<float>(below));
     if (getParent()) place = getParent()->toWorld(place);
     rival.setFrameDir(ahead);
     rival.setWorldPosition(place.x, place.y);
