@@ -1,12 +1,14 @@
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "Screens/Capsule/PopupTurnEgg3.h"
+#include "Screens/Common/DocumentParts.h"
 #include "Screens/Shop/PopupNoMoney.h"
 #include "Screens/Slot/PopupDailyMission.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Messages/RaceMessages.h"
 #include "Tests/FrontEnd/MapTest.h"
 #include "Tests/Support/SoundRecorder.h"
+#include "ZQLib/CommonFunc.h"
 
 namespace {
 
@@ -59,6 +61,30 @@ TEST_F(CountryMap, ShowsEachCountryWithItsStarsPortraitsAndLines) {
         EXPECT_FALSE(ahead && ahead->isVisible());
     }
     EXPECT_TRUE(messageBoxes().empty());
+}
+
+// The view follows the current stage, so the country's sign must be whole and clear of the buttons
+// wherever the view comes to rest.
+TEST_F(CountryMap, TheSignIsWholeAndClearOfTheButtonsAtEveryStage) {
+    constexpr engine::Size kBoard{266, 70};
+    constexpr float kKeyPanelHalfHeight = 34;  // around its "+" button
+    const engine::Rect screen{{0, 0}, {640, 960}};
+    for (int current = 1; current <= store().getEndPointID(); ++current) {
+        reach(current);
+        openMap();
+        const Point middle = CommonFunc::getWorldPosition(part("countryname"));
+        std::cerr << "MAPPOS " << current << " " << openMap()->getMap()->getPositionX() << " "
+                  << openMap()->getMap()->getPositionY() << " " << middle.x << " " << middle.y << "\n";
+        const engine::Rect sign{middle - kBoard.center(), kBoard};
+        EXPECT_TRUE(screen.contains(sign.origin) && screen.contains({sign.maxX(), sign.maxY()}))
+            << "at stage " << current;
+        for (const char* button : {"mail", "myfriend", "day_button", "world_button", "Mission", "setting",
+                                   "btn_car", "turnegg", "gopoint", "buy3"})
+            EXPECT_FALSE(sign.intersects(parts::rectangleOf(*part(button))))
+                << button << " at stage " << current;
+        EXPECT_GT(CommonFunc::getWorldPosition(part("buy3")).y - kKeyPanelHalfHeight, sign.maxY())
+            << "the key panel at stage " << current;
+    }
 }
 
 TEST_F(CountryMap, OneTapOpensTheCurrentStage) {

@@ -51,7 +51,7 @@ TEST_F(Notices, TheCalendarShowsTheTwelveDaysAroundToday) {
         int today, records, litCell, lastCell;
         const char* text;
     } cases[] = {
-        {12, 24, 12, 12, "Welcome back!\nToday's gift: 1200 stars"},
+        {12, 24, 12, 12, "Good to see you!\nToday's gift: 1200 stars"},
         {13, 24, 1, 12, "Day 13\n1300 stars"},
         {14, 20, 2, 8, "Day 14\n1400 stars"},
     };

@@ -1,6 +1,8 @@
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Server/Messages/ProgressMessages.h"
 #include "Tests/Toolkit/SampleScreen.h"
+#include "ZQLib/CommonFunc.h"
+#include "flash/FlashItem.h"
 
 namespace {
 
@@ -106,6 +108,22 @@ TEST_F(Tutorial, TimersFinishStepsButStandStillUnderALock) {
     EXPECT_FALSE(shows("explanation"));
     play(0.2);
     EXPECT_TRUE(shows("explanation"));
+}
+
+TEST_F(Tutorial, TheHandStaysOnScreenBesideAHoleAtTheEdge) {
+    begin(17, VontrelTutorial::LayerPointLobby);
+    for (const float holeX : {20.F, 320.F, 630.F}) {
+        screen->addTutorialFocus(17, _FocusMaskRange::Rectangle, Point(holeX, 400), {60, 60}, true, {40, 0},
+                                 kDim);
+        screen->openTutorialByID(17);
+        play(1);
+        const flash::FlashItem& hand = *screen->getTutorialMask()->getHand();
+        const engine::Rect box{CommonFunc::getWorldPosition(&hand) - hand.getContentSize().center(),
+                               hand.getContentSize()};
+        EXPECT_GE(box.minX(), 0) << holeX;
+        EXPECT_LE(box.maxX(), 640) << holeX;
+        EXPECT_LT(box.minX(), holeX) << "the hand points from the left";
+    }
 }
 
 TEST_F(Tutorial, TheMessageKeepsClearOfTheHole) {

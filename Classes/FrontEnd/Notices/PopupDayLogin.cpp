@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataBase/DataBase.h"
+#include "DataBase/GameDefine.h"
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Nodes/Sprite.h"
@@ -20,6 +21,7 @@ constexpr int kCells = 12;
 constexpr int kLastPicturedDay = 24;
 constexpr int kWelcomeText = 1;
 constexpr int kTodaysGiftText = 2;
+constexpr int kDayText = 14;  // "Day <#number>", so that the second fortnight is in the player's language too
 constexpr float kPartScale = 0.5F;
 constexpr float kIconScale = 0.65F;
 constexpr engine::Point kPictureOffset{5, -10};
@@ -93,9 +95,12 @@ void PopupDayLogin::loadInterface(int today, const Days& days) {
 
 void PopupDayLogin::showToday(const DayData& record) {
     const LanguageTextReader* texts = LanguageTextReader::share();
-    const std::string lead = record.day <= kCells ? texts->getEveryDayMsg(kWelcomeText) + "\n" +
-                                                        texts->getEveryDayMsg(kTodaysGiftText) + " "
-                                                  : "Day " + std::to_string(record.day) + "\n";
+    const std::string lead =
+        record.day <= kCells
+            ? texts->getEveryDayMsg(kWelcomeText) + "\n" + texts->getEveryDayMsg(kTodaysGiftText) + " "
+            : GameDefine::replaceString(texts->getEveryDayMsg(kDayText), "<#number>",
+                                        std::to_string(record.day)) +
+                  "\n";
     parts::put(document(), "info_icon", getItemImage(record.itemType, record.itemID));
     parts::setText(document(), "info_content",
                    lead + getGetText(record.itemType, record.itemID, record.itemCount));

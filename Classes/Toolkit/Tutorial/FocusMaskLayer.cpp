@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kHoleMargin = 4;
 constexpr float kHandDistance = 0.4F;  // from the hole's left edge to the hand's middle, in hand widths
+constexpr float kHandSway = 16;        // how far the hand's own motion takes it to either side
 constexpr int kHandZOrder = 1;
 
 Rect around(Point middle, Size size) {
@@ -102,8 +103,13 @@ void FocusMaskLayer::layOutHand() {
     if (!hand_) return;
     hand_->setVisible(range_.showsHand);
     const Rect hole = range_.hole();
-    const float distance = kHandDistance * hand_->getContentSize().width * hand_->getScaleX();
-    CommonFunc::setWorldPosition(hand_, Point(hole.minX() - distance, hole.center().y) + range_.handOffset);
+    const float width = hand_->getContentSize().width * hand_->getScaleX();
+    Point place = Point(hole.minX() - kHandDistance * width, hole.center().y) + range_.handOffset;
+    // A hole at the screen's edge would push the hand partly off it; it then points from nearer the hole.
+    const float reach = width / 2 + kHandSway;
+    const float screenWidth = engine::Stage::shared().size().width;
+    if (screenWidth > 2 * reach) place.x = std::clamp(place.x, reach, screenWidth - reach);
+    CommonFunc::setWorldPosition(hand_, place);
 }
 
 bool FocusMaskLayer::isInFocusRange(Point point, float width, float height) const {

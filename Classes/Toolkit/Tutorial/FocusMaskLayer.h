@@ -61,6 +61,8 @@ public:
     bool isInFocusRange(engine::Point point, float width, float height) const;
     bool isInFocusRange(const Node* node) const;
 
+    const flash::FlashItem* getHand() const { return hand_; }
+
 private:
     void layOutCircle();
     void layOutStrips();

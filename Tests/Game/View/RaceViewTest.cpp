@@ -146,7 +146,7 @@ TEST_F(RaceView, BubblesOnOneSideAreStacked) {
     moveTo(2, 5);
     moveTo(3, 45);
     EXPECT_NEAR(car(2).getWorldPosition().y, car(1).getWorldPosition().y, 0.01);
-    EXPECT_NEAR(car(3).getWorldPosition().y - car(1).getWorldPosition().y, 92, 0.01);
+    EXPECT_NEAR(car(1).getWorldPosition().y - car(3).getWorldPosition().y, 62, 0.01) << "it hangs below";
     savePicture("race_view_bubbles");
 }
 
@@ -199,6 +199,28 @@ TEST_F(RaceView, CarsSlideIntoACornerInASecondAndBackOut) {
     view->initPlayCars();
     view->initAllPosition();
     EXPECT_EQ(mine.getPosition(), base);
+}
+
+TEST_F(RaceView, ABoostInACornerTowardsTheViewerKeepsTheCarOnScreen) {
+    for (const int racers : {1, 2, 4}) {
+        build(racers);
+        view->setCrossCornerBg(1);
+        run(1.1F);
+        car(0).playSpeedUp(1);
+        float rightmost = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            // As in a race, the lurch moves first and the view follows in the same frame.
+            step();
+            view->update(kFrameTime);
+            // The car's art is centred on its place.
+            const engine::Node& body = *car(0).getNormalCar()->getBody();
+            const Point front =
+                body.getPosition() + Point(body.getContentSize().width * body.getScaleX() / 2, 0);
+            rightmost = std::max(rightmost, body.getParent()->toWorld(front).x);
+        }
+        EXPECT_LE(rightmost, 640) << racers << " racers";
+        EXPECT_GT(rightmost, 560) << "it still lurches, " << racers << " racers";
+    }
 }
 
 TEST_F(RaceView, RoadAndTiresMoveOnlyWithTheCar) {

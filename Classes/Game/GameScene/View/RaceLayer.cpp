@@ -137,18 +137,34 @@ void RaceLayer::updateCarPostion(float dt) {
     road_->advance(scroll_ - scrollBefore);
     slide_.advance(dt);
 
+    const Point offset = slide_.offset - Point(giveWay(), 0);
     int markersAhead = 0;
     int markersBehind = 0;
     for (int i = 0; i < getPlayCount(); ++i) {
         PlayCar& sprite = *getPlayCarAtIndex(i);
         const Player& racer = *sprite.getPlayer();
         rollTires(*sprite.getNormalCar(), racer);
-        sprite.getNormalCar()->setPosition((&racer == me ? basePosition_ : rivalPosition(i)) + slide_.offset);
+        sprite.getNormalCar()->setPosition((&racer == me ? basePosition_ : rivalPosition(i)) + offset);
         sprite.switchMode(isInSight(sprite));
         if (sprite.isNormal()) continue;
         const bool ahead = racer.getMoveDistance() >= me->getMoveDistance();
         placeMarker(sprite, ahead, ahead ? markersAhead++ : markersBehind++);
     }
+}
+
+/// How far the whole field gives way to the left, so that the local car stays whole on screen: a boost's
+/// lurch in a corner towards the viewer would otherwise carry half of it out for a moment.
+float RaceLayer::giveWay() const {
+    constexpr float kMargin = 8;
+    for (int i = 0; i < getPlayCount(); ++i) {
+        const Car& mine = *getPlayCarAtIndex(i)->getNormalCar();
+        const bool hasHolder = static_cast<std::size_t>(i) < holders_.size();
+        if (!getPlayCarAtIndex(i)->getPlayer()->isMe() || !mine.getBody() || !hasHolder) continue;
+        const float halfWidth = mine.getWidth() * mine.getBody()->getScaleX() / 2;
+        const float front = holders_.at(i)->getPositionX() + basePosition_.x + slide_.offset.x + halfWidth;
+        return std::max(0.F, front - (sightAt(zoomIndex_).right - kMargin));
+    }
+    return 0;
 }
 
 /// Before the corner's slide.
@@ -163,10 +179,12 @@ Point RaceLayer::rivalPosition(int index) const {
 
 void RaceLayer::placeMarker(PlayCar& rival, bool ahead, int below) {
     if (!rival.getFrame()) return;
+    // The first marker stands just under the top bar, so the others hang below it, overlapping a little,
+    // rather than climbing off the screen.
+    constexpr float kHangingPitch = 62;
     const engine::Size bubble = rival.getFrame()->getContentSize();
-    const float pitch = (kViewSize.height - bubble.height / 2) / 4;
     Point place = noScalePosition_ + Point(ahead ? kViewSize.width - bubble.width / 2 : bubble.width / 2,
-                                           bubble.height / 2 + pitch * static_cast<float>(below));
+                                           bubble.height / 2 - kHangingPitch * static_cast<float>(below));
     if (getParent()) place = getParent()->toWorld(place);
     rival.setFrameDir(ahead);
     rival.setWorldPosition(place.x, place.y);

@@ -65,6 +65,7 @@ private:
 
     void updateBG();
     void updateCarPostion(float dt);
+    float giveWay() const;
     engine::Point rivalPosition(int index) const;
     void placeMarker(PlayCar& rival, bool ahead, int below);
     float laneY(int index) const;
