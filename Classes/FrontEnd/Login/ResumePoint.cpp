@@ -56,17 +56,44 @@ ResumePoint resumePoint(GameTutorial& tutorial, int lastDone) {
     return next ? startOfLesson(tutorial, *next) : ResumePoint{tutorial.getCurrentStepID()};
 }
 
+/// Makes the lesson's first step current, and switches to the scene that hosts it.
+void enterLesson(const ResumePoint& point) {
+    DataBase::share()->tutorial->getGameTutorial()->setCurrentStepID(point.step);
+    if (point.scene == GotoScene::EventLobby) GotoScene::DefualtPVPType = GameDefine::ItemAreaTicket;
+    GotoScene::gotoScene(point.scene);
+    if (point.step == kCapsuleStep) PlaySetting::GameCountryID = 1;
+}
+
+ResumePoint storedResumePoint() {
+    DataBase& store = *DataBase::share();
+    return resumePoint(*store.tutorial->getGameTutorial(), store.tutorialProgress);
+}
+
 }  // namespace
 
 void gotoResumePoint() {
     DataBase& store = *DataBase::share();
     if (const PointInfo* stage = store.getSafePointInfoByID(store.getPointID()))
         PlaySetting::GameCountryID = stage->getCountryID();
+    enterLesson(storedResumePoint());
+}
 
-    GameTutorial& tutorial = *store.tutorial->getGameTutorial();
-    const auto [step, scene] = resumePoint(tutorial, store.tutorialProgress);
-    tutorial.setCurrentStepID(step);
-    if (scene == GotoScene::EventLobby) GotoScene::DefualtPVPType = GameDefine::ItemAreaTicket;
-    GotoScene::gotoScene(scene);
-    if (step == kCapsuleStep) PlaySetting::GameCountryID = 1;
+void returnAfterReconnecting() {
+    auto& history = GotoScene::gPrexSceneTagStack;
+    const GameTutorial& tutorial = *DataBase::share()->tutorial->getGameTutorial();
+    if (tutorial.isEndTutorial() || history.empty()) {
+        GotoScene::gotoPrexScene();
+        return;
+    }
+    // The step that was shown may belong to a screen that nothing leads to from the one before, so the
+    // lesson starts again, as after a log-in.
+    const ResumePoint point = storedResumePoint();
+    if (point.step == GameTutorial::kEndStep || point.scene == history.back()) {
+        DataBase::share()->tutorial->getGameTutorial()->setCurrentStepID(point.step);
+        GotoScene::gotoPrexScene();
+        return;
+    }
+    GotoScene::gNowSceneTag = history.back();
+    history.pop_back();
+    enterLesson(point);
 }
