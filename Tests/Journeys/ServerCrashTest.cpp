@@ -1,6 +1,7 @@
 // The server dies and comes back. The player must get the box, and lose nothing that the server has saved.
 #include <set>
 
+#include "DataBase/Tutorial/GameTutorial.h"
 #include "Game/GameScene/GameScene.h"
 #include "Screens/Props/PropsScene.h"
 #include "Server/Connection/ResetConnect.h"
@@ -10,6 +11,11 @@
 namespace {
 
 using Moment = support::TestServer::Moment;
+constexpr int kLastStep = 39;
+
+std::string momentName(const testing::TestParamInfo<Moment>& info) {
+    return info.param == Moment::BeforeServing ? "BeforeServing" : "BeforeReplying";
+}
 
 /// From the map through the lobby, the props store (with one prop bought), the key, the race and its result
 /// back to the map, whatever comes in between.
@@ -59,10 +65,7 @@ TEST_P(AtEachRequestOfTheMainRoad, TheServerDiesAndNothingSavedIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerCrash, AtEachRequestOfTheMainRoad,
-                         testing::Values(Moment::BeforeServing, Moment::BeforeReplying),
-                         [](const auto& info) {
-                             return info.param == Moment::BeforeServing ? "BeforeServing" : "BeforeReplying";
-                         });
+                         testing::Values(Moment::BeforeServing, Moment::BeforeReplying), momentName);
 
 /// Killed at the k-th request after the program starts, for each k of the log-in's road to the map.
 class AtEachRequestOfTheLogIn : public testing::TestWithParam<Moment> {};
@@ -95,10 +98,42 @@ TEST_P(AtEachRequestOfTheLogIn, TheServerDiesAndThePlayerGetsBackIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerCrash, AtEachRequestOfTheLogIn,
-                         testing::Values(Moment::BeforeServing, Moment::BeforeReplying),
-                         [](const auto& info) {
-                             return info.param == Moment::BeforeServing ? "BeforeServing" : "BeforeReplying";
-                         });
+                         testing::Values(Moment::BeforeServing, Moment::BeforeReplying), momentName);
+
+/// A new player, with the server killed at the first request of each step of the tutorial.
+class OnceInEachStepOfTheTutorial : public testing::TestWithParam<Moment> {};
+
+TEST_P(OnceInEachStepOfTheTutorial, TheLessonStartsAgainWhereItCanBeFollowed) {
+    Installation game;
+    game.play([](Sitting& sitting) {
+        sitting.reconnects = true;
+        std::set<int> crashedSteps;
+        sitting.local.crashWhen(
+            [&](int /*type*/) { return crashedSteps.insert(sitting.tutorialStep()).second; }, GetParam());
+        constexpr float kNever = 600;
+        const float briefly = std::exchange(sitting.secondsBeforeRush, kNever);
+        sitting.winRace();
+        sitting.secondsBeforeRush = briefly;
+        sitting.playUntilPast(35);
+        sitting.secondsBeforeRush = kNever;
+        sitting.winRace();
+        sitting.playUntilPast(kLastStep);
+        sitting.local.crashWhen({});
+        sitting.expectBalancesOnMap();
+        EXPECT_EQ(sitting.tutorialStep(), GameTutorial::kEndStep);
+        // A report of a step that the server never read is sent again only when a reconnection follows.
+        if (GetParam() == Moment::BeforeReplying) {
+            EXPECT_EQ(sitting.local.player().tutorialStep, GameTutorial::kEndStep);
+        }
+        // Those in which nothing is asked of the server cannot crash it. One box may tell of two crashes.
+        EXPECT_GE(crashedSteps.size(), 40U);
+        EXPECT_GE(sitting.reconnections, std::ssize(crashedSteps) / 2);
+        EXPECT_LE(sitting.reconnections, std::ssize(crashedSteps));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerCrash, OnceInEachStepOfTheTutorial,
+                         testing::Values(Moment::BeforeServing, Moment::BeforeReplying), momentName);
 
 TEST(ServerCrash, BeforeTheRequestsOfTheMainRoadAreRead) {
     Installation game;

@@ -64,9 +64,14 @@ void enterLesson(const ResumePoint& point) {
     if (point.step == kCapsuleStep) PlaySetting::GameCountryID = 1;
 }
 
-ResumePoint storedResumePoint() {
-    DataBase& store = *DataBase::share();
-    return resumePoint(*store.tutorial->getGameTutorial(), store.tutorialProgress);
+/// The report of the last finished step may have been lost with the server, and nothing would send it again.
+void reportProgressAgain(GameTutorial& tutorial) {
+    const int current = tutorial.getCurrentStepID();
+    const int finished = tutorial.isEndTutorial() ? GameTutorial::kEndStep : tutorial.getPrexStepID(current);
+    const int stored = DataBase::share()->tutorialProgress;
+    if (finished == GameTutorial::kNoStep || finished == stored) return;
+    if (tutorial.compareTutorialOrder(finished, stored) <= GameTutorial::Same) return;
+    tutorial.updateTutorialProgressToServer(finished);
 }
 
 }  // namespace
@@ -75,21 +80,24 @@ void gotoResumePoint() {
     DataBase& store = *DataBase::share();
     if (const PointInfo* stage = store.getSafePointInfoByID(store.getPointID()))
         PlaySetting::GameCountryID = stage->getCountryID();
-    enterLesson(storedResumePoint());
+    enterLesson(resumePoint(*store.tutorial->getGameTutorial(), store.tutorialProgress));
 }
 
 void returnAfterReconnecting() {
     auto& history = GotoScene::gPrexSceneTagStack;
-    const GameTutorial& tutorial = *DataBase::share()->tutorial->getGameTutorial();
-    if (tutorial.isEndTutorial() || history.empty()) {
+    GameTutorial& tutorial = *DataBase::share()->tutorial->getGameTutorial();
+    reportProgressAgain(tutorial);
+    const TutorialData* shown = tutorial.getTutorialData(tutorial.getCurrentStepID());
+    if (!shown || history.empty()) {
         GotoScene::gotoPrexScene();
         return;
     }
-    // The step that was shown may belong to a screen that nothing leads to from the one before, so the
-    // lesson starts again, as after a log-in.
-    const ResumePoint point = storedResumePoint();
-    if (point.step == GameTutorial::kEndStep || point.scene == history.back()) {
-        DataBase::share()->tutorial->getGameTutorial()->setCurrentStepID(point.step);
+    // The step that was shown may belong to a screen that nothing leads to from the one before, so its
+    // lesson starts again, as after a log-in. The server may not have heard of the last steps yet, so the
+    // lesson is the one on screen rather than the one after the stored progress.
+    const ResumePoint point = startOfLesson(tutorial, *shown);
+    if (point.scene == history.back()) {
+        tutorial.setCurrentStepID(point.step);
         GotoScene::gotoPrexScene();
         return;
     }

@@ -5,5 +5,6 @@
 void gotoResumePoint();
 
 /// Leaves the reconnection for the scene before the one that was interrupted. In the middle of the tutorial
-/// the unfinished lesson starts again, as after a log-in, and in its own scene if that is another.
+/// the unfinished lesson starts again, as after a log-in, and in its own scene if that is another; the last
+/// finished step is reported again if the server has not confirmed it.
 void returnAfterReconnecting();
