@@ -11,7 +11,6 @@
 namespace {
 
 using Moment = support::TestServer::Moment;
-constexpr int kLastStep = 39;
 
 std::string momentName(const testing::TestParamInfo<Moment>& info) {
     return info.param == Moment::BeforeServing ? "BeforeServing" : "BeforeReplying";
@@ -110,14 +109,7 @@ TEST_P(OnceInEachStepOfTheTutorial, TheLessonStartsAgainWhereItCanBeFollowed) {
         std::set<int> crashedSteps;
         sitting.local.crashWhen(
             [&](int /*type*/) { return crashedSteps.insert(sitting.tutorialStep()).second; }, GetParam());
-        constexpr float kNever = 600;
-        const float briefly = std::exchange(sitting.secondsBeforeRush, kNever);
-        sitting.winRace();
-        sitting.secondsBeforeRush = briefly;
-        sitting.playUntilPast(35);
-        sitting.secondsBeforeRush = kNever;
-        sitting.winRace();
-        sitting.playUntilPast(kLastStep);
+        sitting.playThroughTutorial();
         sitting.local.crashWhen({});
         sitting.expectBalancesOnMap();
         EXPECT_EQ(sitting.tutorialStep(), GameTutorial::kEndStep);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Base/Clock.h"
@@ -72,6 +73,18 @@ void Sitting::playUntilPast(int step) {
     playUntil([step] { return TutorialLayer::isTutorialPass(step); },
               "the end of step " + std::to_string(step));
     local.settle();
+}
+
+void Sitting::playThroughTutorial() {
+    constexpr float kNever = 600;
+    constexpr int kEventStartStep = 35;
+    const float briefly = std::exchange(secondsBeforeRush, kNever);
+    winRace();
+    secondsBeforeRush = briefly;
+    playUntilPast(kEventStartStep);
+    secondsBeforeRush = kNever;
+    winRace();
+    playUntilPast(kLastStep);
 }
 
 void Sitting::finishTutorial() {
