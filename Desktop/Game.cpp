@@ -16,6 +16,7 @@
 #include "Engine/Files/LogFile.h"
 #include "Engine/Files/Settings.h"
 #include "FrontEnd/GameApplication.h"
+#include "ZQLib/OtherUtil/Ticker.h"
 
 namespace {
 
@@ -31,7 +32,24 @@ int failWithoutJava() {
     return fail("cannot start Java; see " + LogFile::defaultPath());
 }
 
-int play(const std::function<void()>& afterFirstFrame) {
+/// How often the game looks whether its local server is still there.
+constexpr float kServerWatchSeconds = 1;
+
+/// A local server that dies while the game runs is started again, so that the player's reconnection
+/// finds it.
+void watch(desktop::ServerProcess& server, zqLib::Ticker& ticker) {
+    ticker.start(kServerWatchSeconds, [&server](float) {
+        try {
+            if (!server.restartIfEnded()) return;
+            logWarning("The local server had ended; it has been started again");
+            DataBase::share()->updateAddress = server.updateAddress();
+        } catch (const desktop::ServerProcess::Error& error) {
+            logWarning("Cannot start the local server again: %s", error.what());
+        }
+    });
+}
+
+int play(desktop::ServerProcess* localServer, const std::function<void()>& afterFirstFrame) {
     desktop::JavaSide java;
     if (!java.start({.onFatalFailure = [] { failWithoutJava(); }})) return failWithoutJava();
 
@@ -39,6 +57,8 @@ int play(const std::function<void()>& afterFirstFrame) {
     Audio::shared().setDevice(AudioDevice::openDefault());
 
     GameApplication application;
+    zqLib::Ticker serverWatch;
+    if (localServer) watch(*localServer, serverWatch);
     const bool launched = window.run(application, afterFirstFrame);
 
     Audio::shared().setDevice(nullptr);
@@ -74,7 +94,7 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     logInfo("Quillfen %s", settings::kVersion);
     files::removeUnfinishedSaves();
     try {
-        return play(afterFirstFrame);
+        return play(localServer ? &*localServer : nullptr, afterFirstFrame);
     } catch (const Window::Error& error) {
         return fail(error.what());
     }

@@ -81,10 +81,26 @@ std::string readLine(int descriptor) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& dataFolder) {
+ServerProcess::ServerProcess(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {
+    start();
+}
+
+bool ServerProcess::restartIfEnded() {
+    if (child_ > 0) {
+        if (TEMP_FAILURE_RETRY(::waitpid(child_, nullptr, WNOHANG)) != child_) return false;
+        // Reaped, so its number may soon belong to another process.
+        child_ = 0;
+        ::close(std::exchange(lifeline_, -1));
+        updateAddress_.clear();
+    }
+    start();
+    return true;
+}
+
+void ServerProcess::start() {
     Pipe input;
     Pipe output;
-    child_ = spawn({engine::files::executableDirectory() + "quillfen-server", "--data-dir", dataFolder,
+    child_ = spawn({engine::files::executableDirectory() + "quillfen-server", "--data-dir", dataFolder_,
                     "--port", "0", "--end-with-input"},
                    input.readEnd(), output.writeEnd());
     lifeline_ = input.takeWriteEnd();
@@ -105,10 +121,11 @@ ServerProcess::~ServerProcess() {
 }
 
 void ServerProcess::end() {
-    ::close(lifeline_);
+    if (lifeline_ >= 0) ::close(std::exchange(lifeline_, -1));
+    if (child_ <= 0) return;
     // A server that never became ready is not watching the pipe.
     if (updateAddress_.empty()) ::kill(child_, SIGKILL);
-    TEMP_FAILURE_RETRY(::waitpid(child_, nullptr, 0));
+    TEMP_FAILURE_RETRY(::waitpid(std::exchange(child_, 0), nullptr, 0));
 }
 
 }  // namespace desktop

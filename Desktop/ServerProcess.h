@@ -20,18 +20,25 @@ public:
     };
 
     /// Starts "quillfen-server" from the game's own folder, and waits until it is ready. Throws `Error`.
-    explicit ServerProcess(const std::string& dataFolder);
+    explicit ServerProcess(std::string dataFolder);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     /// Waits for the server to end.
     ~ServerProcess();
 
+    /// When the server has ended on its own (a crash, a kill), starts it again on the same folder and gives
+    /// true. It keeps its game port, so clients find it again; the update address may change. Throws `Error`,
+    /// and then tries again at the next call.
+    bool restartIfEnded();
+
     const std::string& updateAddress() const { return updateAddress_; }
     pid_t id() const { return child_; }
 
 private:
+    void start();
     void end();
 
+    std::string dataFolder_;
     pid_t child_ = 0;
     int lifeline_ = -1;
     std::string updateAddress_;

@@ -30,7 +30,7 @@ quillfen_tests(Tools contentcompiler flash)
 foreach(folder DataBase Toolkit Server Game Platform Screens FrontEnd LocalServer Desktop Journeys)
     quillfen_tests(${folder} gametestsupport desktop localserver)
 endforeach()
-add_dependencies(desktop_tests quillfen)
+add_dependencies(desktop_tests quillfen quillfen-server)
 add_dependencies(localserver_tests quillfen-server)
 target_link_libraries(localserver_tests PRIVATE PkgConfig::HttpServer PkgConfig::Zip)
 

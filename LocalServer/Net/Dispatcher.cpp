@@ -48,6 +48,7 @@ std::optional<std::vector<Bytes>> Dispatcher::respond(const Bytes& packet) {
     GameDataHeader* message = decoded;
     const auto* directed = dynamic_cast<RequestOrReply*>(message);
     if (!message || (directed && !directed->isRequest)) return std::nullopt;
+    if (beforeServe) beforeServe(*message);
 
     Replies replies;
     bool answered = false;

@@ -33,6 +33,8 @@ public:
     /// The packets to send back, in order. Nothing when the packet is no request, or cannot be saved.
     std::optional<std::vector<Bytes>> respond(const Bytes& packet);
 
+    /// Sees each request before it is carried out.
+    std::function<void(const GameDataHeader&)> beforeServe;
     /// Sees each answered message last, and may still change it.
     std::function<void(GameDataHeader&)> beforeReply;
 

@@ -28,13 +28,14 @@ void copyFolder(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-void Installation::play(const std::function<void(Sitting&)>& script) {
+void Installation::play(const std::function<void(Sitting&)>& script,
+                        const std::function<void(Sitting&)>& beforeStart) {
     ++sittings_;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        runSitting(script);
+        runSitting(script, beforeStart);
         std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
@@ -52,7 +53,8 @@ void Installation::skipToStage(int stage, const std::function<void(localserver::
     });
 }
 
-void Installation::runSitting(const std::function<void(Sitting&)>& script) const {
+void Installation::runSitting(const std::function<void(Sitting&)>& script,
+                              const std::function<void(Sitting&)>& beforeStart) const {
     Sitting sitting;
     engine::Clock& clock = engine::Clock::shared();
     try {
@@ -63,6 +65,7 @@ void Installation::runSitting(const std::function<void(Sitting&)>& script) const
             clock.advance(static_cast<double>(std::stoll(kept_.read(kQuitTime)) - clock.epochSeconds()));
             sitting.local.start();
         }
+        if (beforeStart) beforeStart(sitting);
         sitting.start();
         script(sitting);
 

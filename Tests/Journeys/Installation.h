@@ -16,12 +16,15 @@
 class Installation {
 public:
     /// Starts the game, logs in, runs the script and quits. Throws if the sitting has failed in any way.
-    void play(const std::function<void(Sitting&)>& script);
+    /// What is to be ready before the program starts goes into `beforeStart`.
+    void play(const std::function<void(Sitting&)>& script,
+              const std::function<void(Sitting&)>& beforeStart = {});
     /// A first sitting makes the account. The server then has it past the tutorial, and at that stage.
     void skipToStage(int stage, const std::function<void(localserver::Player&)>& change = {});
 
 private:
-    void runSitting(const std::function<void(Sitting&)>& script) const;
+    void runSitting(const std::function<void(Sitting&)>& script,
+                    const std::function<void(Sitting&)>& beforeStart) const;
 
     support::TemporaryFolder kept_;
     int sittings_ = 0;

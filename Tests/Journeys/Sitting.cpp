@@ -1,7 +1,9 @@
 #include "Tests/Journeys/Sitting.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Base/Clock.h"
@@ -33,6 +35,8 @@ constexpr int kPickPropsStep = 27;
 constexpr int kWinTicketStep = 36;
 constexpr int kFreeProps = 3;
 constexpr int kStagesPerCountry = 8;
+/// The map shows their steps whenever it is at rest. Its event step waits for a level.
+constexpr std::array kMapLayers{VontrelTutorial::LayerMap, VontrelTutorial::LayerMapMission};
 
 double now() {
     return engine::Clock::shared().seconds();
@@ -69,6 +73,18 @@ void Sitting::playUntilPast(int step) {
     playUntil([step] { return TutorialLayer::isTutorialPass(step); },
               "the end of step " + std::to_string(step));
     local.settle();
+}
+
+void Sitting::playThroughTutorial() {
+    constexpr float kNever = 600;
+    constexpr int kEventStartStep = 35;
+    const float briefly = std::exchange(secondsBeforeRush, kNever);
+    winRace();
+    secondsBeforeRush = briefly;
+    playUntilPast(kEventStartStep);
+    secondsBeforeRush = kNever;
+    winRace();
+    playUntilPast(kLastStep);
 }
 
 void Sitting::finishTutorial() {
@@ -198,6 +214,10 @@ void Sitting::race(GameScene& scene) {
 void Sitting::chooseOnMap() {
     const auto* map = find<CountryMapScene>();
     if (wantsMap_ || !map || !map->isShown() || map->isFlying()) return;
+    // A step of the map's own is about to be shown.
+    if (const TutorialData* lesson = TutorialLayer::ShareTutorial->getTutorialData(tutorialStep());
+        lesson && std::ranges::count(kMapLayers, lesson->layerID) > 0)
+        return;
     if (player().actValue < 1) return goAway(kTimeForNewKeys);
     if (tutorialStep() == kWinTicketStep) {
         press("gopoint");

@@ -28,6 +28,9 @@ public:
     /// Until that tutorial step is over, and the server knows.
     void playUntilPast(int step);
     void finishTutorial();
+    /// Until the last step of the tutorial is over. The first race and the event race, which must be won,
+    /// are played to the flag.
+    void playThroughTutorial();
     /// Until the country map is at rest, with nothing on top of it.
     void playUntilMap();
     /// Until a race has been won, and its result is on screen.

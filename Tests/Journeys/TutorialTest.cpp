@@ -8,14 +8,7 @@ constexpr int kLevelForEvents = 4;
 TEST(Tutorial, ANewPlayerFinishesItAndKeepsWhatItPaid) {
     Installation game;
     game.play([](Sitting& sitting) {
-        // The first race and the event race, which must be won, are played to the flag.
-        constexpr float kNever = 600;
-        const float briefly = std::exchange(sitting.secondsBeforeRush, kNever);
-        sitting.winRace();
-        sitting.secondsBeforeRush = briefly;
-        sitting.playUntilPast(35);
-        sitting.secondsBeforeRush = kNever;
-        sitting.winRace();
+        sitting.playThroughTutorial();
         sitting.finishTutorial();
         sitting.expectBalancesOnMap();
     });

@@ -56,17 +56,52 @@ ResumePoint resumePoint(GameTutorial& tutorial, int lastDone) {
     return next ? startOfLesson(tutorial, *next) : ResumePoint{tutorial.getCurrentStepID()};
 }
 
+/// Makes the lesson's first step current, and switches to the scene that hosts it.
+void enterLesson(const ResumePoint& point) {
+    DataBase::share()->tutorial->getGameTutorial()->setCurrentStepID(point.step);
+    if (point.scene == GotoScene::EventLobby) GotoScene::DefualtPVPType = GameDefine::ItemAreaTicket;
+    GotoScene::gotoScene(point.scene);
+    if (point.step == kCapsuleStep) PlaySetting::GameCountryID = 1;
+}
+
+/// The report of the last finished step may have been lost with the server, and nothing would send it again.
+void reportProgressAgain(GameTutorial& tutorial) {
+    const int current = tutorial.getCurrentStepID();
+    const int finished = tutorial.isEndTutorial() ? GameTutorial::kEndStep : tutorial.getPrexStepID(current);
+    const int stored = DataBase::share()->tutorialProgress;
+    if (finished == GameTutorial::kNoStep || finished == stored) return;
+    if (tutorial.compareTutorialOrder(finished, stored) <= GameTutorial::Same) return;
+    tutorial.updateTutorialProgressToServer(finished);
+}
+
 }  // namespace
 
 void gotoResumePoint() {
     DataBase& store = *DataBase::share();
     if (const PointInfo* stage = store.getSafePointInfoByID(store.getPointID()))
         PlaySetting::GameCountryID = stage->getCountryID();
+    enterLesson(resumePoint(*store.tutorial->getGameTutorial(), store.tutorialProgress));
+}
 
-    GameTutorial& tutorial = *store.tutorial->getGameTutorial();
-    const auto [step, scene] = resumePoint(tutorial, store.tutorialProgress);
-    tutorial.setCurrentStepID(step);
-    if (scene == GotoScene::EventLobby) GotoScene::DefualtPVPType = GameDefine::ItemAreaTicket;
-    GotoScene::gotoScene(scene);
-    if (step == kCapsuleStep) PlaySetting::GameCountryID = 1;
+void returnAfterReconnecting() {
+    auto& history = GotoScene::gPrexSceneTagStack;
+    GameTutorial& tutorial = *DataBase::share()->tutorial->getGameTutorial();
+    reportProgressAgain(tutorial);
+    const TutorialData* shown = tutorial.getTutorialData(tutorial.getCurrentStepID());
+    if (!shown || history.empty()) {
+        GotoScene::gotoPrexScene();
+        return;
+    }
+    // The step that was shown may belong to a screen that nothing leads to from the one before, so its
+    // lesson starts again, as after a log-in. The server may not have heard of the last steps yet, so the
+    // lesson is the one on screen rather than the one after the stored progress.
+    const ResumePoint point = startOfLesson(tutorial, *shown);
+    if (point.scene == history.back()) {
+        tutorial.setCurrentStepID(point.step);
+        GotoScene::gotoPrexScene();
+        return;
+    }
+    GotoScene::gNowSceneTag = history.back();
+    history.pop_back();
+    enterLesson(point);
 }

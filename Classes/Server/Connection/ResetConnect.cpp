@@ -5,6 +5,7 @@
 #include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/GotoScene.h"
+#include "FrontEnd/Login/ResumePoint.h"
 #include "Screens/TopBar/PanelMyBaseData.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Toolkit/Scenes/GameUISetting.h"
@@ -95,5 +96,5 @@ void ResetConnect::rec_InitPlayerDataOK(const GM_InitData* reply) {
     // A race that is entered from here has taken no key, so it would pay nothing. The story leads to one.
     std::erase_if(GotoScene::gPrexSceneTagStack,
                   [](int id) { return id == GotoScene::Race || id == GotoScene::Story; });
-    GotoScene::gotoPrexScene();
+    returnAfterReconnecting();
 }

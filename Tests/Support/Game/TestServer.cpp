@@ -82,9 +82,14 @@ void TestServer::start() {
     if (server_) return;
     server_ = std::make_unique<localserver::Server>(folder_.path(), updatePort_);
     updatePort_ = server_->updates.port();
+    server_->dispatcher.beforeServe = [this](const GameDataHeader& request) {
+        if (crashMoment_ == Moment::BeforeServing && isCrashDue_ && isCrashDue_(request.packetTypeDefine()))
+            throw Crash();
+    };
     server_->dispatcher.beforeReply = [this](GameDataHeader& reply) {
         ++served_[reply.packetTypeDefine()];
-        if (isCrashDue_ && isCrashDue_(reply.packetTypeDefine())) throw Crash();
+        if (crashMoment_ == Moment::BeforeReplying && isCrashDue_ && isCrashDue_(reply.packetTypeDefine()))
+            throw Crash();
         if (const auto tamper = tampers_.find(reply.packetTypeDefine()); tamper != tampers_.end())
             tamper->second(reply);
     };

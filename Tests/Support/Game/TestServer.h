@@ -50,9 +50,13 @@ public:
     /// While held, the game server stays connected but reads nothing, like a very slow one.
     void hold(bool held = true) { held_ = held; }
 
-    /// Asked about each request that has been carried out. When it says so the server dies before the reply
-    /// has left, and starts again.
-    void crashWhen(std::function<bool(int packetType)> isDue) { isCrashDue_ = std::move(isDue); }
+    enum class Moment { BeforeServing, BeforeReplying };
+    /// Asked about each request, by default once it has been carried out and saved. When it says so the
+    /// server dies at that moment, before the reply has left, and starts again.
+    void crashWhen(std::function<bool(int packetType)> isDue, Moment moment = Moment::BeforeReplying) {
+        isCrashDue_ = std::move(isDue);
+        crashMoment_ = moment;
+    }
 
     /// As saved at this moment. These two throw when there is no such player.
     Player player(int id = kFirstPlayer) const;
@@ -103,6 +107,7 @@ private:
     int updatePort_ = 0;
     bool held_ = false;
     std::function<bool(int)> isCrashDue_;
+    Moment crashMoment_ = Moment::BeforeReplying;
     std::map<int, int> served_;
     std::map<int, std::function<void(GameDataHeader&)>> tampers_;
     zqLib::Ticker ticker_;
