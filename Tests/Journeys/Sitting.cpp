@@ -13,13 +13,17 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Screens/Common/ModalPopup.h"
 #include "Screens/Results/ResultPopup.h"
+#include "Screens/Shop/PopupNoMoney.h"
 #include "Screens/Slot/PopupDailyMission.h"
 #include "Screens/TopBar/PanelKeyData.h"
 #include "Server/Connection/ResetConnect.h"
 #include "Server/Services/PowerClientClass.h"
 #include "Tests/Support/Game/BoardPlayer.h"
+#include "Toolkit/Boxes/BackKeyHandle.h"
 #include "Toolkit/Boxes/ConfirmBox.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
+#include "Toolkit/Popups/GlobalLoading.h"
+#include "Toolkit/Popups/PopupTemplateIO.h"
 #include "flash/FlashItem.h"
 
 namespace {
@@ -33,6 +37,12 @@ constexpr int kPickPropsStep = 27;
 constexpr int kWinTicketStep = 36;
 constexpr int kFreeProps = 3;
 constexpr int kStagesPerCountry = 8;
+
+bool isWithin(const engine::Node& part, const engine::Node& whole) {
+    for (const engine::Node* node = &part; node; node = node->getParent())
+        if (node == &whole) return true;
+    return false;
+}
 
 double now() {
     return engine::Clock::shared().seconds();
@@ -77,16 +87,16 @@ void Sitting::finishTutorial() {
     EXPECT_EQ(local.player().tutorialStep, GameTutorial::kEndStep);
 }
 
-void Sitting::playUntilMap() {
+void Sitting::playUntilMap(const std::function<bool()>& orElse, double seconds) {
     wantsMap_ = true;
-    playUntil(
-        [] {
-            const auto* map = isBetweenScenes() ? nullptr : find<CountryMapScene>();
-            return map && map->isShown() && !map->isFlying() && !map->isLock() && !find<ConfirmBox>() &&
-                   PowerClientClass::share()->bRecResponseOK();
-        },
-        "the map");
+    playUntil([&] { return isMapAtRest() || (orElse && orElse()); }, "the map", seconds);
     wantsMap_ = false;
+}
+
+bool Sitting::isMapAtRest() {
+    const auto* map = isBetweenScenes() ? nullptr : find<CountryMapScene>();
+    return map && map->isShown() && !map->isFlying() && !map->isLock() && !find<ConfirmBox>() &&
+           !GlobalLoading::isShown() && PowerClientClass::share()->bRecResponseOK();
 }
 
 void Sitting::winRace() {
@@ -114,6 +124,11 @@ std::string Sitting::whereabouts() {
 }
 
 void Sitting::takeTurn() {
+    // Whoever pressed the back key, this player means to stay.
+    if (BackKeyHandle::shared()->isAsking()) {
+        press("no");
+        return;
+    }
     if (answerConnectionBox() || isBetweenScenes() || find<ResetConnect>()) return;
     if (followTutorial() || dealWithPopup()) return;
 
@@ -169,10 +184,30 @@ bool Sitting::followStep(TutorialLayer& layer) {
 }
 
 bool Sitting::dealWithPopup() {
-    if (find<PopupConfirm>()) return press("yes");
-    if (find<ModalPopup>()) return press("close");
-    if (find<PopupDailyMission>()) return press("no_slot") || press("rod");
-    if (find<ResultPopup>()) return press("btn_gomap") || press("btn_close");
+    if (find<PopupConfirm>() && press("yes")) return true;
+    if (find<ModalPopup>() && press("close")) return true;
+    if (find<PopupDailyMission>() && (press("no_slot") || press("rod"))) return true;
+    if (find<ResultPopup>() && (press("btn_gomap") || press("btn_close"))) return true;
+    return leavePopup();
+}
+
+bool Sitting::leavePopup() {
+    // The capsule draw is left by its shop button.
+    static const char* const kWaysOut[] = {"ok", "close", "btn_close", "no", "btn_shop"};
+    const auto isPopup = [](engine::Node* node) {
+        return dynamic_cast<ModalPopup*>(node) || dynamic_cast<PopupTemplateIO*>(node) ||
+               dynamic_cast<DocumentBox*>(node) || dynamic_cast<PopupNoKey*>(node);
+    };
+    const auto nodes = support::nodesOnScreen();
+    const auto topmost = std::ranges::find_if(nodes, isPopup);
+    if (topmost == nodes.end()) return false;
+    for (const char* name : kWaysOut) {
+        for (engine::Node* part : support::partsOnScreen(name)) {
+            if (!isWithin(*part, **topmost)) continue;
+            tap(support::middleOf(*part));
+            return true;
+        }
+    }
     return false;
 }
 

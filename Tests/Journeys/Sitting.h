@@ -28,8 +28,10 @@ public:
     /// Until that tutorial step is over, and the server knows.
     void playUntilPast(int step);
     void finishTutorial();
-    /// Until the country map is at rest, with nothing on top of it.
-    void playUntilMap();
+    /// Until the country map is at rest, with nothing on top of it and no reply awaited, or until `orElse`
+    /// holds.
+    void playUntilMap(const std::function<bool()>& orElse = {}, double seconds = 600);
+    static bool isMapAtRest();
     /// Until a race has been won, and its result is on screen.
     void winRace();
 
@@ -55,6 +57,8 @@ private:
     bool followTutorial();
     bool followStep(TutorialLayer& layer);
     bool dealWithPopup();
+    /// By the first way out of the topmost pop-up that has one.
+    bool leavePopup();
     void logIn();
     void race(GameScene& scene);
     void chooseOnMap();
