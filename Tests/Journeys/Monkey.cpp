@@ -23,6 +23,8 @@ namespace {
 
 constexpr engine::Size kScreen{640, 960};
 constexpr std::size_t kEventsKept = 24;
+/// A long run tells how far it has come.
+constexpr long kEventsPerReport = 1000;
 /// Some buttons are larger than a finger's width, and a real finger is never quite on the middle.
 constexpr float kFingerSlack = 12;
 
@@ -58,7 +60,7 @@ constexpr struct {
 /// Game time in which the patient player must find a way out.
 constexpr double kRescueSeconds = 600;
 /// Of that, the time in which they try to move the tutorial on.
-constexpr double kTutorialSeconds = 180;
+constexpr double kTutorialSeconds = 120;
 
 const Monkey* gRunning = nullptr;
 
@@ -142,6 +144,9 @@ bool Monkey::play() {
             }
             checkLog();
             if (tally_.events % plan_.eventsBetweenRescues == 0) rescue();
+            if (tally_.events % kEventsPerReport == 0)
+                std::cout << "monkey seed " << plan_.seed << ": " << tally_.events << " events, "
+                          << Sitting::whereabouts() << std::endl;
         }
         rescue();
         return true;

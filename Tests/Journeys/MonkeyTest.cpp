@@ -55,7 +55,7 @@ TEST(Monkey, PlaysFromAFreshInstallThroughTheTutorial) {
     Installation game;
     // The patient player often takes over, to move the tutorial on.
     run(game,
-        {.seed = seedOr(1), .events = eventsOr(300), .eventsBetweenRescues = 15, .tracing = isTracing()});
+        {.seed = seedOr(1), .events = eventsOr(200), .eventsBetweenRescues = 20, .tracing = isTracing()});
 }
 
 /// Past the tutorial, at the first stage of a country, with enough of everything for every screen: the

@@ -184,26 +184,24 @@ bool Sitting::followStep(TutorialLayer& layer) {
 }
 
 bool Sitting::dealWithPopup() {
-    if (find<PopupConfirm>() && press("yes")) return true;
-    if (find<ModalPopup>() && press("close")) return true;
-    if (find<PopupDailyMission>() && (press("no_slot") || press("rod"))) return true;
-    if (find<ResultPopup>() && (press("btn_gomap") || press("btn_close"))) return true;
-    return leavePopup();
-}
-
-bool Sitting::leavePopup() {
-    // The capsule draw is left by its shop button.
-    static const char* const kWaysOut[] = {"ok", "close", "btn_close", "no", "btn_shop"};
-    const auto isPopup = [](engine::Node* node) {
-        return dynamic_cast<ModalPopup*>(node) || dynamic_cast<PopupTemplateIO*>(node) ||
-               dynamic_cast<DocumentBox*>(node) || dynamic_cast<PopupNoKey*>(node);
-    };
+    // Only the topmost pop-up takes touches, so the way out is looked for in it.
     const auto nodes = support::nodesOnScreen();
-    const auto topmost = std::ranges::find_if(nodes, isPopup);
+    const auto topmost = std::ranges::find_if(nodes, [](engine::Node* node) {
+        return dynamic_cast<DocumentBox*>(node) || dynamic_cast<ModalPopup*>(node) ||
+               dynamic_cast<PopupTemplateIO*>(node) || dynamic_cast<PopupNoKey*>(node) ||
+               dynamic_cast<PopupDailyMission*>(node) || dynamic_cast<ResultPopup*>(node);
+    });
     if (topmost == nodes.end()) return false;
-    for (const char* name : kWaysOut) {
+    engine::Node& popup = **topmost;
+    std::vector<std::string> waysOut;
+    if (dynamic_cast<PopupConfirm*>(&popup)) waysOut = {"yes"};
+    if (dynamic_cast<PopupDailyMission*>(&popup)) waysOut = {"no_slot", "rod"};
+    if (dynamic_cast<ResultPopup*>(&popup)) waysOut = {"btn_gomap", "btn_close"};
+    // The capsule draw is left by its shop button.
+    waysOut.insert(waysOut.end(), {"close", "ok", "btn_close", "no", "btn_shop"});
+    for (const std::string& name : waysOut) {
         for (engine::Node* part : support::partsOnScreen(name)) {
-            if (!isWithin(*part, **topmost)) continue;
+            if (!isWithin(*part, popup)) continue;
             tap(support::middleOf(*part));
             return true;
         }
@@ -238,7 +236,11 @@ void Sitting::chooseOnMap() {
         press("gopoint");
         return;
     }
-    const int stage = store().getSafePointID(player().pointID);
+    // A step of the tutorial's own stage waits in its lobby, should the player have left it.
+    const TutorialData* lesson = TutorialLayer::ShareTutorial->getTutorialData(tutorialStep());
+    const bool isTutorialStage = lesson && (lesson->layerID == VontrelTutorial::LayerPointLobby ||
+                                            lesson->layerID == VontrelTutorial::LayerProps);
+    const int stage = isTutorialStage ? 1 : store().getSafePointID(player().pointID);
     press("point" + std::to_string((stage - 1) % kStagesPerCountry + 1) + "/point_num");
 }
 

@@ -56,9 +56,8 @@ private:
     bool answerConnectionBox();
     bool followTutorial();
     bool followStep(TutorialLayer& layer);
+    /// By the first way out of the topmost pop-up.
     bool dealWithPopup();
-    /// By the first way out of the topmost pop-up that has one.
-    bool leavePopup();
     void logIn();
     void race(GameScene& scene);
     void chooseOnMap();
