@@ -151,7 +151,9 @@ bool Monkey::play() {
         rescue();
         return true;
     } catch (const std::exception& error) {
-        throw std::runtime_error(std::string(error.what()) + "\n" + whereabouts());
+        const std::string picture = sitting_.savePicture("monkey_seed" + std::to_string(plan_.seed) +
+                                                         "_event" + std::to_string(tally_.events));
+        throw std::runtime_error(std::string(error.what()) + " (" + picture + ")\n" + whereabouts());
     }
 }
 
