@@ -43,8 +43,10 @@ void run(Installation& game, const Monkey::Plan& plan) {
     const Monkey::Tally tally = Monkey::Tally::load(kept.read(kTally));
     std::cout << "seed " << plan.seed << ": " << tally.events << " events in " << sittings << " sittings, "
               << tally.quits << " quits, " << tally.rescues << " rescues (the longest " << tally.longestRescue
-              << " s; " << tally.strayedTutorials << " with the tutorial astray), " << tally.scenes.size()
-              << " scenes, " << tally.documents.size() << " documents, of the interface:";
+              << " s; " << tally.strayedTutorials << " with the tutorial astray), scenes";
+    for (const int scene : tally.scenes)
+        std::cout << ' ' << scene;
+    std::cout << ", " << tally.documents.size() << " documents, of the interface:";
     for (const std::string& document : tally.documents) {
         if (document.starts_with("gui/")) std::cout << ' ' << document;
     }
