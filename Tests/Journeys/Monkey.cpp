@@ -143,12 +143,12 @@ bool Monkey::play() {
                 return false;
             }
             checkLog();
-            if (tally_.events % plan_.eventsBetweenRescues == 0) rescue();
+            if (tally_.events % plan_.eventsBetweenRescues == 0) rescue(true);
             if (tally_.events % kEventsPerReport == 0)
                 std::cout << "monkey seed " << plan_.seed << ": " << tally_.events << " events, "
                           << Sitting::whereabouts() << std::endl;
         }
-        rescue();
+        rescue(false);
         return true;
     } catch (const std::exception& error) {
         const std::string picture = sitting_.savePicture("monkey_seed" + std::to_string(plan_.seed) +
@@ -292,7 +292,7 @@ void Monkey::pause() {
     sitting_.step(frames);
 }
 
-void Monkey::rescue() {
+void Monkey::rescue(bool mayRace) {
     note("the patient player takes over");
     ++tally_.rescues;
     engine::Clock& clock = engine::Clock::shared();
@@ -306,7 +306,13 @@ void Monkey::rescue() {
         sitting_.playUntil([&] { return isPast() || clock.seconds() - start > kTutorialSeconds; },
                            "the step after " + std::to_string(step), kRescueSeconds);
     }
-    if (!isPast()) sitting_.playUntilMap(isPast, kRescueSeconds);
+    if (mayRace && step == GameTutorial::kEndStep && tally_.rescues % 2 == 0) {
+        // Every other time the monkey is let loose on a race, which it seldom starts by itself.
+        sitting_.playUntil([this] { return support::BoardPlayer(sitting_).canPlay(); }, "a race",
+                           kRescueSeconds);
+    } else if (!isPast()) {
+        sitting_.playUntilMap(isPast, kRescueSeconds);
+    }
     if (step != GameTutorial::kEndStep && !isPast()) ++tally_.strayedTutorials;
     tally_.longestRescue = std::max(tally_.longestRescue, clock.seconds() - start);
     checkLog();

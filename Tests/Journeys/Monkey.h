@@ -80,8 +80,8 @@ private:
     void dragOnBoard();
     void pressBack();
     void pause();
-    /// The patient player takes over.
-    void rescue();
+    /// The patient player takes over. Past the tutorial they may leave the monkey a race instead of the map.
+    void rescue(bool mayRace);
     void lookAround();
     void checkLog();
 
