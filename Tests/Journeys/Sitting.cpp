@@ -36,6 +36,7 @@ constexpr int kLastStep = 39;
 constexpr int kPickPropsStep = 27;
 constexpr int kWinTicketStep = 36;
 constexpr int kFreeProps = 3;
+constexpr int kChosenFrame = 1;
 constexpr int kStagesPerCountry = 8;
 
 bool isWithin(const engine::Node& part, const engine::Node& whole) {
@@ -173,8 +174,12 @@ bool Sitting::followStep(TutorialLayer& layer) {
     } else if (lesson.layerID == VontrelTutorial::LayerRace) {
         support::BoardPlayer(*this).playMove(NormalDonutType::kShortestLink + 4);
     } else if (lesson.stepID == kPickPropsStep) {
-        for (int slot = 1; slot <= kFreeProps; ++slot)
-            tap("item" + std::to_string(slot));
+        // A tap on a chosen prop puts it back.
+        for (int slot = 1; slot <= kFreeProps; ++slot) {
+            const std::string item = "item" + std::to_string(slot);
+            const auto* symbol = shows(item) ? dynamic_cast<const flash::SymbolItem*>(part(item)) : nullptr;
+            if (!symbol || symbol->getCurrentFrame() != kChosenFrame) tap(item);
+        }
     } else if (lesson.stepID == kWinTicketStep) {
         press("yes");
     } else if (isShown(mask) && mask->getFocus().showsHand) {
