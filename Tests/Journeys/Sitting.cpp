@@ -15,13 +15,17 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Screens/Common/ModalPopup.h"
 #include "Screens/Results/ResultPopup.h"
+#include "Screens/Shop/PopupNoMoney.h"
 #include "Screens/Slot/PopupDailyMission.h"
 #include "Screens/TopBar/PanelKeyData.h"
 #include "Server/Connection/ResetConnect.h"
 #include "Server/Services/PowerClientClass.h"
 #include "Tests/Support/Game/BoardPlayer.h"
+#include "Toolkit/Boxes/BackKeyHandle.h"
 #include "Toolkit/Boxes/ConfirmBox.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
+#include "Toolkit/Popups/GlobalLoading.h"
+#include "Toolkit/Popups/PopupTemplateIO.h"
 #include "flash/FlashItem.h"
 
 namespace {
@@ -34,9 +38,16 @@ constexpr int kLastStep = 39;
 constexpr int kPickPropsStep = 27;
 constexpr int kWinTicketStep = 36;
 constexpr int kFreeProps = 3;
+constexpr int kChosenFrame = 1;
 constexpr int kStagesPerCountry = 8;
 /// The map shows their steps whenever it is at rest. Its event step waits for a level.
 constexpr std::array kMapLayers{VontrelTutorial::LayerMap, VontrelTutorial::LayerMapMission};
+
+bool isWithin(const engine::Node& part, const engine::Node& whole) {
+    for (const engine::Node* node = &part; node; node = node->getParent())
+        if (node == &whole) return true;
+    return false;
+}
 
 double now() {
     return engine::Clock::shared().seconds();
@@ -93,16 +104,16 @@ void Sitting::finishTutorial() {
     EXPECT_EQ(local.player().tutorialStep, GameTutorial::kEndStep);
 }
 
-void Sitting::playUntilMap() {
+void Sitting::playUntilMap(const std::function<bool()>& orElse, double seconds) {
     wantsMap_ = true;
-    playUntil(
-        [] {
-            const auto* map = isBetweenScenes() ? nullptr : find<CountryMapScene>();
-            return map && map->isShown() && !map->isFlying() && !map->isLock() && !find<ConfirmBox>() &&
-                   PowerClientClass::share()->bRecResponseOK();
-        },
-        "the map");
+    playUntil([&] { return isMapAtRest() || (orElse && orElse()); }, "the map", seconds);
     wantsMap_ = false;
+}
+
+bool Sitting::isMapAtRest() {
+    const auto* map = isBetweenScenes() ? nullptr : find<CountryMapScene>();
+    return map && map->isShown() && !map->isFlying() && !map->isLock() && !find<ConfirmBox>() &&
+           !GlobalLoading::isShown() && PowerClientClass::share()->bRecResponseOK();
 }
 
 void Sitting::winRace() {
@@ -130,6 +141,11 @@ std::string Sitting::whereabouts() {
 }
 
 void Sitting::takeTurn() {
+    // Whoever pressed the back key, this player means to stay.
+    if (BackKeyHandle::shared()->isAsking()) {
+        press("no");
+        return;
+    }
     if (answerConnectionBox() || isBetweenScenes() || find<ResetConnect>()) return;
     if (followTutorial() || dealWithPopup()) return;
 
@@ -174,8 +190,12 @@ bool Sitting::followStep(TutorialLayer& layer) {
     } else if (lesson.layerID == VontrelTutorial::LayerRace) {
         support::BoardPlayer(*this).playMove(NormalDonutType::kShortestLink + 4);
     } else if (lesson.stepID == kPickPropsStep) {
-        for (int slot = 1; slot <= kFreeProps; ++slot)
-            tap("item" + std::to_string(slot));
+        // A tap on a chosen prop puts it back.
+        for (int slot = 1; slot <= kFreeProps; ++slot) {
+            const std::string item = "item" + std::to_string(slot);
+            const auto* symbol = shows(item) ? dynamic_cast<const flash::SymbolItem*>(part(item)) : nullptr;
+            if (!symbol || symbol->getCurrentFrame() != kChosenFrame) tap(item);
+        }
     } else if (lesson.stepID == kWinTicketStep) {
         press("yes");
     } else if (isShown(mask) && mask->getFocus().showsHand) {
@@ -185,10 +205,28 @@ bool Sitting::followStep(TutorialLayer& layer) {
 }
 
 bool Sitting::dealWithPopup() {
-    if (find<PopupConfirm>()) return press("yes");
-    if (find<ModalPopup>()) return press("close");
-    if (find<PopupDailyMission>()) return press("no_slot") || press("rod");
-    if (find<ResultPopup>()) return press("btn_gomap") || press("btn_close");
+    // Only the topmost pop-up takes touches, so the way out is looked for in it.
+    const auto nodes = support::nodesOnScreen();
+    const auto topmost = std::ranges::find_if(nodes, [](engine::Node* node) {
+        return dynamic_cast<DocumentBox*>(node) || dynamic_cast<ModalPopup*>(node) ||
+               dynamic_cast<PopupTemplateIO*>(node) || dynamic_cast<PopupNoKey*>(node) ||
+               dynamic_cast<PopupDailyMission*>(node) || dynamic_cast<ResultPopup*>(node);
+    });
+    if (topmost == nodes.end()) return false;
+    engine::Node& popup = **topmost;
+    std::vector<std::string> waysOut;
+    if (dynamic_cast<PopupConfirm*>(&popup)) waysOut = {"yes"};
+    if (dynamic_cast<PopupDailyMission*>(&popup)) waysOut = {"no_slot", "rod"};
+    if (dynamic_cast<ResultPopup*>(&popup)) waysOut = {"btn_gomap", "btn_close"};
+    // The capsule draw is left by its shop button.
+    waysOut.insert(waysOut.end(), {"close", "ok", "btn_close", "no", "btn_shop"});
+    for (const std::string& name : waysOut) {
+        for (engine::Node* part : support::partsOnScreen(name)) {
+            if (!isWithin(*part, popup)) continue;
+            tap(support::middleOf(*part));
+            return true;
+        }
+    }
     return false;
 }
 
@@ -223,7 +261,11 @@ void Sitting::chooseOnMap() {
         press("gopoint");
         return;
     }
-    const int stage = store().getSafePointID(player().pointID);
+    // A step of the tutorial's own stage waits in its lobby, should the player have left it.
+    const TutorialData* lesson = TutorialLayer::ShareTutorial->getTutorialData(tutorialStep());
+    const bool isTutorialStage = lesson && (lesson->layerID == VontrelTutorial::LayerPointLobby ||
+                                            lesson->layerID == VontrelTutorial::LayerProps);
+    const int stage = isTutorialStage ? 1 : store().getSafePointID(player().pointID);
     press("point" + std::to_string((stage - 1) % kStagesPerCountry + 1) + "/point_num");
 }
 

@@ -31,8 +31,10 @@ public:
     /// Until the last step of the tutorial is over. The first race and the event race, which must be won,
     /// are played to the flag.
     void playThroughTutorial();
-    /// Until the country map is at rest, with nothing on top of it.
-    void playUntilMap();
+    /// Until the country map is at rest, with nothing on top of it and no reply awaited, or until `orElse`
+    /// holds.
+    void playUntilMap(const std::function<bool()>& orElse = {}, double seconds = 600);
+    static bool isMapAtRest();
     /// Until a race has been won, and its result is on screen.
     void winRace();
 
@@ -57,6 +59,7 @@ private:
     bool answerConnectionBox();
     bool followTutorial();
     bool followStep(TutorialLayer& layer);
+    /// By the first way out of the topmost pop-up.
     bool dealWithPopup();
     void logIn();
     void race(GameScene& scene);

@@ -1,5 +1,6 @@
 #include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Garage/EquipScene.h"
+#include "Screens/Shop/PopupShop2.h"
 #include "Server/Messages/ItemMessages.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Services/PowerClientClass.h"
@@ -212,6 +213,11 @@ TEST_F(Garage, TheTutorialDrawsATireAndPutsItOn) {
     tapMessage();
     EXPECT_EQ(tutorialStep(), 20);
     savePicture("garage_step20");
+    // The hole around the free draw also uncovers the price's "+". A shop opened here would be held by the
+    // mask.
+    for (std::size_t index = 0; index < support::partsOnScreen("buy2").size(); ++index)
+        tap("buy2", index);
+    EXPECT_FALSE(find<PopupShop2>());
     tap("btn_shop");
     tap("general");
     waitFor("ok");

@@ -161,11 +161,16 @@ int OffscreenEngine::timesLogged(std::string_view text) const {
         log_, [text](const Line& line) { return line.text.find(text) != std::string::npos; }));
 }
 
-std::vector<std::string> OffscreenEngine::errors() const {
+std::size_t OffscreenEngine::linesLogged() const {
+    const std::scoped_lock lock(logMutex_);
+    return log_.size();
+}
+
+std::vector<std::string> OffscreenEngine::errors(std::size_t fromLine) const {
     const std::scoped_lock lock(logMutex_);
     std::vector<std::string> lines;
-    for (const Line& line : log_) {
-        if (line.level == LogLevel::Error) lines.push_back(line.text);
+    for (std::size_t index = fromLine; index < log_.size(); ++index) {
+        if (log_[index].level == LogLevel::Error) lines.push_back(log_[index].text);
     }
     return lines;
 }

@@ -77,7 +77,9 @@ public:
     std::vector<std::string> logLines() const;
     int timesLogged(std::string_view text) const;
     bool logged(std::string_view text) const { return timesLogged(text) > 0; }
-    std::vector<std::string> errors() const;
+    std::size_t linesLogged() const;
+    /// Those from that line of the log on.
+    std::vector<std::string> errors(std::size_t fromLine = 0) const;
     const std::vector<engine::MessageBox>& messageBoxes();
 
 protected:

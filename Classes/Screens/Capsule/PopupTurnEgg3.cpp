@@ -228,6 +228,9 @@ void PopupTurnEgg3::touchedBegin(flash::MySpriteBatchNode* part) {
     const std::string& name = part->getName();
     if (name == "general" || name == "advanced") startTurn(name == "advanced", true);
     if (name == "btn_shop") closeRequested_ = true;
+    // The free draw's hole also uncovers the price's "+". The tutorial's mask would hold a shop opened there,
+    // and with it the player, who could neither close it nor reach the draw beneath.
+    if (isFreeDraw()) return;
     if (name == "buy1") openShop(PopupShop2::PCoinPage);
     if (name == "buy2") openShop(PopupShop2::StarPage);
 }
