@@ -49,9 +49,8 @@ private:
 
 TEST_F(CompiledDocument, ArtKeepsItsPlaceAroundItsOrigin) {
     compile(
-        R"(document: {items: [{svg: <rect x="8" y="-32" width="48" height="24" fill="@red"/>, at: [100, 50]}]})");
-    // Small art is drawn at 1.25 pixels a unit: these edges fall on whole pixels of it.
-    EXPECT_EQ(picture().inkBounds(), engine::Rect(428, 538, 48, 24));
+        R"(document: {items: [{svg: <rect x="10" y="-30" width="50" height="20" fill="@red"/>, at: [100, 50]}]})");
+    EXPECT_EQ(picture().inkBounds(), engine::Rect(430, 540, 50, 20));
 }
 
 TEST_F(CompiledDocument, ReportsTrueSizesAndKeepsComponentsFlat) {

@@ -9,18 +9,13 @@ namespace content {
 namespace {
 
 /// The largest window that the game opens by itself, a full-height one on a screen of 1080 lines, shows the
-/// world at about 1.05 pixels a unit; the default window at less. Finer art only costs memory and loading
-/// time, and is softened again when it is drawn smaller. Small art keeps a little more, for the pop-ups and
-/// effects that show it enlarged for a moment; large art is soft scenery.
+/// world at about 1.05 pixels a unit, and the default window at less. Finer art only costs memory and loading
+/// time, and is softened again when it is drawn smaller. Large art is soft scenery.
 double densityFor(Vec size) {
-    constexpr double kSmallArea = 400 * 400;
     constexpr double kScreenArea = 700 * 1000;
-    constexpr double kSmallDensity = 1.25;
     constexpr double kLargestWindowDensity = 1.1;
     constexpr double kSceneryDensity = 1;
-    const double area = size.x * size.y;
-    if (area > kScreenArea) return kSceneryDensity;
-    return area > kSmallArea ? kLargestWindowDensity : kSmallDensity;
+    return size.x * size.y > kScreenArea ? kSceneryDensity : kLargestWindowDensity;
 }
 
 int pixelsFor(double units, double density) {
