@@ -18,6 +18,7 @@
 #include "Engine/Files/LogFile.h"
 #include "Engine/Files/Settings.h"
 #include "FrontEnd/GameApplication.h"
+#include "FrontEnd/Title/TitleScene.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     const LogFile logFile;
     logInfo("Quillfen %s", settings::kVersion);
     SoundDeviceOpening sound;
+    // Dropped once the title has drawn them, and so before the window and its textures go.
+    std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
 
     std::optional<ServerProcess> localServer;
     try {
@@ -98,7 +101,10 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
 
     files::removeUnfinishedSaves();
     try {
-        return play(sound, afterFirstFrame);
+        return play(sound, [&titlePictures, &afterFirstFrame] {
+            titlePictures.reset();
+            if (afterFirstFrame) afterFirstFrame();
+        });
     } catch (const Window::Error& error) {
         return fail(error.what());
     }
