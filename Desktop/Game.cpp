@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "BuildSettings.h"
@@ -16,6 +18,7 @@
 #include "Engine/Files/LogFile.h"
 #include "Engine/Files/Settings.h"
 #include "FrontEnd/GameApplication.h"
+#include "FrontEnd/Title/TitleScene.h"
 #include "ZQLib/OtherUtil/Ticker.h"
 
 namespace {
@@ -49,12 +52,31 @@ void watch(desktop::ServerProcess& server, zqLib::Ticker& ticker) {
     });
 }
 
-int play(desktop::ServerProcess* localServer, const std::function<void()>& afterFirstFrame) {
+/// The sound device, opened on a thread of its own while the local server and the Java machine start: where
+/// there is no sound server SDL tries each driver in turn, which takes about a tenth of a second.
+///
+/// While it opens, the terminal is kept quiet, so a start-up error waits for it before it is told.
+class SoundDeviceOpening {
+public:
+    SoundDeviceOpening() : device_(AudioDevice::openDefaultAside()) {}
+
+    void wait() const { device_.wait(); }
+    std::unique_ptr<AudioDevice> take() { return device_.get(); }
+
+private:
+    std::future<std::unique_ptr<AudioDevice>> device_;
+};
+
+int play(SoundDeviceOpening& sound, desktop::ServerProcess* localServer,
+         const std::function<void()>& afterFirstFrame) {
     desktop::JavaSide java;
-    if (!java.start({.onFatalFailure = [] { failWithoutJava(); }})) return failWithoutJava();
+    const bool javaStarted = java.start({.onFatalFailure = [] { failWithoutJava(); }});
+    // SDL's subsystems are opened one at a time, and the device is closed again if the window fails.
+    std::unique_ptr<AudioDevice> soundDevice = sound.take();
+    if (!javaStarted) return failWithoutJava();
 
     Window window("Quillfen", Director::shared().designSize());
-    Audio::shared().setDevice(AudioDevice::openDefault());
+    Audio::shared().setDevice(std::move(soundDevice));
 
     GameApplication application;
     zqLib::Ticker serverWatch;
@@ -82,19 +104,28 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     if (!folderLock.isOpen()) return fail("cannot write to the data folder " + folder);
     if (!folderLock.tryLock()) return fail("another game is already using " + folder);
 
+    // Opened before the local server starts, so that the sound device can open alongside it and log.
+    const LogFile logFile;
+    logInfo("Quillfen %s", settings::kVersion);
+    SoundDeviceOpening sound;
+    // Dropped once the title has drawn them, and so before the window and its textures go.
+    std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
+
     std::optional<ServerProcess> localServer;
     try {
         if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");
     } catch (const ServerProcess::Error& error) {
+        sound.wait();
         return fail(error.what());
     }
     DataBase::share()->updateAddress = localServer ? localServer->updateAddress() : options.updateAddress;
 
-    const LogFile logFile;
-    logInfo("Quillfen %s", settings::kVersion);
     files::removeUnfinishedSaves();
     try {
-        return play(localServer ? &*localServer : nullptr, afterFirstFrame);
+        return play(sound, localServer ? &*localServer : nullptr, [&titlePictures, &afterFirstFrame] {
+            titlePictures.reset();
+            if (afterFirstFrame) afterFirstFrame();
+        });
     } catch (const Window::Error& error) {
         return fail(error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class AudioDevice {
 public:
     /// The system's sound output, or null (with a log line) when there is none.
     static std::unique_ptr<AudioDevice> openDefault();
+    /// The same on a thread of its own, for a caller with other work meanwhile. SDL opens one subsystem at a
+    /// time, so the caller opens no other until it has the device.
+    static std::future<std::unique_ptr<AudioDevice>> openDefaultAside();
 
     virtual ~AudioDevice() = default;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -132,6 +133,15 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
     logWarning("No sound device, so the game is silent: %s", SDL_GetError());
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
+}
+
+std::future<std::unique_ptr<AudioDevice>> AudioDevice::openDefaultAside() {
+    return std::async(std::launch::async, [] {
+        std::unique_ptr<AudioDevice> device = openDefault();
+        // SDL frees what it keeps for each thread, such as its error text, only for threads of its own.
+        SDL_TLSCleanup();
+        return device;
+    });
 }
 
 }  // namespace engine

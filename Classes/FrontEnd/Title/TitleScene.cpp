@@ -25,6 +25,9 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kCoverFolder = "update";
+constexpr const char* kCoverFile = "login_cover.fl";
+constexpr const char* kSplashPicture = "Default-568h@2x.png";
 constexpr float kSplashSeconds = 2;
 constexpr float kSplashFadeSeconds = 1;
 constexpr int kAddressTimeLimitSeconds = 3;
@@ -40,6 +43,12 @@ Scene* TitleScene::scene() {
     return GameUISetting::sceneOf(make<TitleScene>());
 }
 
+TitleScene::EarlyPictures::EarlyPictures()
+    : cover_(flash::FlashItem::createItemFromApp(kCoverFolder, kCoverFile)),
+      splash_(Sprite::create(kSplashPicture)) {}
+
+TitleScene::EarlyPictures::~EarlyPictures() = default;
+
 TitleScene::~TitleScene() {
     logInfo("TitleScene destroy !!!");
 }
@@ -49,7 +58,7 @@ bool TitleScene::init() {
     const Size window = Director::shared().designSize();
     const Point centre(window.width / 2, window.height / 2);
 
-    cover_ = flash::FlashItem::createItemFromApp("update", "login_cover.fl");
+    cover_ = flash::FlashItem::createItemFromApp(kCoverFolder, kCoverFile);
     cover_->setPosition(centre);
     cover_->play();
     addChild(cover_);
@@ -59,7 +68,7 @@ bool TitleScene::init() {
     Audio::shared().playMusic("sound/title.mp3");
     addVersionLabel();
 
-    splash_ = Sprite::create("Default-568h@2x.png");
+    splash_ = Sprite::create(kSplashPicture);
     splash_->setPosition(centre);
     addChild(splash_);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Object.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Scene.h"
 #include "Toolkit/Boxes/ConfirmBox.h"
@@ -16,6 +17,20 @@ public:
     static inline bool checktouch = false;
 
     static engine::Scene* scene();
+
+    /// The pictures that the title shows in its first frame, asked for before it is made, so that they
+    /// decode while the rest of the program starts. They stay cached while this lives; it needs no window.
+    class EarlyPictures {
+    public:
+        EarlyPictures();
+        ~EarlyPictures();
+        EarlyPictures(const EarlyPictures&) = delete;
+        EarlyPictures& operator=(const EarlyPictures&) = delete;
+
+    private:
+        engine::Ref<flash::FlashItem> cover_;
+        engine::Ref<engine::Node> splash_;
+    };
 
     ~TitleScene() override;
 

@@ -8,13 +8,14 @@ namespace content {
 
 namespace {
 
-/// Large art is soft scenery, and the first place where memory and loading time go.
+/// The largest window that the game opens by itself, a full-height one on a screen of 1080 lines, shows the
+/// world at about 1.05 pixels a unit, and the default window at less. Finer art only costs memory and loading
+/// time, and is softened again when it is drawn smaller. Large art is soft scenery.
 double densityFor(Vec size) {
-    constexpr double kSmallArea = 400 * 400;
     constexpr double kScreenArea = 700 * 1000;
-    const double area = size.x * size.y;
-    if (area > kScreenArea) return 1;
-    return area > kSmallArea ? 1.5 : 2;
+    constexpr double kLargestWindowDensity = 1.1;
+    constexpr double kSceneryDensity = 1;
+    return size.x * size.y > kScreenArea ? kSceneryDensity : kLargestWindowDensity;
 }
 
 int pixelsFor(double units, double density) {
