@@ -75,9 +75,9 @@ double residentMebibytes() {
 
 /// The game as in a test of screens against the local server, with the real Java side running and every
 /// frame timed.
-class Session : public support::OnlineTest {
+class PlayedGame : public support::OnlineTest {
 public:
-    explicit Session(const PlayPlan& plan);
+    explicit PlayedGame(const PlayPlan& plan);
 
     void measureRace();
     void measureMap();
@@ -137,7 +137,7 @@ std::string sceneName(int id) {
     }
 }
 
-Session::Session(const PlayPlan& plan) : plan_(plan) {
+PlayedGame::PlayedGame(const PlayPlan& plan) : plan_(plan) {
     support::offscreenWindow();
     drawing_ = std::make_unique<Drawing>();
     if (!java_.start({})) throw std::runtime_error("the Java side did not start");
@@ -151,7 +151,7 @@ Session::Session(const PlayPlan& plan) : plan_(plan) {
     }
 }
 
-void Session::runFrame(Renderer* renderer) {
+void PlayedGame::runFrame(Renderer* renderer) {
     TimedDevice& timed = drawing_->timed;
     if (renderer || building_) renderer = &drawing_->renderer;
     timed.takeDrawingNanoseconds();
@@ -178,7 +178,7 @@ void Session::runFrame(Renderer* renderer) {
     }
 }
 
-void Session::enterRace(long seed) {
+void PlayedGame::enterRace(long seed) {
     give([](localserver::Player& player) { player.racePaid = true; });
     PlaySetting::GameRaceType = PlaySetting::PointRace;
     PlaySetting::GameDataInfoID = kStage;
@@ -188,7 +188,7 @@ void Session::enterRace(long seed) {
     open(GotoScene::Race);
 }
 
-GameScene& Session::waitForReady() {
+GameScene& PlayedGame::waitForReady() {
     GameScene* race = waitFor<GameScene>();
     step(2);
     if (shows("close")) tap("close");
@@ -196,12 +196,12 @@ GameScene& Session::waitForReady() {
     return *race;
 }
 
-void Session::waitForResult(GameScene& race) {
+void PlayedGame::waitForResult(GameScene& race) {
     waitUntil([&race] { return race.getCurrentState().getName() == "FW_RESULT"; }, "the result");
     play(kResultSeconds);
 }
 
-void Session::openMap() {
+void PlayedGame::openMap() {
     open(GotoScene::CountryMap);
     auto* map = waitFor<CountryMapScene>();
     waitUntil([map] { return map->isShown(); }, "the map");
@@ -209,7 +209,7 @@ void Session::openMap() {
     play(1);
 }
 
-void Session::record(FrameTimes* times, double seconds) {
+void PlayedGame::record(FrameTimes* times, double seconds) {
     drawEvery(1);
     recording_ = times;
     play(seconds);
@@ -217,7 +217,7 @@ void Session::record(FrameTimes* times, double seconds) {
     drawEvery(0);
 }
 
-void Session::measureRace() {
+void PlayedGame::measureRace() {
     drawEvery(1);
     enterRace(kSeed);
     GameScene& race = waitForReady();
@@ -238,12 +238,12 @@ void Session::measureRace() {
     waitForResult(race);
 }
 
-void Session::measureMap() {
+void PlayedGame::measureMap() {
     openMap();
     record(&map_, plan_.isShort ? 0.5 : kMapSeconds);
 }
 
-void Session::measureFill() {
+void PlayedGame::measureFill() {
     // Two layers that cover the screen, and small sprites spread over it, each turned its own way.
     auto* scene = make<Scene>();
     const Size world = Director::shared().designSize();
@@ -274,8 +274,8 @@ void Session::measureFill() {
     drawEvery(0);
 }
 
-void Session::buildOtherScenes() {
-    // Those that end the player's session come last.
+void PlayedGame::buildOtherScenes() {
+    // Those that log the player out come last.
     for (const GotoScene::Id id :
          {GotoScene::PointLobby, GotoScene::Props, GotoScene::Garage, GotoScene::WorldMap,
           GotoScene::EventLobby, GotoScene::Story, GotoScene::Login, GotoScene::Update, GotoScene::Title}) {
@@ -284,7 +284,7 @@ void Session::buildOtherScenes() {
     }
 }
 
-void Session::raceForMemory() {
+void PlayedGame::raceForMemory() {
     const int races = plan_.isShort ? 2 : kMemoryRaces;
     const int firstCounted = plan_.isShort ? 1 : kMemoryFirstCounted;
     drawEvery(kMemoryDrawPeriod);
@@ -302,7 +302,7 @@ void Session::raceForMemory() {
     drawEvery(0);
 }
 
-bool Session::reportAll() {
+bool PlayedGame::reportAll() {
     const auto share = [](double milliseconds) { return milliseconds / kFrameMilliseconds; };
     const double fill = fill_.whole.median();
     double slowestBuild = 0;
@@ -343,13 +343,13 @@ bool Session::reportAll() {
 
 int playGame(const PlayPlan& plan) {
     try {
-        Session session(plan);
-        session.measureRace();
-        session.measureMap();
-        session.measureFill();
-        session.raceForMemory();
-        session.buildOtherScenes();
-        return session.reportAll() ? EXIT_SUCCESS : EXIT_FAILURE;
+        PlayedGame game(plan);
+        game.measureRace();
+        game.measureMap();
+        game.measureFill();
+        game.raceForMemory();
+        game.buildOtherScenes();
+        return game.reportAll() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillfen-bench: %s\n", error.what());
         return EXIT_FAILURE;
