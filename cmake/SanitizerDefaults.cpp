@@ -16,14 +16,16 @@ const char* __lsan_default_suppressions() {
            "leak:libjimage.so\n";
 }
 
-// Libraries with threads of their own (Pango's font loader, the JVM, the HTTP server), built without the race
-// check, which therefore cannot see their locks.
+// Libraries with threads of their own (Pango's font loader, the JVM, the HTTP server) or with state that they
+// share between threads under locks of their own (SDL's pixel formats, which pictures decoded side by side
+// use), built without the race check, which therefore cannot see those locks.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libfontconfig.so\n"
            "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libjvm.so\n"
            "called_from_lib:libjimage.so\n"
-           "called_from_lib:libcpp-httplib.so\n";
+           "called_from_lib:libcpp-httplib.so\n"
+           "called_from_lib:libSDL2-2.0.so\n";
 }
 
 // Libraries stay loaded, or all that the graphics driver holds in its globals would count as leaked.
