@@ -73,8 +73,6 @@ TEST_F(CountryMap, TheSignIsWholeAndClearOfTheButtonsAtEveryStage) {
         reach(current);
         openMap();
         const Point middle = CommonFunc::getWorldPosition(part("countryname"));
-        std::cerr << "MAPPOS " << current << " " << openMap()->getMap()->getPositionX() << " "
-                  << openMap()->getMap()->getPositionY() << " " << middle.x << " " << middle.y << "\n";
         const engine::Rect sign{middle - kBoard.center(), kBoard};
         EXPECT_TRUE(screen.contains(sign.origin) && screen.contains({sign.maxX(), sign.maxY()}))
             << "at stage " << current;
