@@ -2,8 +2,6 @@
 
 #include "BuildSettings.h"
 #include "DataBase/DataBase.h"
-#include "DataBase/Language/LanguageTextReader.h"
-#include "Engine/App/MessageBox.h"
 #include "Engine/Base/Log.h"
 #include "FrontEnd/GotoScene.h"
 #include "FrontEnd/Login/LoginScene.h"
@@ -13,6 +11,7 @@
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Messages/RaceMessages.h"
 #include "Server/Services/PowerClientClass.h"
+#include "Toolkit/Boxes/ConnectionComplaint.h"
 #include "Toolkit/Scenes/GameUISetting.h"
 
 namespace {
@@ -22,22 +21,10 @@ constexpr int kDemoUID = 0;
 constexpr int kDemoPCoins = 10000;
 constexpr int kRacers = 2;
 
-/// Rows of the connection texts.
-struct Complaint {
-    int text;
-    int title;
-};
-constexpr Complaint kNoConnection{1, 2};
-constexpr Complaint kNetworkError{3, 4};
-constexpr Complaint kNoPlayer{11, 12};
+using namespace connection_complaint;
 
-void complain(Complaint complaint) {
-    LanguageTextReader* texts = LanguageTextReader::share();
-    engine::showMessageBox(texts->getConnectMsg(complaint.text), texts->getConnectMsg(complaint.title));
-}
-
-void giveUpConnection(Complaint complaint) {
-    complain(complaint);
+void giveUpConnection(ConnectionComplaint complaint) {
+    complaint.show();
     PowerClientClass::share()->rr_disconnect(false);
 }
 
@@ -73,15 +60,15 @@ void DemoScene::cltDelg_actionWhenConnectOK() {
 }
 
 void DemoScene::cltDelg_actoinWhenConnectTimeout() {
-    giveUpConnection(kNoConnection);
+    giveUpConnection(kNoAnswer);
 }
 
 void DemoScene::cltDelg_actionWhenInternetMaybeErr() {
-    giveUpConnection(kNetworkError);
+    giveUpConnection(kNoNetwork);
 }
 
 void DemoScene::cltDelg_actionWhenDisconnect() {
-    giveUpConnection(kNoConnection);
+    giveUpConnection(kNoAnswer);
 }
 
 void DemoScene::rec_LoginOK(const GM_Login* reply) {
@@ -102,7 +89,7 @@ void DemoScene::rec_InitPlayerDataOK(const GM_InitData* reply) {
 }
 
 void DemoScene::rec_InitPlayerFailed() {
-    complain(kNoPlayer);
+    kLoginRefused.show();
 }
 
 void DemoScene::rec_RequestTrailPlayer(const GM_BattleData* reply) {

@@ -1,8 +1,6 @@
 #include "FrontEnd/Login/LoginLayer.h"
 
 #include "DataBase/DataBase.h"
-#include "DataBase/Language/LanguageTextReader.h"
-#include "Engine/App/MessageBox.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
 #include "FrontEnd/Account/MemberForms.h"
@@ -15,6 +13,7 @@
 #include "Server/Services/LoginSHandleClass.h"
 #include "Server/Services/PlayerServerClass.h"
 #include "Server/Services/PowerClientClass.h"
+#include "Toolkit/Boxes/ConnectionComplaint.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
 #include "Toolkit/Popups/GlobalLoading.h"
 #include "ZQLib/CommonFunc.h"
@@ -25,23 +24,11 @@ namespace {
 constexpr int kServerBoxZOrder = 99;
 constexpr int kServerBoxTag = 999;
 
-/// Two rows of the connection texts.
-struct Complaint {
-    int message;
-    int title;
-};
-constexpr Complaint kNoAnswer{1, 2};
-constexpr Complaint kNoNetwork{3, 4};
-constexpr Complaint kRefused{11, 12};
+using namespace connection_complaint;
 
-void complain(Complaint complaint) {
-    LanguageTextReader* texts = LanguageTextReader::share();
-    engine::showMessageBox(texts->getConnectMsg(complaint.message), texts->getConnectMsg(complaint.title));
-}
-
-void giveUpConnection(Complaint complaint) {
+void giveUpConnection(ConnectionComplaint complaint) {
     GlobalLoading::stop();
-    complain(complaint);
+    complaint.show();
     PowerClientClass::share()->rr_disconnect(false);
 }
 
@@ -207,7 +194,7 @@ void LoginLayer::rememberAccount(const GM_Login& reply) {
 
 void LoginLayer::fun_rec_LoginFailed(int /*result*/) {
     GlobalLoading::stop();
-    complain(kRefused);
+    kLoginRefused.show();
     // A form that was waiting for this reply would stay behind the chooser, locked.
     if (current_) removePopup(*current_);
     gotoState(State::ChooseWay);

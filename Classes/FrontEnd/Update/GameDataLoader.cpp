@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "DataBase/Language/LanguageTextReader.h"
-#include "Engine/App/MessageBox.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
@@ -14,6 +12,7 @@
 #include "FrontEnd/Update/UpdateAddresses.h"
 #include "Platform/Device/PowerUtility.h"
 #include "Platform/Device/WebCommon.h"
+#include "Toolkit/Boxes/ConnectionComplaint.h"
 
 using namespace engine;
 
@@ -28,11 +27,6 @@ constexpr double kRetryLimitSeconds = 70;
 constexpr int kMostRounds = 3;
 constexpr int kMostIncrements = 4;
 constexpr int kSpareMebibytes = 19;
-
-constexpr int kNoSpaceText = 7;
-constexpr int kNoSpaceTitle = 8;
-constexpr int kFailedText = 9;
-constexpr int kFailedTitle = 10;
 
 std::string stored(const char* key) {
     return Settings::shared().getString(key);
@@ -303,8 +297,7 @@ void GameDataLoader::gotoRetryError(Failure failure) {
 
 void GameDataLoader::giveUp(Failure failure) {
     gotoState(State::Failed);
-    const bool lacksSpace = failure == Failure::NoSpace;
-    LanguageTextReader* texts = LanguageTextReader::share();
-    showMessageBox(texts->getConnectMsg(lacksSpace ? kNoSpaceText : kFailedText),
-                   texts->getConnectMsg(lacksSpace ? kNoSpaceTitle : kFailedTitle));
+    (failure == Failure::NoSpace ? connection_complaint::kNoSpaceForUpdate
+                                 : connection_complaint::kUpdateFailed)
+        .show();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+/// A message of the connection texts and the title of its box.
+///
+/// The log-in and the resource update tell of a failure in the engine's message box, which needs no document
+/// and stays up across a change of scene.
+struct ConnectionComplaint {
+    int message;
+    int title;
+
+    /// Shows the box in the language in use.
+    void show() const;
+};
+
+namespace connection_complaint {
+
+inline constexpr ConnectionComplaint kNoAnswer{1, 2};
+inline constexpr ConnectionComplaint kNoNetwork{3, 4};
+inline constexpr ConnectionComplaint kNoSpaceForUpdate{7, 8};
+inline constexpr ConnectionComplaint kUpdateFailed{9, 10};
+inline constexpr ConnectionComplaint kLoginRefused{11, 12};
+
+}  // namespace connection_complaint
