@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Screens/Common/ModalPopup.h"
+#include "Screens/Common/PicturePopup.h"
 #include "Toolkit/Popups/PopupDelegates.h"
 
 /// One advert: a picture, which scrolls when it is long, and a box to tick for not seeing it again.
-class PopupActAD : public ModalPopup, public flash::CellUpdate {
+class PopupActAD : public PicturePopup {
 public:
     /// The selection when the box is not ticked. Otherwise it is the advert's id.
     static constexpr int kKeepShowing = -1;
@@ -16,14 +16,11 @@ public:
 
     PopupActAD(PopupSelectDlg* closed, const std::string& picture, int advertID);
 
-    void updateCell(flash::MyTableView* table, flash::SymbolItem* cell, int index) override;
-
 private:
     void onTap(flash::MySpriteBatchNode& part) override;
     void close();
 
     zqLib::ZQPtr<PopupSelectDlg> closed_;
-    engine::Ref<Node> picture_;
     int advertID_;
     bool ticked_ = false;
 };
