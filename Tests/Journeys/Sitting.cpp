@@ -139,6 +139,13 @@ void Sitting::expectBalancesOnMap() {
         const auto& symbol = dynamic_cast<flash::SymbolItem&>(*part("key" + std::to_string(key)));
         EXPECT_EQ(symbol.getCurrentFrame(), key <= saved.keys ? 1 : 0) << "key " << key;
     }
+    // The count tells of the keys beyond five; below five it gives way to the countdown, or shows the keys.
+    const std::vector<std::string> count = support::textsIn(*part("key_count"));
+    if (saved.keys >= PanelKeyData::kFullKeys) {
+        EXPECT_EQ(count, std::vector{std::to_string(saved.keys - PanelKeyData::kFullKeys)});
+    } else if (!count.empty()) {
+        EXPECT_EQ(count, std::vector{std::to_string(saved.keys)});
+    }
 }
 
 bool Sitting::runErrand(const std::vector<Step>& steps) {
