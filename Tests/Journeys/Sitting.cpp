@@ -148,13 +148,12 @@ void Sitting::expectBalancesOnMap() {
     }
 }
 
-bool Sitting::runErrand(const std::vector<Step>& steps) {
+void Sitting::runErrand(const std::vector<Step>& steps) {
     const int before = reconnections;
     const auto isInterrupted = [&] {
         return reconnections > before || find<ConfirmBox>() || find<ResetConnect>();
     };
     const auto isReady = [] { return !isBetweenScenes() && PowerClientClass::share()->bRecResponseOK(); };
-    bool isCarriedOut = true;
     for (const Step& step : steps) {
         bool tapped = false;
         const auto isDone = [&] { return step.isDone ? step.isDone() : tapped; };
@@ -163,13 +162,9 @@ bool Sitting::runErrand(const std::vector<Step>& steps) {
                   [&] {
                       if (!answerConnectionBox() && isReady()) tapped = press(step.part) || tapped;
                   });
-        if (isInterrupted()) {
-            isCarriedOut = false;
-            break;
-        }
+        if (isInterrupted()) break;
     }
     playUntilMap();
-    return isCarriedOut;
 }
 
 std::string Sitting::whereabouts() {

@@ -48,8 +48,8 @@ public:
         std::function<bool()> isDone;
     };
     /// Goes through the steps with nothing but these taps, the answer to the connection box aside, and comes
-    /// back to the map. The errand is given up when the connection is lost; it returns whether it was done.
-    bool runErrand(const std::vector<Step>& steps);
+    /// back to the map. The errand is given up when the connection is lost.
+    void runErrand(const std::vector<Step>& steps);
 
     /// The scene and the tutorial step, for a failure's message.
     static std::string whereabouts();
