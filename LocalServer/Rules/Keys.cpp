@@ -18,6 +18,7 @@ void spendKey(Visit& visit) {
     Player& player = visit.player;
     player.racePaid = player.keys > 0;
     if (!player.racePaid) return;
+    player.propsInHand.clear();  // they go into the race
     if (player.keys-- == kFullKeys) player.keyClock = visit.now;
 }
 

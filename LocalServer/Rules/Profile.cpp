@@ -45,6 +45,8 @@ void sendRecord(Visit& visit, GM_InitData& message) {
         player.nickname = visit.catalog.text("nameless") + " " + std::to_string(player.id);
     // The calendar only shows the reward, so it has to be in the record that the game starts from.
     if (const std::optional<Item> reward = advanceCalendar(visit)) visit.grant(*reward);
+    // The game starts afresh from this record, so no race that it asked for is under way.
+    player.returnPropsInHand();
 
     message.nickname = player.nickname;
     message.playerData = recordOf(visit.catalog, player);

@@ -58,8 +58,10 @@ void refuseSale(Visit& /*visit*/, GM_SellItem& message) {
     message.resultValue = 0;
 }
 
-/// An owned prop is used up; any other is bought. The reply lists those that the player got.
+/// An owned prop is used up; any other is bought. The reply lists those that the player got. They are held
+/// until the race's key is spent: the reply may have been lost, and the race never begun.
 void takeProps(Visit& visit, GM_UseTools& message) {
+    visit.player.returnPropsInHand();
     for (const int id : std::exchange(message.toolIDs, {})) {
         const SpecialInfo* prop = visit.catalog.specials.getInfo(id);
         if (!prop || prop->type != SpecialInfo::kInPropsStore || std::ranges::count(message.toolIDs, id) > 0)
@@ -75,6 +77,7 @@ void takeProps(Visit& visit, GM_UseTools& message) {
         message.toolIDs.push_back(id);
         advanceMission(visit, Mission::BringProp, id);
     }
+    visit.player.propsInHand = message.toolIDs;
 }
 
 void sellBeforeRace(Visit& visit, GM_BuySpecialInGame& message) {

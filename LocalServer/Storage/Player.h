@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace localserver {
@@ -79,6 +80,9 @@ struct Player {
     std::map<int, int> tickets;
     bool hasBoughtPCoins = false;
 
+    /// Taken for the race that was asked for last, until its key is spent. Should that race never begin,
+    /// they go back among the props.
+    std::vector<int> propsInHand;
     bool racePaid = false;  ///< a key was spent, and no result has been paid for it yet
     int enteredEvent = 0;   ///< the event race for which a ticket was taken
     /// By race type (stage, event), then by race id.
@@ -97,6 +101,12 @@ struct Player {
     Invitations invitations;
     std::vector<Mail> mailbox;
     std::int64_t lastMailID = 0;
+
+    /// Gives back the props of a race that never began.
+    void returnPropsInHand() {
+        for (const int id : std::exchange(propsInHand, {}))
+            ++props[id];
+    }
 
     /// Puts a mail into the mailbox under a new id.
     void post(Mail mail) {

@@ -15,10 +15,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Calendar, lastDay, position, sho
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Invitations, friendsAdded, invitedIDs, shares, codeEntered)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, accountKind, nickname, stars, pcoins, keys,
                                                 keyClock, level, exp, pointID, parts, equipped, props,
-                                                tickets, hasBoughtPCoins, racePaid, enteredEvent, records,
-                                                playCount, tutorialStep, finishedSteps, tutorialSlotCollected,
-                                                today, slotOwed, calendar, friends, invitations, mailbox,
-                                                lastMailID, advertsHiddenAt)
+                                                tickets, hasBoughtPCoins, propsInHand, racePaid, enteredEvent,
+                                                records, playCount, tutorialStep, finishedSteps,
+                                                tutorialSlotCollected, today, slotOwed, calendar, friends,
+                                                invitations, mailbox, lastMailID, advertsHiddenAt)
 
 std::string toJson(const Player& player) {
     // Texts come from clients, and need not be sound UTF-8.

@@ -34,6 +34,7 @@ constexpr engine::Point kMiddle{320, 480};
 constexpr double kSecondsPerTurn = 0.4;
 constexpr int kFramesPerLook = 4;
 constexpr double kTimeForNewKeys = 3600;
+constexpr double kErrandStepSeconds = 60;
 constexpr int kLastStep = 39;
 constexpr int kPickPropsStep = 27;
 constexpr int kWinTicketStep = 36;
@@ -70,11 +71,16 @@ void Sitting::start() {
 }
 
 void Sitting::playUntil(const std::function<bool()>& isDone, const std::string& goal, double seconds) {
+    playTurns(isDone, goal, seconds, [this] { takeTurn(); });
+}
+
+void Sitting::playTurns(const std::function<bool()>& isDone, const std::string& goal, double seconds,
+                        const std::function<void()>& turn) {
     for (int looksLeft = static_cast<int>(seconds / kFrameTime) / kFramesPerLook; !isDone(); --looksLeft) {
         if (looksLeft <= 0) throw std::runtime_error("played in vain for " + goal);
         if (now() >= nextTurn_) {
             nextTurn_ = now() + kSecondsPerTurn;
-            takeTurn();
+            turn();
         }
         step(kFramesPerLook);
     }
@@ -133,6 +139,32 @@ void Sitting::expectBalancesOnMap() {
         const auto& symbol = dynamic_cast<flash::SymbolItem&>(*part("key" + std::to_string(key)));
         EXPECT_EQ(symbol.getCurrentFrame(), key <= saved.keys ? 1 : 0) << "key " << key;
     }
+    // The count tells of the keys beyond five; below five it gives way to the countdown, or shows the keys.
+    const std::vector<std::string> count = support::textsIn(*part("key_count"));
+    if (saved.keys >= PanelKeyData::kFullKeys) {
+        EXPECT_EQ(count, std::vector{std::to_string(saved.keys - PanelKeyData::kFullKeys)});
+    } else if (!count.empty()) {
+        EXPECT_EQ(count, std::vector{std::to_string(saved.keys)});
+    }
+}
+
+void Sitting::runErrand(const std::vector<Step>& steps) {
+    const int before = reconnections;
+    const auto isInterrupted = [&] {
+        return reconnections > before || find<ConfirmBox>() || find<ResetConnect>();
+    };
+    const auto isReady = [] { return !isBetweenScenes() && PowerClientClass::share()->bRecResponseOK(); };
+    for (const Step& step : steps) {
+        bool tapped = false;
+        const auto isDone = [&] { return step.isDone ? step.isDone() : tapped; };
+        playTurns([&] { return isDone() || isInterrupted(); }, "the end of a tap on " + step.part,
+                  kErrandStepSeconds,
+                  [&] {
+                      if (!answerConnectionBox() && isReady()) tapped = press(step.part) || tapped;
+                  });
+        if (isInterrupted()) break;
+    }
+    playUntilMap();
 }
 
 std::string Sitting::whereabouts() {

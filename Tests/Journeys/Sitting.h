@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Tests/Support/Game/Driver.h"
 #include "Tests/Support/Game/LaunchTest.h"
@@ -41,6 +42,15 @@ public:
     /// The top bar, the keys and the data store must all agree with the server.
     void expectBalancesOnMap();
 
+    /// One tap of an errand: on that part, again and again, until `isDone` holds, or once without it.
+    struct Step {
+        std::string part;
+        std::function<bool()> isDone;
+    };
+    /// Goes through the steps with nothing but these taps, the answer to the connection box aside, and comes
+    /// back to the map. The errand is given up when the connection is lost.
+    void runErrand(const std::vector<Step>& steps);
+
     /// The scene and the tutorial step, for a failure's message.
     static std::string whereabouts();
 
@@ -55,6 +65,9 @@ public:
 private:
     void TestBody() override {}
 
+    /// Runs `turn` every so often until `isDone` holds.
+    void playTurns(const std::function<bool()>& isDone, const std::string& goal, double seconds,
+                   const std::function<void()>& turn);
     void takeTurn();
     bool answerConnectionBox();
     bool followTutorial();

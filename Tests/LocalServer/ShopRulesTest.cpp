@@ -1,3 +1,4 @@
+#include "Server/Messages/PlayerMessages.h"
 #include "Server/Services/PowerClientClass.h"
 #include "Tests/LocalServer/ServerFixture.h"
 
@@ -55,6 +56,26 @@ TEST_F(ShopRules, OwnedPropsAreUsedBeforeAnyAreBought) {
     EXPECT_EQ(reply.costCookie, 90);
     EXPECT_EQ(saved().stars, 10);
     EXPECT_EQ(saved().props.at(11), 0);
+}
+
+TEST_F(ShopRules, PropsOfARaceThatNeverBeganAreGivenBack) {
+    server.edit([](Player& player) { player.stars = 100; });
+    const auto take = [&](std::vector<int> props) {
+        return ask<GM_UseTools>([&](auto& request) { request.toolIDs = std::move(props); });
+    };
+    const auto spendKey = [&] {
+        ask<GM_updateAct>([](auto& request) { request.kind = GM_updateAct::kSpendKey; });
+    };
+
+    EXPECT_EQ(take({12}).costCookie, 30);
+    ask<GM_InitData>();  // the game has started again
+    EXPECT_EQ(saved().props.at(12), 1);
+    EXPECT_EQ(take({12, 13}).costCookie, 60) << "12 is the player's";
+    EXPECT_EQ(take({12, 13}).costCookie, 0) << "asked again, as after a lost reply";
+    spendKey();
+    ask<GM_InitData>();
+    EXPECT_EQ(saved().props, (std::map<int, int>{{12, 0}, {13, 0}}));
+    EXPECT_EQ(saved().stars, 100 - 30 - 60);
 }
 
 TEST_F(ShopRules, TheSaleBeforeARaceChargesTheTablesPrice) {

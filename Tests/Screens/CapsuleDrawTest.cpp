@@ -137,6 +137,9 @@ TEST_F(CapsuleDraw, ARefusedOrSenselessDrawReturnsToIdle) {
         [](GM_TurnEgg& reply) { reply.partIDs = {999}; },
         [](GM_TurnEgg& reply) { reply.partType = 7; },
     };
+    // More than the three draws cost, so that the last one is offered whatever the price. The price comes
+    // from the data store, which keeps the rates of an earlier test when several run in one process.
+    give([](auto& player) { player.stars = 10000; });
     openDraw();
     for (const auto& fault : faults) {
         local.onReply<GM_TurnEgg>(fault);

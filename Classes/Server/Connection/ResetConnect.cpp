@@ -92,6 +92,9 @@ void ResetConnect::onExit() {
 
 void ResetConnect::rec_InitPlayerDataOK(const GM_InitData* reply) {
     DataBase::share()->setPlayerData(reply->playerData);
+    // A part that the server gave just before the connection was lost never reached the garage's lists, so
+    // the garage asks for them again.
+    DataBase::share()->isMyDressLoaded = false;
     reply->playerData.print();
     // A race that is entered from here has taken no key, so it would pay nothing. The story leads to one.
     std::erase_if(GotoScene::gPrexSceneTagStack,

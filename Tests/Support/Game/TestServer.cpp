@@ -7,6 +7,7 @@
 #include "DataBase/DataBase.h"
 #include "Engine/Base/Clock.h"
 #include "LocalServer/Server.h"
+#include "LocalServer/ServerError.h"
 #include "Server/Messages/FriendMessages.h"
 #include "Server/Messages/LoginMessages.h"
 #include "Server/Messages/MessageCatalogue.h"
@@ -80,7 +81,13 @@ void TestServer::stop() {
 
 void TestServer::start() {
     if (server_) return;
-    server_ = std::make_unique<localserver::Server>(folder_.path(), updatePort_);
+    try {
+        server_ = std::make_unique<localserver::Server>(folder_.path(), updatePort_);
+    } catch (const localserver::ServerError&) {
+        // While the server was down, another program on this machine may have been given its port. A game
+        // that started before then keeps the old address, which only the title and the update use.
+        server_ = std::make_unique<localserver::Server>(folder_.path(), 0);
+    }
     updatePort_ = server_->updates.port();
     server_->dispatcher.beforeServe = [this](const GameDataHeader& request) {
         if (crashMoment_ == Moment::BeforeServing && isCrashDue_ && isCrashDue_(request.packetTypeDefine()))
