@@ -91,6 +91,22 @@ TEST_F(Garage, PagesThroughEveryPartAndIgnoresThoseNotOwned) {
     EXPECT_EQ(text("select_name"), nameOf(ItemTire, 17));
 }
 
+TEST_F(Garage, AScrollFillsThePageInViewAnew) {
+    ownSomeParts();
+    enter();
+    ASSERT_EQ(text("cell0/item7/count"), "2");
+
+    // A nudge that falls back onto the same page still shows what changed on it meanwhile.
+    EquipScene::getDressData(ItemTire, 7)->getCount = 3;
+    EquipScene::getDressData(ItemTire, 2)->isNew = 1;
+    drag({320, 200}, {290, 200});
+    play(1.5);
+    EXPECT_EQ(text("cell0/item7/count"), "3");
+    EXPECT_TRUE(shows("cell0/item2/newon"));
+    EXPECT_EQ(frameOf("page1"), 0);
+    EXPECT_EQ(frameOf("page2"), 1);
+}
+
 TEST_F(Garage, ComparesTheChoiceWithTheEquippedSet) {
     ownSomeParts();
     give([](auto& player) { player.equipped = {2, 4, 1}; });

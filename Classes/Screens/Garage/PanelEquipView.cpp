@@ -22,6 +22,12 @@ constexpr int kDigitCells = 10;
 constexpr float kCountX = 40;
 constexpr float kPictureScale = 0.5F;
 
+constexpr const char* kTableName = "tableview";
+
+bool isPartsTable(const flash::MyTableView* table) {
+    return table && table->getName() == kTableName;
+}
+
 bool isUsable(const PlayerDressData& record) {
     return record.getCount > 0 || record.limitTime > 0;
 }
@@ -138,7 +144,10 @@ void PanelEquipView::clearAllRes() {
     }
 }
 
-void PanelEquipView::updateCell(flash::MyTableView* /*table*/, flash::SymbolItem* cell, int index) {
+void PanelEquipView::updateCell(flash::MyTableView* table, flash::SymbolItem* cell, int index) {
+    if (!isPartsTable(table)) return;
+    // Filling the page in view is what moves the dots, both on a rebuild and after a scroll.
+    garage_->setPage(table->getPage());
     for (int place = 0; place < kPartsPerPage; ++place) {
         if (auto* slot = cell->findSymbolItem("item" + std::to_string(place + 1)))
             setItemView(getDressDataAtIndex(index * kPartsPerPage + place), *slot);
@@ -174,5 +183,7 @@ void PanelEquipView::tableCellTouched(flash::MyTableView* /*table*/, engine::Tab
 }
 
 void PanelEquipView::scrollViewDidScroll(engine::ScrollView* view) {
-    if (const auto* table = dynamic_cast<flash::MyTableView*>(view)) garage_->setPage(table->getPage());
+    // The page in view is filled anew, which also brings its dots up to date.
+    auto* table = dynamic_cast<flash::MyTableView*>(view);
+    if (isPartsTable(table)) table->updateCellAtIndex(table->getPage());
 }
