@@ -67,17 +67,22 @@ private:
     std::future<std::unique_ptr<AudioDevice>> device_;
 };
 
-int play(SoundDeviceOpening& sound, desktop::ServerProcess* localServer,
-         const std::function<void()>& afterFirstFrame) {
-    desktop::JavaSide java;
-    const bool javaStarted = java.start({.onFatalFailure = [] { failWithoutJava(); }});
-    // SDL's subsystems are opened one at a time, and the device is closed again if the window fails.
-    std::unique_ptr<AudioDevice> soundDevice = sound.take();
-    if (!javaStarted) return failWithoutJava();
+/// The window, or why there is none. Its error is told only after those of the local server and the Java
+/// side, which start meanwhile.
+struct WindowOpening {
+    std::optional<Window> window;
+    std::string error;
 
-    Window window("Quillfen", Director::shared().designSize());
-    Audio::shared().setDevice(std::move(soundDevice));
+    WindowOpening() {
+        try {
+            window.emplace("Quillfen", Director::shared().designSize());
+        } catch (const Window::Error& failure) {
+            error = failure.what();
+        }
+    }
+};
 
+int play(Window& window, desktop::ServerProcess* localServer, const std::function<void()>& afterFirstFrame) {
     GameApplication application;
     zqLib::Ticker serverWatch;
     if (localServer) watch(*localServer, serverWatch);
@@ -111,6 +116,8 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     // Dropped once the title has drawn them, and so before the window and its textures go.
     std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
 
+    // The local server, the Java machine and the window start side by side; their errors are told in that
+    // order, as each depends on the one before.
     std::optional<ServerProcess> localServer;
     try {
         if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");
@@ -118,17 +125,27 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
         sound.wait();
         return fail(error.what());
     }
-    DataBase::share()->updateAddress = localServer ? localServer->updateAddress() : options.updateAddress;
+    JavaSide java;
+    java.startAside({.onFatalFailure = [] { failWithoutJava(); }});
+    // SDL's subsystems are opened one at a time, and the device is closed again if the window fails.
+    std::unique_ptr<AudioDevice> soundDevice = sound.take();
+    WindowOpening opening;
 
-    files::removeUnfinishedSaves();
     try {
-        return play(sound, localServer ? &*localServer : nullptr, [&titlePictures, &afterFirstFrame] {
-            titlePictures.reset();
-            if (afterFirstFrame) afterFirstFrame();
-        });
-    } catch (const Window::Error& error) {
+        if (localServer) localServer->awaitReady();
+    } catch (const ServerProcess::Error& error) {
         return fail(error.what());
     }
+    DataBase::share()->updateAddress = localServer ? localServer->updateAddress() : options.updateAddress;
+    files::removeUnfinishedSaves();
+    if (!java.awaitStart()) return failWithoutJava();
+    if (!opening.window) return fail(opening.error);
+
+    Audio::shared().setDevice(std::move(soundDevice));
+    return play(*opening.window, localServer ? &*localServer : nullptr, [&titlePictures, &afterFirstFrame] {
+        titlePictures.reset();
+        if (afterFirstFrame) afterFirstFrame();
+    });
 }
 
 }  // namespace desktop

@@ -19,7 +19,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// Starts "quillfen-server" from the game's own folder, and waits until it is ready. Throws `Error`.
+    /// Starts "quillfen-server" from the game's own folder, and returns while it gets ready. Throws `Error`.
     explicit ServerProcess(std::string dataFolder);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -31,6 +31,10 @@ public:
     /// and then tries again at the next call.
     bool restartIfEnded();
 
+    /// Waits until the server is ready, once. Throws `Error`, and the server is gone then.
+    void awaitReady();
+
+    /// Empty until the server is ready.
     const std::string& updateAddress() const { return updateAddress_; }
     pid_t id() const { return child_; }
 
@@ -41,6 +45,7 @@ private:
     std::string dataFolder_;
     pid_t child_ = 0;
     int lifeline_ = -1;
+    int readiness_ = -1;  // the server's output, until it has said that it is ready
     std::string updateAddress_;
 };
 
