@@ -116,17 +116,18 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     // Dropped once the title has drawn them, and so before the window and its textures go.
     std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
 
-    // The local server, the Java machine and the window start side by side; their errors are told in that
-    // order, as each depends on the one before.
-    std::optional<ServerProcess> localServer;
+    // The Java machine, the local server and the window start side by side. Their errors are told in the
+    // order in which they used to be found, one after the other: the local server's, the Java side's, the
+    // window's.
+    std::optional<ServerProcess> localServer;  // ends after the Java side, which may be downloading from it
+    JavaSide java;
+    java.startAside({.onFatalFailure = [] { failWithoutJava(); }});
     try {
         if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");
     } catch (const ServerProcess::Error& error) {
         sound.wait();
         return fail(error.what());
     }
-    JavaSide java;
-    java.startAside({.onFatalFailure = [] { failWithoutJava(); }});
     // SDL's subsystems are opened one at a time, and the device is closed again if the window fails.
     std::unique_ptr<AudioDevice> soundDevice = sound.take();
     WindowOpening opening;
