@@ -103,9 +103,8 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     // Dropped once the title has drawn them, and so before the window and its textures go.
     std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
 
-    // The Java machine, the local server and the window start side by side. Their errors are told in the
-    // order in which they used to be found, one after the other: the local server's, the Java side's, the
-    // window's.
+    // The Java machine, the local server and the window start side by side. Their errors are told in a fixed
+    // order, whichever comes first: the local server's, then the Java side's, then the window's.
     std::optional<ServerProcess> localServer;  // ends after the Java side, which may be downloading from it
     JavaSide java;
     java.startAside({.onFatalFailure = [] { failWithoutJava(); }});
