@@ -109,7 +109,8 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     JavaSide java;
     java.startAside({.onFatalFailure = [] { failWithoutJava(); }});
     try {
-        if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");
+        if (options.updateAddress.empty())
+            localServer.emplace(files::writableDirectory() + "server", ServerProcess::WithoutWaiting{});
     } catch (const ServerProcess::Error& error) {
         sound.finish();
         return fail(error.what());

@@ -82,7 +82,12 @@ std::string readLine(int descriptor) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {
+ServerProcess::ServerProcess(std::string dataFolder)
+    : ServerProcess(std::move(dataFolder), WithoutWaiting{}) {
+    awaitReady();
+}
+
+ServerProcess::ServerProcess(std::string dataFolder, WithoutWaiting) : dataFolder_(std::move(dataFolder)) {
     start();
 }
 

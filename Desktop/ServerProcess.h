@@ -19,8 +19,11 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// Starts "quillfen-server" from the game's own folder, and returns while it gets ready. Throws `Error`.
+    /// Starts "quillfen-server" from the game's own folder, and waits until it is ready. Throws `Error`.
     explicit ServerProcess(std::string dataFolder);
+    struct WithoutWaiting {};
+    /// The same, but returns while the server gets ready; `awaitReady` waits. Throws `Error`.
+    ServerProcess(std::string dataFolder, WithoutWaiting);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     /// Waits for the server to end.
@@ -31,7 +34,7 @@ public:
     /// and then tries again at the next call.
     bool restartIfEnded();
 
-    /// Waits until the server is ready, once. Throws `Error`, and the server is gone then.
+    /// Waits until the server is ready, if it is not yet. Throws `Error`, and the server is gone then.
     void awaitReady();
 
     /// Empty until the server is ready.

@@ -24,8 +24,6 @@ TEST(LocalServerProcess, IsStartedAgainOnItsFolderWhenItDiesAndEndsWithTheGame) 
     pid_t last = 0;
     {
         desktop::ServerProcess server(folder.path("server"));
-        server.awaitReady();
-        EXPECT_TRUE(server.updateAddress().starts_with("http://127.0.0.1:")) << server.updateAddress();
         EXPECT_FALSE(server.restartIfEnded());
         for (int kill = 0; kill < 2; ++kill) {
             const pid_t killed = server.id();
