@@ -118,6 +118,8 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     // SDL's subsystems are opened one at a time, and the device is closed again if the window fails.
     std::unique_ptr<AudioDevice> soundDevice = sound.take();
     WindowOpening opening;
+    // While the Java side may still be starting: the first frame then finds them on the card.
+    if (opening.window) titlePictures->upload(opening.window->renderer());
 
     try {
         if (localServer) localServer->awaitReady();
