@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -52,38 +51,30 @@ void watch(desktop::ServerProcess& server, zqLib::Ticker& ticker) {
     });
 }
 
-/// The sound device, opened on a thread of its own while the local server and the Java machine start: where
-/// there is no sound server SDL tries each driver in turn, which takes about a tenth of a second.
-///
-/// While it opens, the terminal is kept quiet, so a start-up error waits for it before it is told.
-class SoundDeviceOpening {
-public:
-    SoundDeviceOpening() : device_(AudioDevice::openDefaultAside()) {}
+/// The window, or why there is none. Its error is told only after those of the local server and the Java
+/// side, which start meanwhile.
+struct WindowOpening {
+    std::optional<Window> window;
+    std::string error;
 
-    void wait() const { device_.wait(); }
-    std::unique_ptr<AudioDevice> take() { return device_.get(); }
-
-private:
-    std::future<std::unique_ptr<AudioDevice>> device_;
+    WindowOpening() {
+        try {
+            window.emplace("Quillfen", Director::shared().designSize());
+        } catch (const Window::Error& failure) {
+            error = failure.what();
+        }
+    }
 };
 
-int play(SoundDeviceOpening& sound, desktop::ServerProcess* localServer,
+int play(Window& window, AudioDeviceOpening& sound, desktop::ServerProcess* localServer,
          const std::function<void()>& afterFirstFrame) {
-    desktop::JavaSide java;
-    const bool javaStarted = java.start({.onFatalFailure = [] { failWithoutJava(); }});
-    // SDL's subsystems are opened one at a time, and the device is closed again if the window fails.
-    std::unique_ptr<AudioDevice> soundDevice = sound.take();
-    if (!javaStarted) return failWithoutJava();
-
-    Window window("Quillfen", Director::shared().designSize());
-    Audio::shared().setDevice(std::move(soundDevice));
-
     GameApplication application;
     zqLib::Ticker serverWatch;
     if (localServer) watch(*localServer, serverWatch);
     const bool launched = window.run(application, afterFirstFrame);
 
     Audio::shared().setDevice(nullptr);
+    sound.finish();
     Settings::shared().flush();
     return launched ? EXIT_SUCCESS : fail("the game could not start; see " + LogFile::defaultPath());
 }
@@ -104,31 +95,54 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     if (!folderLock.isOpen()) return fail("cannot write to the data folder " + folder);
     if (!folderLock.tryLock()) return fail("another game is already using " + folder);
 
-    // Opened before the local server starts, so that the sound device can open alongside it and log.
+    // Opened before the local server starts, so that the sound device can open alongside it and log. Where
+    // there is no sound server SDL tries each driver in turn, which takes a while.
     const LogFile logFile;
     logInfo("Quillfen %s", settings::kVersion);
-    SoundDeviceOpening sound;
+    AudioDeviceOpening sound;
     // Dropped once the title has drawn them, and so before the window and its textures go.
     std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
 
-    std::optional<ServerProcess> localServer;
+    // The Java machine, the local server and the window start side by side. Their errors are told in a fixed
+    // order, whichever comes first: the local server's, then the Java side's, then the window's.
+    std::optional<ServerProcess> localServer;  // ends after the Java side, which may be downloading from it
+    JavaSide java;
+    java.startAside({.onFatalFailure = [] { failWithoutJava(); }});
     try {
-        if (options.updateAddress.empty()) localServer.emplace(files::writableDirectory() + "server");
+        if (options.updateAddress.empty())
+            localServer.emplace(files::writableDirectory() + "server", ServerProcess::WithoutWaiting{});
     } catch (const ServerProcess::Error& error) {
-        sound.wait();
+        sound.finish();
+        return fail(error.what());
+    }
+    // SDL's subsystems are opened one at a time, and the device is closed again if the window fails.
+    std::unique_ptr<AudioDevice> soundDevice = sound.take();
+    WindowOpening opening;
+    // While the Java side may still be starting: the first frame then finds them on the card.
+    if (opening.window) titlePictures->upload(opening.window->renderer());
+
+    try {
+        if (localServer) localServer->awaitReady();
+    } catch (const ServerProcess::Error& error) {
+        sound.finish();
         return fail(error.what());
     }
     DataBase::share()->updateAddress = localServer ? localServer->updateAddress() : options.updateAddress;
-
     files::removeUnfinishedSaves();
-    try {
-        return play(sound, localServer ? &*localServer : nullptr, [&titlePictures, &afterFirstFrame] {
-            titlePictures.reset();
-            if (afterFirstFrame) afterFirstFrame();
-        });
-    } catch (const Window::Error& error) {
-        return fail(error.what());
+    const bool javaStarted = java.awaitStart();
+    if (!javaStarted || !opening.window) {
+        sound.finish();
+        return javaStarted ? fail(opening.error) : failWithoutJava();
     }
+
+    Audio::shared().setDevice(std::move(soundDevice));
+    // Once no other subsystem starts any more: what is left of SDL's sound is put away while the title shows.
+    sound.allowTidyUp();
+    return play(*opening.window, sound, localServer ? &*localServer : nullptr,
+                [&titlePictures, &afterFirstFrame] {
+                    titlePictures.reset();
+                    if (afterFirstFrame) afterFirstFrame();
+                });
 }
 
 }  // namespace desktop

@@ -1,5 +1,11 @@
 #include "Desktop/JavaSide.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 #include "Platform/EntryPoints.h"
@@ -27,17 +33,88 @@ bool registerLog() {
                                 reinterpret_cast<void*>(&logFromJava<Warning>));
 }
 
-}  // namespace
-
-bool JavaSide::start(const Options& options) {
+bool startJava(const JavaSide::Options& options, void (*onFatalFailure)()) {
     // Straight from the package: a download in the writable directory must never stand in for code.
     std::string classPath = engine::files::packageDirectory() + "java/quillfen.jar";
     if (!options.extraClassPath.empty()) classPath += ":" + options.extraClassPath;
-    if (!java::start(classPath, options.machineOptions, options.onFatalFailure)) return false;
+    return java::start(classPath, options.machineOptions, onFatalFailure) && registerLog() &&
+           registerEntryPoints() &&
+           callStaticVoid(javaClass::kMainActivity, "onCreate", kOneText,
+                          JNILib::C2JString(engine::files::writableDirectory()));
+}
 
-    started_ = registerLog() && registerEntryPoints() &&
-               callStaticVoid(javaClass::kMainActivity, "onCreate", kOneText,
-                              JNILib::C2JString(engine::files::writableDirectory()));
+}  // namespace
+
+/// A start under way on its own thread.
+///
+/// A virtual machine that fails fatally while it starts ends the process as soon as its failure handler
+/// returns, from the starting thread. The handler therefore waits until the main thread has stopped to await
+/// the start: by then the main thread touches nothing that the process's end takes away, and the terminal,
+/// which opening the window keeps quiet for a while, hears the failure.
+struct JavaSide::Starting {
+    enum class Stage { Running, Failing, Finished };
+    enum class Verdict { Undecided, Tell, KeepQuiet };
+
+    explicit Starting(void (*onFatalFailure)()) : onFatalFailure(onFatalFailure) {}
+
+    /// The machine takes a plain function, and a process has only one machine.
+    static inline std::atomic<Starting*> current = nullptr;
+
+    static void onMachineFailure() {
+        Starting* const self = current.load();
+        if (self == nullptr) return;
+        std::unique_lock lock(self->mutex);
+        self->stage = Stage::Failing;
+        self->changed.notify_all();
+        self->changed.wait(lock, [self] { return self->verdict != Verdict::Undecided; });
+        if (self->verdict == Verdict::Tell && self->onFatalFailure != nullptr) self->onFatalFailure();
+    }
+
+    void run(const Options& options) {
+        const bool succeeded = startJava(options, &onMachineFailure);
+        const std::scoped_lock lock(mutex);
+        hasSucceeded = succeeded;
+        stage = Stage::Finished;
+        changed.notify_all();
+    }
+
+    /// Returns only once the start has finished: after a fatal failure the machine ends the process.
+    bool finish(Verdict onFailure) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return stage != Stage::Running; });
+            if (stage == Stage::Failing) {
+                verdict = onFailure;
+                changed.notify_all();
+                changed.wait(lock, [] { return false; });
+            }
+        }
+        thread.join();
+        current = nullptr;
+        return hasSucceeded;
+    }
+
+    void (*const onFatalFailure)();
+    std::mutex mutex;
+    std::condition_variable changed;
+    Stage stage = Stage::Running;
+    Verdict verdict = Verdict::Undecided;
+    bool hasSucceeded = false;
+    std::thread thread;
+};
+
+JavaSide::JavaSide() = default;
+
+void JavaSide::startAside(Options options) {
+    starting_ = std::make_unique<Starting>(options.onFatalFailure);
+    Starting::current = starting_.get();
+    starting_->thread =
+        std::thread([starting = starting_.get(), options = std::move(options)] { starting->run(options); });
+}
+
+bool JavaSide::awaitStart() {
+    if (!starting_ || !starting_->thread.joinable()) return started_;
+    started_ = starting_->finish(Starting::Verdict::Tell);
     if (started_) {
         frames_.start(zqLib::Ticker::kEveryFrame,
                       [](float) { callStaticVoid(javaClass::kMainThread, "runPending", "()V"); });
@@ -45,7 +122,14 @@ bool JavaSide::start(const Options& options) {
     return started_;
 }
 
+bool JavaSide::start(Options options) {
+    startAside(std::move(options));
+    return awaitStart();
+}
+
 JavaSide::~JavaSide() {
+    // Not awaited: the game is telling another failure, and the machine's would be a second.
+    if (starting_ && starting_->thread.joinable()) started_ = starting_->finish(Starting::Verdict::KeepQuiet);
     if (started_) callStaticVoid(javaClass::kMainActivity, "onDestroy", "()V");
 }
 

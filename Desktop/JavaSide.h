@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,29 +8,39 @@
 
 namespace desktop {
 
-/// Runs the Java side (Desktop/java) inside this process, from `start` until the object ends.
+/// Runs the Java side (Desktop/java) inside this process, from its start until the object ends.
 ///
-/// Once a frame it runs what Java has posted for the main thread. The virtual machine itself stays until the
-/// process ends.
+/// The virtual machine starts on a thread of its own, so that the caller can go on meanwhile; once the start
+/// is awaited, the Java side runs what it has posted for the main thread once a frame. The virtual machine
+/// itself stays until the process ends.
 class JavaSide {
 public:
     struct Options {
         /// Searched after the package's own archive.
         std::string extraClassPath;
         std::vector<std::string> machineOptions;
-        /// See `engine::java::start`.
+        /// Runs when the virtual machine fails so badly that it ends the process, at once when the start is
+        /// awaited and just before the process ends. Not run when the object ends without awaiting it.
         void (*onFatalFailure)() = nullptr;
     };
 
-    JavaSide() = default;
+    JavaSide();
     JavaSide(const JavaSide&) = delete;
     JavaSide& operator=(const JavaSide&) = delete;
+    /// Waits for a start still under way.
     ~JavaSide();
 
-    /// Set the writable directory first. The reason for a failure is logged.
-    bool start(const Options& options);
+    /// Set the writable directory first. Returns at once; call it only once.
+    void startAside(Options options);
+    /// Waits for `startAside` to finish, on the main thread. False when it failed; the reason is logged.
+    bool awaitStart();
+    /// Both at once.
+    bool start(Options options);
 
 private:
+    struct Starting;
+
+    std::unique_ptr<Starting> starting_;
     zqLib::Ticker frames_;
     bool started_ = false;
 };

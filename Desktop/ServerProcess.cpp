@@ -40,6 +40,7 @@ struct Pipe {
 
     int readEnd() const { return ends[0]; }
     int writeEnd() const { return ends[1]; }
+    int takeReadEnd() { return std::exchange(ends[0], -1); }
     int takeWriteEnd() { return std::exchange(ends[1], -1); }
 
     std::array<int, 2> ends{-1, -1};
@@ -81,7 +82,12 @@ std::string readLine(int descriptor) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {
+ServerProcess::ServerProcess(std::string dataFolder)
+    : ServerProcess(std::move(dataFolder), WithoutWaiting{}) {
+    awaitReady();
+}
+
+ServerProcess::ServerProcess(std::string dataFolder, WithoutWaiting) : dataFolder_(std::move(dataFolder)) {
     start();
 }
 
@@ -90,10 +96,11 @@ bool ServerProcess::restartIfEnded() {
         if (TEMP_FAILURE_RETRY(::waitpid(child_, nullptr, WNOHANG)) != child_) return false;
         // Reaped, so its number may soon belong to another process.
         child_ = 0;
-        ::close(std::exchange(lifeline_, -1));
+        end();
         updateAddress_.clear();
     }
     start();
+    awaitReady();
     return true;
 }
 
@@ -105,8 +112,13 @@ void ServerProcess::start() {
                    input.readEnd(), output.writeEnd());
     lifeline_ = input.takeWriteEnd();
     ::close(output.takeWriteEnd());
+    readiness_ = output.takeReadEnd();
+}
 
-    const std::string line = readLine(output.readEnd());
+void ServerProcess::awaitReady() {
+    if (readiness_ < 0) return;
+    const std::string line = readLine(readiness_);
+    ::close(std::exchange(readiness_, -1));
     if (line.starts_with(kReady)) {
         updateAddress_ = line.substr(kReady.size());
         return;
@@ -121,6 +133,7 @@ ServerProcess::~ServerProcess() {
 }
 
 void ServerProcess::end() {
+    if (readiness_ >= 0) ::close(std::exchange(readiness_, -1));
     if (lifeline_ >= 0) ::close(std::exchange(lifeline_, -1));
     if (child_ <= 0) return;
     // A server that never became ready is not watching the pipe.

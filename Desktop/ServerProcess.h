@@ -21,6 +21,9 @@ public:
 
     /// Starts "quillfen-server" from the game's own folder, and waits until it is ready. Throws `Error`.
     explicit ServerProcess(std::string dataFolder);
+    struct WithoutWaiting {};
+    /// The same, but returns while the server gets ready; `awaitReady` waits. Throws `Error`.
+    ServerProcess(std::string dataFolder, WithoutWaiting);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     /// Waits for the server to end.
@@ -31,6 +34,10 @@ public:
     /// and then tries again at the next call.
     bool restartIfEnded();
 
+    /// Waits until the server is ready, if it is not yet. Throws `Error`, and the server is gone then.
+    void awaitReady();
+
+    /// Empty until the server is ready.
     const std::string& updateAddress() const { return updateAddress_; }
     pid_t id() const { return child_; }
 
@@ -41,6 +48,7 @@ private:
     std::string dataFolder_;
     pid_t child_ = 0;
     int lifeline_ = -1;
+    int readiness_ = -1;  // the server's output, until it has said that it is ready
     std::string updateAddress_;
 };
 

@@ -51,6 +51,8 @@ public:
     ComboImage* loadImage(const std::string& name);
     /// The texture of the named atlas; null for `kNoBatch`.
     engine::Texture* batchTexture(const std::string& name);
+    /// Those of the atlases loaded so far.
+    std::vector<engine::Texture*> atlasTextures() const;
     void setAliasTexParameters();
     void setAntiAliasTexParameters();
 

@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -17,9 +18,6 @@ class AudioDevice {
 public:
     /// The system's sound output, or null (with a log line) when there is none.
     static std::unique_ptr<AudioDevice> openDefault();
-    /// The same on a thread of its own, for a caller with other work meanwhile. SDL opens one subsystem at a
-    /// time, so the caller opens no other until it has the device.
-    static std::future<std::unique_ptr<AudioDevice>> openDefaultAside();
 
     virtual ~AudioDevice() = default;
 
@@ -41,6 +39,34 @@ public:
     /// Concerns the effects that have been started so far, not later ones.
     virtual void setEffectsPaused(bool paused) = 0;
     virtual void setEffectsVolume(float volume) = 0;
+};
+
+/// The system's sound output, opened on a thread of its own for a caller with other work meanwhile.
+///
+/// SDL starts and stops one subsystem at a time, so the caller starts no other until it has taken the device.
+/// Where there is none, stopping SDL's sound again waits for SDL's search for sound cards, about a tenth of a
+/// second; the thread does that only once the caller allows it, and keeps the terminal quiet meanwhile. So
+/// the caller stops no subsystem, and tells nothing on the terminal, until the opening has finished.
+class AudioDeviceOpening {
+public:
+    AudioDeviceOpening();
+    AudioDeviceOpening(const AudioDeviceOpening&) = delete;
+    AudioDeviceOpening& operator=(const AudioDeviceOpening&) = delete;
+    /// Finishes.
+    ~AudioDeviceOpening();
+
+    /// Waits for the device, or null when there is none. Only once.
+    std::unique_ptr<AudioDevice> take();
+    /// Lets the thread put SDL's sound away, once the caller has started the other subsystems.
+    void allowTidyUp();
+    /// Allows that and waits for it.
+    void finish();
+
+private:
+    std::future<std::unique_ptr<AudioDevice>> device_;
+    std::promise<void> tidyUp_;
+    bool isTidyUpAllowed_ = false;
+    std::thread thread_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Backend/QuietTerminal.h"
@@ -124,24 +125,65 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
+namespace {
+
+/// The device, or null; `leftOpen` then tells whether SDL's sound has yet to be stopped.
+std::unique_ptr<AudioDevice> tryToOpen(bool& leftOpen) {
     const QuietTerminal quiet;
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    leftOpen = false;
     if (initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0)
         return std::make_unique<SdlAudioDevice>();
 
     logWarning("No sound device, so the game is silent: %s", SDL_GetError());
-    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    leftOpen = initialised;
     return nullptr;
 }
 
-std::future<std::unique_ptr<AudioDevice>> AudioDevice::openDefaultAside() {
-    return std::async(std::launch::async, [] {
-        std::unique_ptr<AudioDevice> device = openDefault();
+void stopSound() {
+    const QuietTerminal quiet;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
+    bool leftOpen = false;
+    std::unique_ptr<AudioDevice> device = tryToOpen(leftOpen);
+    if (leftOpen) stopSound();
+    return device;
+}
+
+AudioDeviceOpening::AudioDeviceOpening() {
+    std::promise<std::unique_ptr<AudioDevice>> device;
+    device_ = device.get_future();
+    thread_ = std::thread([device = std::move(device), tidyUp = tidyUp_.get_future()]() mutable {
+        bool leftOpen = false;
+        device.set_value(tryToOpen(leftOpen));
+        if (leftOpen) {
+            tidyUp.wait();
+            stopSound();
+        }
         // SDL frees what it keeps for each thread, such as its error text, only for threads of its own.
         SDL_TLSCleanup();
-        return device;
     });
+}
+
+AudioDeviceOpening::~AudioDeviceOpening() {
+    finish();
+}
+
+std::unique_ptr<AudioDevice> AudioDeviceOpening::take() {
+    return device_.get();
+}
+
+void AudioDeviceOpening::allowTidyUp() {
+    if (!std::exchange(isTidyUpAllowed_, true)) tidyUp_.set_value();
+}
+
+void AudioDeviceOpening::finish() {
+    allowTidyUp();
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace engine

@@ -84,6 +84,10 @@ Renderer::Renderer(GraphicsDevice& device) : device_(device) {}
 
 Renderer::~Renderer() = default;
 
+void Renderer::upload(Texture& texture) {
+    texture.prepare(device_);
+}
+
 void Renderer::beginFrame(const PixelRect& viewport, Size world) {
     viewport_ = scissorPixels_ = viewport;
     world_ = world;

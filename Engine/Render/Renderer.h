@@ -20,6 +20,9 @@ public:
     ~Renderer();
 
     void beginFrame(const PixelRect& viewport, Size world);
+    /// Moves the texture's pixels to the graphics card now rather than at its first draw, for a caller that
+    /// has time to spare. Outside a frame.
+    void upload(Texture& texture);
     void endFrame() { flush(); }
     /// Of the frame under way, or else of the last one.
     int drawCallCount() const { return drawCalls_; }

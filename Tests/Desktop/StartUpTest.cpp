@@ -42,6 +42,8 @@ TEST(StartUp, BadConditionsEndInOneClearLine) {
         {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves"},
         {"_JAVA_OPTIONS=-XX:+NoSuchOption", "", "cannot start Java"},
         {"_JAVA_OPTIONS=-Xmx1k", "", "cannot start Java"},
+        // The machine ends the process while the window opens, which keeps the terminal quiet for a while.
+        {"xvfb-run -a env _JAVA_OPTIONS=-Xmx1k", "", "cannot start Java"},
         {"", "--turbo", "--turbo"},
         {"", "--update-address file:///etc", "http://"},
     };
@@ -62,6 +64,15 @@ TEST(StartUp, ASecondGameLeavesTheFolderAloneEvenWithoutALocalServer) {
     const Outcome outcome = runGame("", "--update-address http://127.0.0.1:1 --data-dir " + folder.path());
     EXPECT_GT(outcome.exitCode, 0);
     EXPECT_EQ(outcome.complaints, "quillfen: another game is already using " + folder.path() + "\n");
+}
+
+TEST(StartUp, ALocalServerThatCannotStartIsToldBeforeTheMissingDisplay) {
+    const support::TemporaryFolder folder;
+    folder.write("server", "");
+    const Outcome outcome = runGame("", "--data-dir " + folder.path());
+    EXPECT_GT(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.complaints,
+              "quillfen: cannot write to the data folder " + folder.path("server") + "\n");
 }
 
 TEST(StartUp, HelpAndVersionNeedNoDisplay) {

@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +106,27 @@ TEST_F(AudioTest, TheRecorderHearsWhatTheGamePlays) {
     EXPECT_EQ(sounds.tunes, std::vector<std::string>{"beep.wav"});
     EXPECT_TRUE(sounds.musicLoops && sounds.musicPaused);
     EXPECT_EQ(sounds.effects, std::vector<std::string>{"beep.wav"});
+}
+
+// Where a driver starts but cannot open its output, SDL's sound stays up, so that the caller can start other
+// subsystems meanwhile, until the caller allows it to be put away.
+TEST(AudioDeviceOpening, PutsAwaySoundWithoutADeviceOnlyOnceAllowed) {
+    const support::TemporaryFolder folder;
+    const struct {
+        const char* outputFile;
+        bool opens;
+    } cases[] = {{"sound.raw", true}, {"missing/sound.raw", false}};
+    for (const auto& [outputFile, opens] : cases) {
+        SCOPED_TRACE(outputFile);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", folder.path(outputFile).c_str(), 1);
+        AudioDeviceOpening opening;
+        std::unique_ptr<AudioDevice> device = opening.take();
+        EXPECT_EQ(device != nullptr, opens);
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+        opening.finish();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, opens);
+    }
 }
 
 }  // namespace

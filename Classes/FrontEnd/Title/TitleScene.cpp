@@ -9,6 +9,8 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Text/Label.h"
 #include "FrontEnd/Title/ServerAddress.h"
 #include "FrontEnd/Update/UpdateAddresses.h"
@@ -48,6 +50,12 @@ TitleScene::EarlyPictures::EarlyPictures()
       splash_(Sprite::create(kSplashPicture)) {}
 
 TitleScene::EarlyPictures::~EarlyPictures() = default;
+
+void TitleScene::EarlyPictures::upload(Renderer& renderer) const {
+    for (Texture* texture : cover_->atlasTextures())
+        renderer.upload(*texture);
+    if (Texture* texture = splash_->getTexture()) renderer.upload(*texture);
+}
 
 TitleScene::~TitleScene() {
     logInfo("TitleScene destroy !!!");

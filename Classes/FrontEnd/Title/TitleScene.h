@@ -6,6 +6,11 @@
 #include "Toolkit/Boxes/ConfirmBox.h"
 #include "flash/Listeners.h"
 
+namespace engine {
+class Renderer;
+class Sprite;
+}  // namespace engine
+
 /// The first screen of every run, and where a failed connection leads back to.
 ///
 /// Once the splash has faded, a touch asks the update server where the game server is and connects to it.
@@ -27,9 +32,12 @@ public:
         EarlyPictures(const EarlyPictures&) = delete;
         EarlyPictures& operator=(const EarlyPictures&) = delete;
 
+        /// Moves them to the graphics card, once the window is open, so that the first frame need not.
+        void upload(engine::Renderer& renderer) const;
+
     private:
         engine::Ref<flash::FlashItem> cover_;
-        engine::Ref<engine::Node> splash_;
+        engine::Ref<engine::Sprite> splash_;
     };
 
     ~TitleScene() override;

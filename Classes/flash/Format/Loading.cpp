@@ -130,6 +130,14 @@ engine::Texture* FlashItem::batchTexture(const std::string& name) {
     return name.empty() || name == kNoBatch ? nullptr : loadImage(name)->getTexture();
 }
 
+std::vector<engine::Texture*> FlashItem::atlasTextures() const {
+    std::vector<engine::Texture*> textures;
+    for (ComboImage* atlas : images_) {
+        if (engine::Texture* texture = atlas->getTexture()) textures.push_back(texture);
+    }
+    return textures;
+}
+
 void FlashItem::setAliasTexParameters() {
     for (ComboImage* atlas : images_)
         atlas->setSmooth(false);
