@@ -21,12 +21,15 @@
 #include "Game/GameScene/PlaySetting.h"
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
+#include "Server/Messages/PlayerMessages.h"
 #include "Tests/Bench/Child.h"
 #include "Tests/Bench/Samples.h"
+#include "Tests/Bench/ServedPlayer.h"
 #include "Tests/Bench/TimedDevice.h"
 #include "Tests/Support/Game/BoardPlayer.h"
 #include "Tests/Support/Game/Driver.h"
-#include "Tests/Support/Game/OnlineTest.h"
+#include "Tests/Support/Game/GameClient.h"
+#include "Tests/Support/Game/GameTest.h"
 #include "ZQLib/OtherUtil/ZQRand.h"
 
 namespace bench {
@@ -73,9 +76,9 @@ double residentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / kBytesPerMebibyte;
 }
 
-/// The game as in a test of screens against the local server, with the real Java side running and every
-/// frame timed.
-class PlayedGame : public support::OnlineTest {
+/// The game as in a test of screens, with the real Java side running and every frame timed, against the
+/// local server in a process of its own, as the game itself runs it.
+class PlayedGame : public support::GameTest {
 public:
     explicit PlayedGame(const PlayPlan& plan);
 
@@ -99,6 +102,8 @@ private:
     void record(FrameTimes* times, double seconds);
 
     PlayPlan plan_;
+    ServedPlayer server_;
+    support::GameClient client_{*this};
     desktop::JavaSide java_;
     // Frames are drawn through a device of its own, which times the driver. Made once the window is open.
     struct Drawing {
@@ -141,6 +146,7 @@ PlayedGame::PlayedGame(const PlayPlan& plan) : plan_(plan) {
     support::offscreenWindow();
     drawing_ = std::make_unique<Drawing>();
     if (!java_.start({})) throw std::runtime_error("the Java side did not start");
+    server_.logIn(*this, client_);
     for (auto& [id, maker] : makeSceneTable()) {
         GotoScene::setMaker(static_cast<GotoScene::Id>(id), [this, id, maker] {
             const std::int64_t start = steadyNanoseconds();
@@ -179,7 +185,11 @@ void PlayedGame::runFrame(Renderer* renderer) {
 }
 
 void PlayedGame::enterRace(long seed) {
-    give([](localserver::Player& player) { player.racePaid = true; });
+    // As the lobby pays for it.
+    GM_updateAct spend;
+    spend.kind = GM_updateAct::kSpendKey;
+    if (client_.ask(spend).useCount != 1) throw std::runtime_error("the race could not be paid for");
+    client_.fillStore();
     PlaySetting::GameRaceType = PlaySetting::PointRace;
     PlaySetting::GameDataInfoID = kStage;
     PlaySetting::ClearGameBattlePlayers();
@@ -205,7 +215,7 @@ void PlayedGame::openMap() {
     open(GotoScene::CountryMap);
     auto* map = waitFor<CountryMapScene>();
     waitUntil([map] { return map->isShown(); }, "the map");
-    local.settle();
+    client_.settle();
     play(1);
 }
 
