@@ -5,6 +5,7 @@
 #include "Engine/App/StatisticsDisplay.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/FreedMemory.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Stage.h"
@@ -64,6 +65,9 @@ void Director::runFrame(Renderer* renderer) {
     scenes_.advance(dt);
     if (renderer) draw(*renderer);
     AutoreleasePool::current().drain();
+    // What the scene that left held is free by now, but for the driver's copies of its pictures, which go
+    // at the next frame and are large enough to be unmapped at once.
+    if (scenes_.takeLeft()) returnFreedMemory();
 }
 
 void Director::draw(Renderer& renderer) {

@@ -9,10 +9,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "Desktop/JavaSide.h"
-#include "Engine/Backend/GlDevice.h"
+#include "Engine/Backend/Window.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Render/Renderer.h"
 #include "FrontEnd/Maps/CountryMapScene.h"
@@ -22,6 +24,7 @@
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
 #include "Server/Messages/PlayerMessages.h"
+#include "Server/Services/PowerClientClass.h"
 #include "Tests/Bench/Child.h"
 #include "Tests/Bench/Samples.h"
 #include "Tests/Bench/ServedPlayer.h"
@@ -68,6 +71,7 @@ struct FrameTimes {
     Samples drawCalls;
 };
 constexpr double kNanosecondsPerMillisecond = 1e6;
+constexpr double kMillisecondsPerSecond = 1e3;
 
 double residentMebibytes() {
     std::ifstream statm("/proc/self/statm");
@@ -93,6 +97,9 @@ public:
 private:
     void TestBody() override {}
     void runFrame(Renderer* renderer) override;
+    /// The server keeps the real time, in a process of its own. While the game awaits it, the game's clock
+    /// must not run ahead of the real one, or the game would give up on a reply that is only slow.
+    void keepPaceWithServer();
 
     void enterRace(long seed);
     /// Until the race is past its sale and its countdown has begun.
@@ -105,10 +112,9 @@ private:
     ServedPlayer server_;
     support::GameClient client_{*this};
     desktop::JavaSide java_;
-    // Frames are drawn through a device of its own, which times the driver. Made once the window is open.
+    // Frames are drawn through a device that times the window's, as the game has only one.
     struct Drawing {
-        GlDevice gl;
-        TimedDevice timed{gl};
+        TimedDevice timed{support::offscreenWindow().renderer().device()};
         Renderer renderer{timed};
     };
     std::unique_ptr<Drawing> drawing_;
@@ -122,6 +128,11 @@ private:
         int framesLeft = kFramesOfConstruction;
     };
     std::optional<Construction> building_;
+    struct Awaiting {
+        std::int64_t realSince = 0;  // steady nanoseconds
+        double gameSince = 0;        // seconds of the engine's clock
+    };
+    std::optional<Awaiting> awaiting_;
     double memoryFirst_ = 0, memoryLast_ = 0;
 };
 
@@ -143,6 +154,8 @@ std::string sceneName(int id) {
 }
 
 PlayedGame::PlayedGame(const PlayPlan& plan) : plan_(plan) {
+    // The game's own log goes to a file, which holds no memory; the information lines of fifty races would.
+    keepOnlyErrors();
     support::offscreenWindow();
     drawing_ = std::make_unique<Drawing>();
     if (!java_.start({})) throw std::runtime_error("the Java side did not start");
@@ -157,7 +170,20 @@ PlayedGame::PlayedGame(const PlayPlan& plan) : plan_(plan) {
     }
 }
 
+void PlayedGame::keepPaceWithServer() {
+    if (PowerClientClass::share()->bRecResponseOK() && HttpClient::shared().isIdle()) {
+        awaiting_.reset();
+        return;
+    }
+    const double gameSeconds = Clock::shared().seconds();
+    if (!awaiting_) awaiting_ = Awaiting{.realSince = steadyNanoseconds(), .gameSince = gameSeconds};
+    const double ahead = (gameSeconds - awaiting_->gameSince) -
+                         millisecondsSince(awaiting_->realSince) / kMillisecondsPerSecond;
+    if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+}
+
 void PlayedGame::runFrame(Renderer* renderer) {
+    keepPaceWithServer();
     TimedDevice& timed = drawing_->timed;
     if (renderer || building_) renderer = &drawing_->renderer;
     timed.takeDrawingNanoseconds();
