@@ -65,9 +65,13 @@ void Director::runFrame(Renderer* renderer) {
     scenes_.advance(dt);
     if (renderer) draw(*renderer);
     AutoreleasePool::current().drain();
-    // What the scene that left held is free by now, but for the driver's copies of its pictures, which go
-    // at the next frame and are large enough to be unmapped at once.
-    if (scenes_.takeLeft()) returnFreedMemory();
+    if (scenes_.takeLeft()) {
+        // Pictures that only the scene which left was showing; one that is shown again is read again. Their
+        // copies in the driver go at the next frame, and are large enough to be unmapped at once; the rest of
+        // what the scene held is free by now.
+        TextureCache::shared().removeUnused();
+        returnFreedMemory();
+    }
 }
 
 void Director::draw(Renderer& renderer) {
