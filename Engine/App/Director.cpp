@@ -5,6 +5,7 @@
 #include "Engine/App/StatisticsDisplay.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/FreedMemory.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Stage.h"
@@ -64,6 +65,13 @@ void Director::runFrame(Renderer* renderer) {
     scenes_.advance(dt);
     if (renderer) draw(*renderer);
     AutoreleasePool::current().drain();
+    if (scenes_.takeLeft()) {
+        // Pictures that only the scene which left was showing; one that is shown again is read again. Their
+        // copies in the driver go at the next frame, and are large enough to be unmapped at once; the rest of
+        // what the scene held is free by now.
+        TextureCache::shared().removeUnused();
+        returnFreedMemory();
+    }
 }
 
 void Director::draw(Renderer& renderer) {

@@ -68,6 +68,7 @@ void SceneSwitcher::startSwitch() {
 
 void SceneSwitcher::finishSwitch() {
     dismiss(leaving_);
+    left_ = true;
     Stage::shared().touches().setEnabled(true);
     running_->onEnterFinished();
 }

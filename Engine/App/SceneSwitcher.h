@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Object.h"
 #include "Engine/Scene/Scene.h"
@@ -17,6 +19,8 @@ public:
     void advance(float dt);
     void draw(Renderer& renderer);
     void clear();
+    /// True once after a scene has left for good.
+    bool takeLeft() { return std::exchange(left_, false); }
 
 private:
     void startSwitch();
@@ -30,6 +34,7 @@ private:
     float fadeSeconds_ = 0;
     Color fadeColor_;
     float fadeProgress_ = 0;
+    bool left_ = false;
 };
 
 }  // namespace engine

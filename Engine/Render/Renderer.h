@@ -44,6 +44,8 @@ public:
 
     /// Masks take one stencil bit each, so they nest this deep.
     int stencilBits() const { return device_.stencilBits(); }
+    /// What it draws with.
+    GraphicsDevice& device() { return device_; }
     int maskDepth() const { return static_cast<int>(masks_.size()); }
 
     /// What is drawn from here on is not painted but forms a mask; with a threshold below 1, only where its

@@ -9,10 +9,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "Desktop/JavaSide.h"
-#include "Engine/Backend/GlDevice.h"
+#include "Engine/Backend/Window.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Render/Renderer.h"
 #include "FrontEnd/Maps/CountryMapScene.h"
@@ -21,12 +23,16 @@
 #include "Game/GameScene/PlaySetting.h"
 #include "Game/GameScene/Racers/Player.h"
 #include "Game/GameScene/Racers/PlayerManager.h"
+#include "Server/Messages/PlayerMessages.h"
+#include "Server/Services/PowerClientClass.h"
 #include "Tests/Bench/Child.h"
 #include "Tests/Bench/Samples.h"
+#include "Tests/Bench/ServedPlayer.h"
 #include "Tests/Bench/TimedDevice.h"
 #include "Tests/Support/Game/BoardPlayer.h"
 #include "Tests/Support/Game/Driver.h"
-#include "Tests/Support/Game/OnlineTest.h"
+#include "Tests/Support/Game/GameClient.h"
+#include "Tests/Support/Game/GameTest.h"
 #include "ZQLib/OtherUtil/ZQRand.h"
 
 namespace bench {
@@ -65,6 +71,7 @@ struct FrameTimes {
     Samples drawCalls;
 };
 constexpr double kNanosecondsPerMillisecond = 1e6;
+constexpr double kMillisecondsPerSecond = 1e3;
 
 double residentMebibytes() {
     std::ifstream statm("/proc/self/statm");
@@ -73,9 +80,9 @@ double residentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / kBytesPerMebibyte;
 }
 
-/// The game as in a test of screens against the local server, with the real Java side running and every
-/// frame timed.
-class PlayedGame : public support::OnlineTest {
+/// The game as in a test of screens, with the real Java side running and every frame timed, against the
+/// local server in a process of its own, as the game itself runs it.
+class PlayedGame : public support::GameTest {
 public:
     explicit PlayedGame(const PlayPlan& plan);
 
@@ -90,6 +97,9 @@ public:
 private:
     void TestBody() override {}
     void runFrame(Renderer* renderer) override;
+    /// The server keeps the real time, in a process of its own. While the game awaits it, the game's clock
+    /// must not run ahead of the real one, or the game would give up on a reply that is only slow.
+    void keepPaceWithServer();
 
     void enterRace(long seed);
     /// Until the race is past its sale and its countdown has begun.
@@ -99,11 +109,12 @@ private:
     void record(FrameTimes* times, double seconds);
 
     PlayPlan plan_;
+    ServedPlayer server_;
+    support::GameClient client_{*this};
     desktop::JavaSide java_;
-    // Frames are drawn through a device of its own, which times the driver. Made once the window is open.
+    // Frames are drawn through a device that times the window's, as the game has only one.
     struct Drawing {
-        GlDevice gl;
-        TimedDevice timed{gl};
+        TimedDevice timed{support::offscreenWindow().renderer().device()};
         Renderer renderer{timed};
     };
     std::unique_ptr<Drawing> drawing_;
@@ -117,6 +128,11 @@ private:
         int framesLeft = kFramesOfConstruction;
     };
     std::optional<Construction> building_;
+    struct Awaiting {
+        std::int64_t realSince = 0;  // steady nanoseconds
+        double gameSince = 0;        // seconds of the engine's clock
+    };
+    std::optional<Awaiting> awaiting_;
     double memoryFirst_ = 0, memoryLast_ = 0;
 };
 
@@ -138,9 +154,12 @@ std::string sceneName(int id) {
 }
 
 PlayedGame::PlayedGame(const PlayPlan& plan) : plan_(plan) {
+    // The game's own log goes to a file, which holds no memory; the information lines of fifty races would.
+    keepOnlyErrors();
     support::offscreenWindow();
     drawing_ = std::make_unique<Drawing>();
     if (!java_.start({})) throw std::runtime_error("the Java side did not start");
+    server_.logIn(*this, client_);
     for (auto& [id, maker] : makeSceneTable()) {
         GotoScene::setMaker(static_cast<GotoScene::Id>(id), [this, id, maker] {
             const std::int64_t start = steadyNanoseconds();
@@ -151,7 +170,20 @@ PlayedGame::PlayedGame(const PlayPlan& plan) : plan_(plan) {
     }
 }
 
+void PlayedGame::keepPaceWithServer() {
+    if (PowerClientClass::share()->bRecResponseOK() && HttpClient::shared().isIdle()) {
+        awaiting_.reset();
+        return;
+    }
+    const double gameSeconds = Clock::shared().seconds();
+    if (!awaiting_) awaiting_ = Awaiting{.realSince = steadyNanoseconds(), .gameSince = gameSeconds};
+    const double ahead = (gameSeconds - awaiting_->gameSince) -
+                         millisecondsSince(awaiting_->realSince) / kMillisecondsPerSecond;
+    if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+}
+
 void PlayedGame::runFrame(Renderer* renderer) {
+    keepPaceWithServer();
     TimedDevice& timed = drawing_->timed;
     if (renderer || building_) renderer = &drawing_->renderer;
     timed.takeDrawingNanoseconds();
@@ -179,7 +211,11 @@ void PlayedGame::runFrame(Renderer* renderer) {
 }
 
 void PlayedGame::enterRace(long seed) {
-    give([](localserver::Player& player) { player.racePaid = true; });
+    // As the lobby pays for it.
+    GM_updateAct spend;
+    spend.kind = GM_updateAct::kSpendKey;
+    if (client_.ask(spend).useCount != 1) throw std::runtime_error("the race could not be paid for");
+    client_.fillStore();
     PlaySetting::GameRaceType = PlaySetting::PointRace;
     PlaySetting::GameDataInfoID = kStage;
     PlaySetting::ClearGameBattlePlayers();
@@ -205,7 +241,7 @@ void PlayedGame::openMap() {
     open(GotoScene::CountryMap);
     auto* map = waitFor<CountryMapScene>();
     waitUntil([map] { return map->isShown(); }, "the map");
-    local.settle();
+    client_.settle();
     play(1);
 }
 

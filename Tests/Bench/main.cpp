@@ -16,6 +16,7 @@
 #include "Tests/Bench/GamePlay.h"
 #include "Tests/Bench/GameStart.h"
 #include "Tests/Bench/Samples.h"
+#include "Tests/Bench/ServedPlayer.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
     std::string child;
     app.add_option("--child", child)
         ->group("")
-        ->check(CLI::IsMember({"bare", "start", "play", "play-short"}));
+        ->check(CLI::IsMember({"bare", "start", "play", "play-short", "prepare-player"}));
+    std::string serverFolder;
+    app.add_option("--server-folder", serverFolder)->group("");
     int reportDescriptor = -1;
     app.add_option("--report-to", reportDescriptor)->group("");
     std::int64_t startedAt = 0;
@@ -104,5 +107,6 @@ int main(int argc, char** argv) {
     if (child == "start") return bench::startGame(startedAt);
     if (child == "play") return bench::playGame({});
     if (child == "play-short") return bench::playGame({.isShort = true});
+    if (child == "prepare-player") return bench::preparePlayer(serverFolder);
     return measureAll(isShort);
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "Engine/App/Director.h"
 #include "Engine/Nodes/ClippingNode.h"
 #include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Nodes/DrawNode.h"
@@ -285,6 +286,24 @@ TEST_F(Rendering, PicturesSurviveSavingAndAreCachedUntilUnused) {
     step();
     cache.removeUnused();
     EXPECT_EQ(cache.find("a.png"), nullptr);
+}
+
+TEST_F(Rendering, PicturesThatOnlyALeavingSceneShowedAreDroppedFromTheCache) {
+    for (const char* name : {"left.png", "kept.png"})
+        ASSERT_TRUE(filledImage(2, 2, {0, 0, 255, 255}).savePng(name));
+    show(Sprite::create("left.png"));
+    show(Sprite::create("kept.png"));
+    step();
+
+    auto* next = make<Scene>();
+    next->addChild(Sprite::create("kept.png"));
+    Director::shared().replaceScene(next, 1);
+    step();
+    TextureCache& cache = TextureCache::shared();
+    EXPECT_NE(cache.find("left.png"), nullptr) << "still shown while the fade lasts";
+    stepSeconds(1.1);
+    EXPECT_EQ(cache.find("left.png"), nullptr);
+    EXPECT_NE(cache.find("kept.png"), nullptr);
 }
 
 TEST_F(Rendering, MissingAndCorruptPicturesAreLoggedAndDrawNothing) {

@@ -36,6 +36,7 @@ Window& offscreenWindow() {
 
 OffscreenEngine::OffscreenEngine()
     : sink_([this](LogLevel level, const std::string& text) {
+          if (keepsOnlyErrors_ && level != LogLevel::Error) return;
           const std::scoped_lock lock(logMutex_);
           log_.push_back({level, text});
       }) {

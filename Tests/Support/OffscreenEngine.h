@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -81,6 +82,8 @@ public:
     /// Those from that line of the log on.
     std::vector<std::string> errors(std::size_t fromLine = 0) const;
     const std::vector<engine::MessageBox>& messageBoxes();
+    /// From now on only errors are kept: for a long run, whose log would otherwise grow with it.
+    void keepOnlyErrors() { keepsOnlyErrors_ = true; }
 
 protected:
     /// One frame of the director, given a renderer when the frame is to be drawn. Every stepped frame comes
@@ -95,6 +98,7 @@ private:
 
     mutable std::mutex logMutex_;
     std::vector<Line> log_;
+    std::atomic<bool> keepsOnlyErrors_ = false;
     engine::LogSink sink_;
     TemporaryWritableDirectory writable_;
     std::vector<engine::MessageBox> messageBoxes_;

@@ -5,6 +5,10 @@
 
 namespace support {
 
+/// Gives the server's player the sample player's name, money, keys, level and stage, an empty mailbox and
+/// one race paid for; the tutorial is over and today's calendar reward taken.
+void becomeSamplePlayer(localserver::Player& player);
+
 /// `GameTest` against the real local server, in place of scripted answers.
 ///
 /// The game is connected and logged in, and the data store is filled as after the log-in scene. The player

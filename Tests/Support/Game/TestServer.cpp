@@ -8,19 +8,10 @@
 #include "Engine/Base/Clock.h"
 #include "LocalServer/Server.h"
 #include "LocalServer/ServerError.h"
-#include "Server/Messages/FriendMessages.h"
-#include "Server/Messages/LoginMessages.h"
-#include "Server/Messages/MessageCatalogue.h"
-#include "Server/Messages/PlayerMessages.h"
-#include "Server/Messages/SettingMessages.h"
-#include "Server/Services/LoginSHandleClass.h"
-#include "Server/Services/PowerClientClass.h"
-#include "ZQLib/SimpleDesignPattern/Observer/ZQObserver.h"
+#include "Server/Records/PlayerData.h"
 
 namespace support {
 namespace {
-
-constexpr double kLongestWait = 60;
 
 /// No standard exception, since the server survives those.
 struct Crash {};
@@ -30,27 +21,9 @@ std::map<int, int> withoutZeros(std::map<int, int> counts) {
     return counts;
 }
 
-/// Keeps the last packet of one type that reached the client.
-class ReplyCatcher : public zqLib::ZQPacketObserver {
-public:
-    explicit ReplyCatcher(int packetType) : packetType_(packetType) {
-        PowerClientClass::share()->subscribeEvent(packetType_, this);
-    }
-    ~ReplyCatcher() override { PowerClientClass::share()->unSubscribeEvent(packetType_, this); }
-
-    void actionWhenReceivePacket(int /*packetType*/, zqLib::ZQByteBuffer* packet) override {
-        reply = decodeMessage(packet->bytes()).get();
-    }
-
-    engine::Ref<GameDataHeader> reply;
-
-private:
-    int packetType_;
-};
-
 }  // namespace
 
-TestServer::TestServer(OffscreenEngine& engine) : engine_(engine) {
+TestServer::TestServer(OffscreenEngine& engine) : client_(engine) {
     start();
     ticker_.start(zqLib::Ticker::kEveryFrame, [this](float) {
         try {
@@ -118,45 +91,13 @@ void TestServer::edit(const std::function<void(Player&)>& change, int id) {
 }
 
 void TestServer::connectGame() {
-    DataBase& store = *DataBase::share();
-    store.gameVersion = running().catalog.gameVersion;
-    store.dataVersion = dataVersion();
-    store.updateAddress = updateAddress();
-    PowerClientClass::share()->init("127.0.0.1", gamePort(), nullptr, "", "");
-    if (!engine_.stepUntil([] { return PowerClientClass::share()->isInitComplete(); }, kLongestWait))
-        throw std::runtime_error("the client did not connect");
+    client_.connect(running().catalog.gameVersion, dataVersion(), updateAddress(), gamePort());
 }
 
 int TestServer::logInGame(const std::string& nickname) {
-    const ReplyCatcher login(GM_Login::kType);
-    LoginSHandleClass::singleton()->send_login(account_kind::kQuickStart, "", "", "", "");
-    settle();
-    if (!login.reply) throw std::runtime_error("the log-in was not answered");
-    const int id = login.reply->userUID;
+    const int id = client_.logIn();
     edit([&](Player& newcomer) { newcomer.nickname = nickname; }, id);
     return id;
-}
-
-void TestServer::fillStore() {
-    DataBase& store = *DataBase::share();
-    store.setPlayerData(ask<GM_InitData>().playerData);
-    store.isMyDressLoaded = false;
-
-    const auto invitations = ask<GM_FriendInvite>();
-    store.inviteList = invitations.inviteSettings;
-    store.inviteValues = {invitations.inviteValue1, invitations.inviteValue2, invitations.inviteValue3,
-                          invitations.inviteValue4, invitations.inviteValue5, invitations.inviteValue6};
-    store.inviteFlag = invitations.inviteFlag;
-
-    const auto settings = ask<GM_GameSet>();
-    store.gameSetLists = settings.gameSetLists;
-    store.moneyRate = settings.gameSetValue;
-    store.gameSetText = settings.gameSetText;
-}
-
-void TestServer::settle() {
-    if (!engine_.stepUntil([] { return PowerClientClass::share()->bRecResponseOK(); }, kLongestWait))
-        throw std::runtime_error("a request was never answered");
 }
 
 void TestServer::expectBalancesMatch() {
@@ -172,14 +113,6 @@ void TestServer::expectBalancesMatch() {
     EXPECT_EQ(withoutZeros(shown.ToolData), withoutZeros(saved.props));
     EXPECT_EQ(withoutZeros(shown.ticketMap), withoutZeros(saved.tickets));
     EXPECT_EQ((std::array{shown.carTireID, shown.carBodyID, shown.carHeadID}), saved.equipped);
-}
-
-engine::Ref<GameDataHeader> TestServer::exchange(GameDataHeader* request) {
-    const ReplyCatcher catcher(request->packetTypeDefine());
-    PowerClientClass::share()->pushPacketToSend(request, /*needsReply=*/true, /*authenticate=*/true);
-    settle();
-    if (!catcher.reply) throw std::runtime_error("the server turned the request away");
-    return catcher.reply;
 }
 
 localserver::Server& TestServer::running() const {

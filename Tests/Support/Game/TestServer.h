@@ -7,6 +7,7 @@
 
 #include "LocalServer/Storage/Player.h"
 #include "Server/Messages/GameDataHeader.h"
+#include "Tests/Support/Game/GameClient.h"
 #include "Tests/Support/OffscreenEngine.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "ZQLib/OtherUtil/Ticker.h"
@@ -83,10 +84,8 @@ public:
     void connectGame();
     /// Makes a new quick account, which the client uses from then on, and returns the player's id.
     int logInGame(const std::string& nickname);
-    /// Fills the data store with the player's record, the invitations and the game settings.
-    void fillStore();
-    /// Runs frames until the client awaits no reply. Throws after a minute of game time.
-    void settle();
+    void fillStore() { client_.fillStore(); }
+    void settle() { client_.settle(); }
     /// Once every reply is in, the data store's money, keys, level, props, tickets, car and stage must be
     /// the server's.
     void expectBalancesMatch();
@@ -94,14 +93,13 @@ public:
     /// Sends a request through the game's client and returns the reply. A screen that listens hears it too.
     template <class Message>
     Message ask(Message request = {}) {
-        return dynamic_cast<Message&>(*exchange(engine::make<Message>(request)));
+        return client_.ask(std::move(request));
     }
 
 private:
-    engine::Ref<GameDataHeader> exchange(GameDataHeader* request);
     localserver::Server& running() const;
 
-    OffscreenEngine& engine_;
+    GameClient client_;
     TemporaryFolder folder_;
     std::unique_ptr<localserver::Server> server_;
     int updatePort_ = 0;
