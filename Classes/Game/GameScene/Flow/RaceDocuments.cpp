@@ -1,6 +1,10 @@
 #include "Game/GameScene/Flow/RaceDocuments.h"
 
+#include <string>
+
 #include "Game/GameScene/Board/Grid/NormalBoardData.h"
+#include "Game/GameScene/Board/NormalDonutType.h"
+#include "Game/GameScene/Board/Pieces/Zediz.h"
 #include "flash/Format/DocumentStock.h"
 
 namespace race_documents {
@@ -13,6 +17,8 @@ constexpr int kCells = NormalBoardData::kColumns * NormalBoardData::kRows;
 // Lightning strikes the pieces of two kinds of four, and the paint pot those of one kind: either way about
 // half the board at the most that a board of random pieces commonly shows.
 constexpr int kHalfTheBoard = kCells / 2;
+// A board laid anew brings about a quarter of its pieces of each plain kind.
+constexpr int kPiecesOfAKind = kCells / 4 + 1;
 constexpr int kDiagonals = NormalBoardData::kColumns + NormalBoardData::kRows;
 // A bear, and a spread on each side of its column's foot.
 constexpr int kBearDocuments = 5;
@@ -32,6 +38,9 @@ void keepForRace() {
     keep("effect_01_38.fl", kShieldDocuments);
     keep("effect_01_37.fl", 1);  // the star shower
     keep("effect_01_35.fl", 1);  // the fuel tank
+    for (int kind = NormalDonutType::Speed; kind < NormalDonutType::Speed + NormalDonutType::kNormalKinds;
+         ++kind)
+        stock.keep(Zediz::kFolder, "Gem" + std::to_string(kind) + ".fl", kPiecesOfAKind);
 }
 
 void tend() {
