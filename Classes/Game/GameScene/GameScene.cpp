@@ -13,6 +13,7 @@
 #include "Game/GameScene/Feedback/RaceBanners.h"
 #include "Game/GameScene/Feedback/RaceEffects.h"
 #include "Game/GameScene/Flow/RaceDepth.h"
+#include "Game/GameScene/Flow/RaceDocuments.h"
 #include "Game/GameScene/Flow/RaceEntrants.h"
 #include "Game/GameScene/Hud/LapGauge.h"
 #include "Game/GameScene/PlaySetting.h"
@@ -53,6 +54,7 @@ GameScene::GameScene() : CFSM("game") {
 GameScene::~GameScene() = default;
 
 void GameScene::onExit() {
+    race_documents::dropAll();
     PlayerServerClass::singleton()->removeDelegate(this);
     FriendServerClass::singleton()->removeDelegate(this);
     BusinessServerClass::singleton()->removeDelegate(this);
@@ -69,6 +71,7 @@ void GameScene::initialize() {
     }
     initViews();
     initEffective();
+    race_documents::keepForRace();
     removeChildByTag(kBackgroundTag);  // the race fills the screen
     busy_ = PopupLoading::create(this);
     initTutorial();
@@ -134,6 +137,7 @@ void GameScene::initEffective() {
 
 void GameScene::update(float dt) {
     refreshBoardTouch();
+    race_documents::tend();
     if (!isRaceRunning_) return;
 
     cfsmUpdate(dt);

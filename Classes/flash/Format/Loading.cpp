@@ -10,6 +10,7 @@
 #include "flash/Format/ComboImage.h"
 #include "flash/Format/Document.h"
 #include "flash/Format/DocumentReader.h"
+#include "flash/Format/DocumentStock.h"
 #include "flash/Physics/BodySymbol.h"
 #include "flash/Symbols/MyParallax.h"
 
@@ -33,7 +34,9 @@ long generationOf(const char* version) {
 }  // namespace
 
 FlashItem* FlashItem::createItemFromApp(const std::string& folder, const std::string& name) {
-    return engine::make<FlashItem>(withSlash(engine::files::fullPath(folder)), name);
+    std::string folderPath = withSlash(engine::files::fullPath(folder));
+    if (FlashItem* kept = DocumentStock::shared().take(folderPath, name)) return kept;
+    return engine::make<FlashItem>(std::move(folderPath), name);
 }
 
 FlashItem* FlashItem::createItemFromWp(const std::string& folder, const std::string& name) {

@@ -7,6 +7,7 @@
 #include "DataBase/DataBase.h"
 #include "Game/GameScene/Board/NormalBoard.h"
 #include "Game/GameScene/Feedback/RaceBanners.h"
+#include "Game/GameScene/Flow/RaceDocuments.h"
 #include "Game/GameScene/GameScene.h"
 #include "Game/GameScene/Hud/LapGauge.h"
 #include "Game/GameScene/PlaySetting.h"
@@ -119,6 +120,7 @@ void GameScene::updateRefill(float /*dt*/) {
 }
 
 void GameScene::endGame() {
+    race_documents::letGoAtFinish();
     result_.bestTime = getMe()->getBestRecord();
     result_.isNewRecord = false;
     racers_->finishAllRacing();

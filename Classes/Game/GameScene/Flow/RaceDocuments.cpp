@@ -1,0 +1,58 @@
+#include "Game/GameScene/Flow/RaceDocuments.h"
+
+#include <string>
+
+#include "Game/GameScene/Board/Grid/NormalBoardData.h"
+#include "Game/GameScene/Board/NormalDonutType.h"
+#include "Game/GameScene/Board/Pieces/Zediz.h"
+#include "flash/Format/DocumentStock.h"
+
+namespace race_documents {
+namespace {
+
+// Reading a document takes a good part of a frame's work; letting one go, much less.
+constexpr int kReadsPerFrame = 1;
+constexpr int kReleasesPerFrame = 4;
+constexpr int kCells = NormalBoardData::kColumns * NormalBoardData::kRows;
+// Lightning strikes the pieces of two kinds of four, and the paint pot those of one kind: either way about
+// half the board at the most that a board of random pieces commonly shows.
+constexpr int kHalfTheBoard = kCells / 2;
+// A board laid anew brings about a quarter of its pieces of each plain kind.
+constexpr int kPiecesOfAKind = kCells / 4 + 1;
+constexpr int kDiagonals = NormalBoardData::kColumns + NormalBoardData::kRows;
+// A bear, and a spread on each side of its column's foot.
+constexpr int kBearDocuments = 5;
+// The shield flies to the car, which then raises its own.
+constexpr int kShieldDocuments = 2;
+
+}  // namespace
+
+void keepForRace() {
+    flash::DocumentStock& stock = flash::DocumentStock::shared();
+    const auto keep = [&stock](const char* file, int count) { stock.keep("effect", file, count); };
+    keep("effect_01_36.fl", kHalfTheBoard);  // lightning on the car, once for each piece that it strikes
+    keep("effect_01_42.fl", kHalfTheBoard);  // the paint pot's splash on each piece of its kind
+    keep("effect_01_39.fl", kDiagonals);     // the cross
+    keep("effect_01_40.fl", NormalBoardData::kColumns);  // a tornado a column
+    keep("effect_01_41.fl", kBearDocuments);
+    keep("effect_01_38.fl", kShieldDocuments);
+    keep("effect_01_37.fl", 1);  // the star shower
+    keep("effect_01_35.fl", 1);  // the fuel tank
+    for (int kind = NormalDonutType::Speed; kind < NormalDonutType::Speed + NormalDonutType::kNormalKinds;
+         ++kind)
+        stock.keep(Zediz::kFolder, "Gem" + std::to_string(kind) + ".fl", kPiecesOfAKind);
+}
+
+void tend() {
+    flash::DocumentStock::shared().tend(kReadsPerFrame, kReleasesPerFrame);
+}
+
+void letGoAtFinish() {
+    flash::DocumentStock::shared().keepNone();
+}
+
+void dropAll() {
+    flash::DocumentStock::shared().clear();
+}
+
+}  // namespace race_documents

@@ -1,0 +1,71 @@
+#include "flash/Format/DocumentStock.h"
+
+#include <algorithm>
+
+#include "Engine/Files/Files.h"
+#include "flash/FlashItem.h"
+#include "flash/Format/DocumentReader.h"
+
+namespace flash {
+
+template <class Self>
+auto* DocumentStock::find(Self& self, const std::string& folderPath, const std::string& file) {
+    const auto found = std::ranges::find_if(
+        self.kept_, [&](const Kept& kept) { return kept.folderPath == folderPath && kept.file == file; });
+    return found == self.kept_.end() ? nullptr : &*found;
+}
+
+DocumentStock& DocumentStock::shared() {
+    // Never destroyed: documents must not be freed after the engine that they use.
+    static auto* const stock = new DocumentStock;
+    return *stock;
+}
+
+void DocumentStock::keep(const std::string& folder, const std::string& file, int count) {
+    const std::string folderPath = withSlash(engine::files::fullPath(folder));
+    if (Kept* known = find(*this, folderPath, file)) {
+        known->count = std::max(known->count, count);
+        return;
+    }
+    kept_.push_back({.folderPath = folderPath, .file = file, .count = count, .ready = {}});
+}
+
+FlashItem* DocumentStock::take(const std::string& folderPath, const std::string& file) {
+    Kept* found = find(*this, folderPath, file);
+    if (!found || found->ready.empty()) return nullptr;
+    auto& ready = found->ready;
+    FlashItem* document = ready.back().get();
+    document->retain();
+    document->autorelease();
+    ready.pop_back();
+    return document;
+}
+
+void DocumentStock::keepNone() {
+    for (Kept& kept : kept_)
+        kept.count = 0;
+}
+
+bool DocumentStock::tend(int reads, int releases) {
+    bool isDone = true;
+    for (Kept& kept : kept_) {
+        for (; std::ssize(kept.ready) > kept.count && releases > 0; --releases)
+            kept.ready.pop_back();
+        for (; std::ssize(kept.ready) < kept.count && reads > 0; --reads)
+            kept.ready.push_back(engine::Ref<FlashItem>::adopt(new FlashItem(kept.folderPath, kept.file)));
+        isDone = isDone && std::ssize(kept.ready) == kept.count;
+    }
+    std::erase_if(kept_, [](const Kept& kept) { return kept.count == 0 && kept.ready.empty(); });
+    return !isDone;
+}
+
+void DocumentStock::clear() {
+    kept_.clear();
+}
+
+int DocumentStock::readyCount(const std::string& folder, const std::string& file) const {
+    const Kept* found = find(*this, withSlash(engine::files::fullPath(folder)), file);
+    return found ? static_cast<int>(found->ready.size()) : 0;
+}
+
+}  // namespace flash

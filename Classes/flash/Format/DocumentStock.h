@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Base/Object.h"
+
+namespace flash {
+
+class FlashItem;
+
+/// Documents read ahead of need, for effects that read a fresh document each time they play.
+///
+/// A kept document has been read but has never been on the scene, so it is the document that reading the file
+/// would give at the moment it is taken; `FlashItem::createItemFromApp` takes one when it can. Reading and
+/// letting go are left to `tend`, which a caller spreads over frames. Kept documents also keep their pictures
+/// loaded.
+class DocumentStock {
+public:
+    static DocumentStock& shared();
+
+    /// From now on, keeps `count` read but unused documents of the file in the package folder ready.
+    void keep(const std::string& folder, const std::string& file, int count);
+    /// A kept document of that folder (as a full path with its slash) and file, autoreleased; null when
+    /// none is ready.
+    FlashItem* take(const std::string& folderPath, const std::string& file);
+    /// Keeps no more from now on; `tend` lets the kept documents go.
+    void keepNone();
+    /// Reads up to `reads` of the documents that are lacking, and lets go of up to `releases` of those no
+    /// longer wanted. True while there is more to do.
+    bool tend(int reads, int releases);
+    /// Keeps no more, and lets every kept document go at once.
+    void clear();
+
+    int readyCount(const std::string& folder, const std::string& file) const;
+
+private:
+    struct Kept {
+        std::string folderPath;
+        std::string file;
+        int count = 0;
+        std::vector<engine::Ref<FlashItem>> ready;
+    };
+
+    template <class Self>
+    static auto* find(Self& self, const std::string& folderPath, const std::string& file);
+
+    std::vector<Kept> kept_;
+};
+
+}  // namespace flash
