@@ -16,13 +16,15 @@ struct Outcome {
     std::string complaints;
 };
 
-/// Runs the game without a display, with its data in a temporary folder.
+/// Runs the game without a display, with its data in a temporary folder. Nor is there a session bus, which
+/// libdbus would otherwise fork to launch on a display that a test opens (see real-window).
 Outcome runGame(const std::string& environment, const std::string& arguments) {
     const support::TemporaryFolder folder;
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" +
-                                folder.path() + "' " + environment + " '" +
-                                engine::files::executableDirectory() + "quillfen' " + arguments + " >'" +
-                                folder.path("out") + "' 2>'" + folder.path("err") + "'";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + folder.path() +
+        "' DBUS_SESSION_BUS_ADDRESS='unix:path=" + folder.path("no-session-bus") + "' " + environment + " '" +
+        engine::files::executableDirectory() + "quillfen' " + arguments + " >'" + folder.path("out") +
+        "' 2>'" + folder.path("err") + "'";
     const int status = std::system(command.c_str());
     std::string complaints = folder.read("err");
     // Java itself echoes the options with which a test breaks it.
