@@ -11,7 +11,8 @@
 namespace bench {
 namespace {
 
-// As large as the game's world, with the same channels.
+// As large as the game's world, with the same channels. The context is asked for here as the engine's window
+// asks for it, but in code of its own: the reference must carry nothing of the engine.
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 constexpr int kColorBits = 8;
