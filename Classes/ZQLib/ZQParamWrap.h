@@ -15,11 +15,19 @@ public:
     T value;
 };
 
-/// One number as an engine object. It copies and converts like the number itself.
+/// One number as an engine object, so that a record can hold it boxed. It copies, assigns and converts
+/// like the number itself, and clears the number when it goes.
 template <class T>
 class ZQNumber : public engine::Object {
 public:
     ZQNumber(T number = 0) : value(number) {}
+    ZQNumber(const ZQNumber&) = default;
+    ZQNumber& operator=(const ZQNumber&) = default;
+    ZQNumber& operator=(T number) {
+        value = number;
+        return *this;
+    }
+    ~ZQNumber() override { value = 0; }
 
     operator T() const { return value; }
 

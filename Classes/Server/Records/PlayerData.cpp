@@ -84,7 +84,7 @@ void PlayerData::print() const {
     engine::logInfo("carBodyID:%d", carBodyID);
     engine::logInfo("carHeadID:%d", carHeadID);
     engine::logInfo("carTireID:%d", carTireID);
-    engine::logInfo("accountType:%d", accountType);
+    engine::logInfo("accountType:%d", accountType.value);
     engine::logInfo("openIDtype:%s", openIDtype.c_str());
     engine::logInfo("fbID:%lld", static_cast<long long>(fbID));
     engine::logInfo("friendList========");

@@ -2,6 +2,7 @@
 
 #include "Server/Records/FriendBaseData.h"
 #include "Server/Records/ServerRecord.h"
+#include "ZQLib/ZQParamWrap.h"
 
 #include <cstdint>
 #include <map>
@@ -22,8 +23,8 @@ struct PlayerFields {
     float carHeadAttrValue = 0;
     float carBodyAttrValue = 0;
     float carTireAttrValue = 0;
-    std::int16_t actValue = -1;  ///< keys held
-    std::uint8_t accountType = 0;
+    std::int16_t actValue = -1;                  ///< keys held
+    zqLib::ZQNumber<unsigned char> accountType;  ///< 3 is the quick account
     std::string openIDtype;
     std::int64_t fbID = 0;
     std::map<int, int> ToolData;  ///< prop id to count held

@@ -2,6 +2,7 @@
 
 #include "ZQLib/Stream/ZQByteBuffer.h"
 #include "ZQLib/Stream/ZQDynamicByteBufferWriter.h"
+#include "ZQLib/ZQParamWrap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -126,6 +127,12 @@ private:
     void field(float& value);
     void field(std::string& value);
     void field(zqLib::ZQPtrArray<unsigned char>& value);
+
+    /// A boxed number travels as the number it holds.
+    template <class T>
+    void field(zqLib::ZQNumber<T>& number) {
+        field(number.value);
+    }
 
     template <HasLayout T>
     void field(T& record) {

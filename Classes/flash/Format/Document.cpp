@@ -36,10 +36,14 @@ std::optional<Document> readSettings(const std::string& path) {
 const Document& Document::getDocument(const char* folder, bool reload) {
     if (loaded && !reload) return current;
 
+    // The first answer is final, a failed one too: otherwise every later folder would try its own file,
+    // and whichever happened to be read first would set the frame rate of documents already playing.
+    // A file that fails keeps the usual frame rate, since a rate of 0 would stall every timeline.
+    loaded = true;
     if (auto settings = readSettings(withSlash(folder ? folder : "") + "document.set")) {
         current = std::move(*settings);
-        loaded = true;
     } else {
+        current = Document{};
         ENGINE_ASSERT(false, "Document read error");
     }
     return current;

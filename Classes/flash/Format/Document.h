@@ -7,7 +7,8 @@ namespace flash {
 
 /// The settings that all documents share, from the file "document.set".
 ///
-/// The first file that can be read serves the whole run. Until then a usual frame rate stands in.
+/// The first read serves the whole run, whatever folder later documents come from. When that read
+/// fails, a usual frame rate stands in for the rest of the run.
 struct Document {
     int firstValue = 0;
     int secondValue = 0;
