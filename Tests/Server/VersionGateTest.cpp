@@ -3,6 +3,7 @@
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Connection/VerErrDelegate.h"
 #include "Server/Messages/LoginMessages.h"
+#include "Server/Messages/MessageCatalogue.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Services/PlayerServerClass.h"
 #include "Server/Services/PowerClientClass.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+constexpr int kConnectionFailed = 2;
 constexpr int kGameOutdated = 13;
 constexpr int kDataOutdated = 14;
 constexpr int kMaintenance = 15;
@@ -96,6 +98,33 @@ TEST_F(VersionGate, OnlyAWebAddressInAnAcceptedCheckBecomesTheUpdateAddress) {
     check->serverState = "http://updates.invalid/c";
     server().reply(*check);
     EXPECT_EQ(store().updateAddress, "http://updates.invalid/a");
+}
+
+TEST_F(VersionGate, AVersionCheckThatCannotBeReadEndsTheTitlesWaitWithAFailure) {
+    store().updateAddress = "http://updates.invalid/a";
+    enterTitle();
+    const auto check = connect();
+    check->pinVersions("1.0.0", "6");
+    check->serverState = "http://updates.invalid/b";
+    const auto packet = encodePacket(*check);
+    server().replyBytes(std::span(packet).first(packet.size() - 1));
+
+    play();
+    EXPECT_TRUE(showsMessage(kConnectionFailed));
+    EXPECT_FALSE(GlobalLoading::isShown());
+    tap("yes");
+    play();
+    EXPECT_FALSE(shows("yes"));
+    EXPECT_EQ(GotoScene::gNowSceneTag, GotoScene::Title);
+    EXPECT_EQ(store().updateAddress, "http://updates.invalid/a");
+
+    // A later packet does not bring the box back, and the next readable check lets the title go on.
+    PlayerServerClass::singleton()->send_getDayLoginData();
+    server().reply(*server().receive<GM_DayLogin>());
+    play();
+    EXPECT_FALSE(shows("yes"));
+    checkVersion("1.0.0", "");
+    waitForScene(GotoScene::Update);
 }
 
 TEST_F(VersionGate, AnOutdatedGameStaysOnTheTitleAndOpensItsStorePage) {

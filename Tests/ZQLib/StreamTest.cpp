@@ -199,6 +199,17 @@ TEST_F(DataStream, ADownloadedFileShadowsThePackagedOne) {
     EXPECT_FALSE(in.openFile("nowhere", true));
     EXPECT_EQ(in.fileLength(), 0);
     EXPECT_TRUE(takeError("nowhere"));
+
+    // A name is looked up as opening would look it up: among the search paths, then in the package.
+    const struct {
+        std::string path;
+        bool exists;
+    } cases[] = {
+        {"both", true},     {"packaged", true}, {writable.path() + "both", true},
+        {"nowhere", false}, {"", false},        {package.path(), false},
+    };
+    for (const auto& [path, exists] : cases)
+        EXPECT_EQ(ZQDataInputStream::isFileExist(path), exists) << path;
 }
 
 TEST_F(DataStream, ScramblingLeavesTheMiddlePairInOrder) {

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kConnectionFailedText = 2;
 constexpr int kGameOutdatedText = 13;
 constexpr int kDataOutdatedText = 14;
 constexpr int kMaintenanceText = 15;
@@ -53,6 +54,11 @@ void VerErrDelegate::takeServerState(const std::string& serverState) {
         engine::logWarning("The server's update address is not a web address and was ignored");
 }
 
+void VerErrDelegate::takeUnreadableCheck() {
+    engine::logWarning("The reply to the version check could not be read");
+    server_ = Server::Unreadable;
+}
+
 void VerErrDelegate::rec_verErr(const char* gameVersion, const char* dataVersion) {
     const DataBase* store = DataBase::share();
     state_ = State::Clear;
@@ -73,6 +79,8 @@ void VerErrDelegate::rec_verErr(const char* gameVersion, const char* dataVersion
         stopPlayer(State::Maintenance, kMaintenanceText);
     else if (server_ == Server::Open)
         leaveTitle();
+    else if (server_ == Server::Unreadable)
+        stopPlayer(State::UnreadableCheck, kConnectionFailedText);
 }
 
 void VerErrDelegate::stopPlayer(State reason, int textID) {
@@ -95,6 +103,8 @@ void VerErrDelegate::click(bool /*yes*/) {
     box_ = nullptr;
     if (state_ == State::Clear) return;
     if (inTitle_) TitleScene::checktouch = false;
+    // Until the next check is answered, later packets must not bring the box back.
+    if (state_ == State::UnreadableCheck) server_ = Server::NotAsked;
     if (!inTitle_) {
         GotoScene::gotoScene(GotoScene::Title);
     } else if (state_ == State::Maintenance) {

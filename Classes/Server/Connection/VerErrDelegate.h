@@ -11,7 +11,7 @@
 /// Every service reports each packet to it, so one packet may be reported several times.
 class VerErrDelegate : public engine::Object, public ServerHandleDelegate, public ConfirmBoxDelg {
 public:
-    enum class State { Clear, GameOutdated, DataOutdated, Maintenance };
+    enum class State { Clear, GameOutdated, DataOutdated, Maintenance, UnreadableCheck };
 
     static VerErrDelegate* singleton(bool destroy = false);
 
@@ -23,6 +23,9 @@ public:
     /// Takes the text of an accepted reply to the title's version check: maintenance, or else the
     /// address of the resource updates.
     void takeServerState(const std::string& serverState);
+    /// The title's version check came back in a shape that cannot be read: the title then tells the
+    /// player that the connection failed, and takes touches again.
+    void takeUnreadableCheck();
 
     void rec_verErr(const char* gameVersion, const char* dataVersion) override;
 
@@ -34,7 +37,7 @@ public:
     void click(bool yes) override;
 
 private:
-    enum class Server { NotAsked, Open, UnderMaintenance };
+    enum class Server { NotAsked, Open, UnderMaintenance, Unreadable };
 
     void stopPlayer(State reason, int textID);
     void leaveTitle();

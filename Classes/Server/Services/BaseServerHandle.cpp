@@ -34,12 +34,18 @@ void BaseServerHandle::actionWhenReceivePacket(int packetType, ZQByteBuffer* buf
     const bool inTitle = VerErrDelegate::singleton()->getInTitle();
     if (inTitle) header.dataVersion.clear();
 
-    if (header.gameVersion == store->gameVersion && (inTitle || header.dataVersion == store->dataVersion)) {
-        if (inTitle && packetType == packet_type::kVerErr) {
-            GM_VerErr reply;
-            if (!decode(reply, buffer)) return;
+    bool accepted =
+        header.gameVersion == store->gameVersion && (inTitle || header.dataVersion == store->dataVersion);
+    if (accepted && inTitle && packetType == packet_type::kVerErr) {
+        // The title waits for this answer, so one that cannot be read must still end the wait.
+        GM_VerErr reply;
+        accepted = decode(reply, buffer);
+        if (accepted)
             VerErrDelegate::singleton()->takeServerState(reply.serverState);
-        }
+        else
+            VerErrDelegate::singleton()->takeUnreadableCheck();
+    }
+    if (accepted) {
         if (queueing_)
             pushPacketToQBack(buffer);
         else

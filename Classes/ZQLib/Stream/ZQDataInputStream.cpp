@@ -5,6 +5,7 @@
 #include "ZQLib/Stream/ByteOrder.h"
 
 #include <cstdio>
+#include <fstream>
 #include <span>
 
 namespace zqLib {
@@ -54,7 +55,9 @@ void ZQDataInputStream::closeFile() {
 }
 
 bool ZQDataInputStream::isFileExist(const std::string& path) {
-    return engine::files::exists(path);
+    // The same lookup that opening does, so that the answer holds for the file that would be read.
+    const std::string resolved = engine::files::fullPath(path);
+    return engine::files::exists(resolved) && std::ifstream(resolved, std::ios::binary).is_open();
 }
 
 void ZQDataInputStream::reset() {
