@@ -1,7 +1,9 @@
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Scene/Stage.h"
 #include "Tests/Toolkit/SampleScreen.h"
 #include "Toolkit/Boxes/BackKeyHandle.h"
 #include "Toolkit/Boxes/ConfirmBox.h"
+#include "Toolkit/Boxes/MsgBox.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
 #include "Toolkit/Popups/GlobalLoading.h"
 #include "Toolkit/Popups/PopupLoading.h"
@@ -94,6 +96,34 @@ TEST_F(Boxes, EachButtonGivesItsAnswer) {
     }
     EXPECT_TRUE(screen->taps.empty());
     EXPECT_EQ(engine::Director::shared().overlay(), nullptr);
+}
+
+TEST_F(Boxes, AConnectionBoxOfItsOwnListensUntilATouchEndsOnIt) {
+    struct : MsgBoxDelegate {
+        void actionWhenClick(bool yes) override { heard += yes ? "yes " : "no "; }
+        std::string heard;
+    } answer;
+    const engine::TouchDispatcher& touches = engine::Stage::shared().touches();
+    auto* box = engine::make<MsgBox>("", "Hello", &answer, screen.get());
+    box->setPosition(screen->getContentSize().center());
+    play();
+    EXPECT_TRUE(touches.contains(box));
+
+    // A touch on the box that is no button leaves it open, but no longer listening.
+    tap("baseframe");
+    EXPECT_FALSE(touches.contains(box));
+    EXPECT_TRUE(find<MsgBox>());
+    tap("sign_in");
+    EXPECT_EQ(answer.heard, "no ");
+    EXPECT_FALSE(find<MsgBox>());
+
+    const engine::WeakRef<MsgBox> again = engine::make<MsgBox>("", "Again", &answer, screen.get());
+    play();
+    EXPECT_TRUE(touches.contains(again.get()));
+    tap("connection");
+    EXPECT_EQ(answer.heard, "no yes ");
+    EXPECT_FALSE(again.get() || find<MsgBox>());
+    EXPECT_TRUE(screen->taps.empty());
 }
 
 TEST_F(Boxes, OneAboveTheScenesOutlastsASwitchAndTakesEveryTouch) {

@@ -82,10 +82,15 @@ void DemoScene::rec_InitPlayerDataOK(const GM_InitData* reply) {
     store->setPlayerData(reply->playerData);
     store->getPlayerData()->print();
     PlaySetting::GameRaceType = PlaySetting::EventRace;
-    // A stage that does not exist is for the race to refuse.
-    BattleServerClass::singleton()->send_RequestTrailPlayer(PlaySetting::EventRace,
-                                                            PlaySetting::GameDataInfoID, kRacers);
     LoginScene::IsLoginOK = true;
+    // The demo may be the first scene of the run, before anything has loaded the tables.
+    store->init();
+    const PointInfo* stage = store->getPointInfo(PlaySetting::GameDataInfoID);
+    if (!stage) {
+        engine::logError("The demo's stage %d is not in the table", PlaySetting::GameDataInfoID);
+        return;
+    }
+    BattleServerClass::singleton()->send_RequestTrailPlayer(PlaySetting::EventRace, stage->getID(), kRacers);
 }
 
 void DemoScene::rec_InitPlayerFailed() {

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int kZOrder = 999;
+// Last of all: the document itself takes the touches on its buttons first.
+constexpr int kTouchPriority = 10000000;
 enum PictureTag { kTitleTag = 1, kLeftTag, kRightTag };
 }  // namespace
 
@@ -29,6 +31,12 @@ void MsgBox::node_enter() {
     setTitle("");
     setLeftBtn("");
     setRightBtn("");
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+}
+
+void MsgBox::touchedBegin(flash::MySpriteBatchNode* symbol) {
+    touched_ = symbol;
 }
 
 void MsgBox::setTitle(const std::string& picture) {
@@ -51,6 +59,8 @@ void MsgBox::setImpToPos(const std::string& symbolName, const std::string& pictu
 }
 
 void MsgBox::touchedEnd(flash::MySpriteBatchNode* symbol, engine::Point /*point*/) {
+    touched_ = nullptr;
+    setTouchEnabled(false);
     const bool yes = symbol->getName() == "connection";
     if (!yes && symbol->getName() != "sign_in") return;
     const engine::KeepAlive self(this);

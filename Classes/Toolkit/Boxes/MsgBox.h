@@ -15,8 +15,9 @@ public:
 
 /// The connection box: a text, and the buttons "connection" (yes) and "sign_in" (no).
 ///
-/// It is centred on its position, and closes with its answer. A delegate that is an engine object is held
-/// until the box leaves the scene; any other must outlive the box.
+/// It is centred on its position, and closes with its answer. It also listens for touches itself, after
+/// everything else, and hands them to its document; a shell that takes every touch first leaves it none. A
+/// delegate that is an engine object is held until the box leaves the scene; any other must outlive the box.
 class MsgBox : public DocumentBox {
 public:
     /// Joins the parent, if there is one. The title is only kept: a word picture stands in its place.
@@ -31,7 +32,10 @@ public:
 
     void close();
 
+    using DocumentBox::touchedBegin;
+    void touchedBegin(flash::MySpriteBatchNode* symbol) override;
     using DocumentBox::touchedEnd;
+    /// Any touch that ends on the box also ends the box's own place among the touch listeners.
     void touchedEnd(flash::MySpriteBatchNode* symbol, engine::Point point) override;
     void onEnter() override;
     void cleanup() override;
@@ -41,6 +45,7 @@ private:
     void setImpToPos(const std::string& symbolName, const std::string& picture, int tag);
 
     zqLib::ZQPPtr<MsgBoxDelegate> delegate_;
+    engine::WeakRef<flash::MySpriteBatchNode> touched_;  // between a touch's start and its end
     std::string title_;
     std::string text_;
 };

@@ -60,6 +60,17 @@ TEST_F(DemoSceneTest, LeavingItsRaceStartsAnother) {
     EXPECT_TRUE(waitFor<GameScene>());
 }
 
+TEST_F(DemoSceneTest, AStageWithoutARowAsksForNoRivals) {
+    constexpr int kMissingStage = 99999;
+    PlaySetting::GameDataInfoID = kMissingStage;
+    expectError("The demo's stage 99999 is not in the table");
+    engine::Director::shared().runScene(DemoScene::scene());
+    await([] { return LoginScene::IsLoginOK; });
+    play(3);
+    EXPECT_NE(GotoScene::gNowSceneTag, GotoScene::Race);
+    EXPECT_TRUE(PlaySetting::GameBattlePlayers.empty());
+}
+
 TEST_F(DemoSceneTest, AFailureShowsASystemBox) {
     auto* demo = engine::make<DemoScene>();
     demo->cltDelg_actionWhenDisconnect();
