@@ -159,6 +159,25 @@ TEST_F(FakeAnswersTest, AWinBringsExperienceARecordAndTheOpponentsSpeed) {
     EXPECT_EQ(battle.players[2].statistics->getAvgSpeed(), 33);
 }
 
+TEST_F(FakeAnswersTest, ARivalIsDrawnForAStageRaceEvenWithoutTheRivalsRecord) {
+    constexpr int kRivalUID = 2;
+    constexpr int kRaces = 30;
+    fakeStore().getPlayer(kRivalUID)->uid = -kRivalUID;
+    const auto rivals = [&](int raceID) {
+        int drawn = 0;
+        for (int race = 0; race < kRaces; ++race) {
+            const auto reply = ask<GM_Result>([&](GM_Result& request) { request.raceID = raceID; });
+            drawn += reply.hasRival ? 1 : 0;
+            EXPECT_NE(reply.rivalData.uid, kRivalUID);
+        }
+        return drawn;
+    };
+    EXPECT_EQ(rivals(0), 0);
+    const int drawn = rivals(1);
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, kRaces);
+}
+
 TEST_F(FakeAnswersTest, KeysAreSpentBoughtRefilledAndMailed) {
     const auto keys = [this](std::int16_t kind) {
         return ask<GM_updateAct>([kind](auto& request) {

@@ -82,10 +82,11 @@ bool keepBest(const GM_Result& request, FKDBPlayerRaceData& race) {
     return isFaster;
 }
 
+/// The chance is drawn for every stage race, whether or not the store holds the rival.
 void nameRival(GM_Result& reply) {
+    reply.hasRival = reply.raceID != 0 && fakeStore().random.oneIn(3);
     const FKDBPlayerData* rival = fakeStore().getPlayer(kRivalUID);
     if (!rival) return;
-    reply.hasRival = reply.raceID != 0 && fakeStore().random.oneIn(3);
     reply.rivalData.uid = rival->uid;
     reply.rivalData.accountType = rival->accountType;
     reply.rivalData.fbID = rival->socialID;
