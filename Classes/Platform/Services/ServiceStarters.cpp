@@ -9,15 +9,20 @@ namespace java = engine::java;
 
 namespace {
 
-/// Makes an object of the service's class and has it connect.
+/// Makes an object of the service's class and has it connect. A class that cannot connect is not made.
 void connect(const char* classPath, const std::string& id, const std::string& key) {
+    const auto connect = java::findMethod(classPath, "connect", "(Ljava/lang/String;Ljava/lang/String;)V");
+    if (!connect) return;
     const auto constructor = java::findMethod(classPath, "<init>", "()V");
     if (!constructor) return;
     JNIEnv* env = constructor->env;
     const java::LocalRef<jobject> service(env, env->NewObject(constructor->owner.get(), constructor->id));
     if (java::clearException(env)) return;
-    callVoid(service.get(), classPath, "connect", "(Ljava/lang/String;Ljava/lang/String;)V", C2JString(id),
-             C2JString(key));
+    const Argument idText = C2JString(id);
+    const Argument keyText = C2JString(key);
+    const std::initializer_list<jvalue> texts{idText.value, keyText.value};
+    env->CallVoidMethodA(service.get(), connect->id, texts.begin());
+    java::clearException(env);
 }
 
 }  // namespace

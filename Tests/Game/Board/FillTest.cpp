@@ -120,6 +120,11 @@ TEST_F(FillTest, RemovalSparklesCleanUpAfterThemselves) {
     DonutManager donuts(board, 0, race, 0);
     for (const bool star : {true, false, true}) {
         donuts.playDeleteEffect(2, {100, 100}, star);
+        auto* sparkle = dynamic_cast<flash::FlashItem*>(race->getChildren().back().get());
+        ASSERT_TRUE(sparkle);
+        const flash::SymbolItem* stars = sparkle->findSymbol("star");
+        ASSERT_TRUE(stars);
+        EXPECT_EQ(stars->isShow() && stars->isPlay(), star);
         donuts.playDeleteParticleEffect(2, {100, 100}, star);
         play(1.5);
         ASSERT_EQ(race->getChildren().size(), 2) << "the board and one pooled sparkle";

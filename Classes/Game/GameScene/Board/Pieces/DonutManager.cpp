@@ -29,11 +29,21 @@ public:
         sparkle->getFlash()->gotoAndStop(kind - 1);
         flash::MySpriteBatchNode* stars = sparkle->getSymbolAtIndex(0);
         flash::MySpriteBatchNode* crumbs = sparkle->getSymbolAtIndex(kind);
-        if (!stars || !crumbs) return;
+        if (!crumbs) crumbs = sparkle->getSymbolAtIndex(1);
 
-        stars->setShow(withStars);
-        if (withStars) stars->playWithCount(1, this);
-        crumbs->playWithCount(1, withStars ? nullptr : this);
+        // Whichever part plays to the end brings the sparkle back to its pool.
+        const bool starsReport = withStars && stars;
+        if (stars) {
+            stars->setShow(withStars);
+            if (withStars)
+                stars->playWithCount(1, this);
+            else
+                stars->stop();
+        }
+        if (crumbs)
+            crumbs->playWithCount(1, starsReport ? nullptr : this);
+        else if (!starsReport)
+            pool_->releaseInstance(sparkle);
     }
 
     void finalEnd(flash::MySpriteBatchNode* symbol) override {
