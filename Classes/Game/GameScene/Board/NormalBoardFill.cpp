@@ -136,6 +136,9 @@ bool NormalBoard::changeDonut(ChessGrid* cell, int kind) {
 }
 
 bool NormalBoard::changeDonut(ChessGrid* cell, int kind, bool withMoney) {
+    // A piece that stays is left alone entirely. Resetting it would make a piece of the finger's link
+    // linkable a second time, and would save a special from the effect that is blowing it up; a thrown
+    // piece asks again every frame while it waits over such a cell.
     if (!cell || !isReplaceable(cell)) return false;
     if (Zediz* old = cell->getDonut()) {
         cell->removeGridFromAllEffectBase();
