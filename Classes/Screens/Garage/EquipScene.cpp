@@ -114,6 +114,11 @@ void EquipScene::showInterface() {
     setUpTutorial();
 }
 
+void EquipScene::popDlgFunNoMoney_OK(void* popup) {
+    unLock(popup);
+    updateMoney();
+}
+
 void EquipScene::initMyBaseData() {
     getMyDataPanel()->updateAll();
     parts::setText(document_, "name", DataBase::share()->getMyName());
@@ -125,6 +130,10 @@ PanelEquipView::List* EquipScene::getDressDataVecByType(int type) {
 
 PlayerDressData* EquipScene::getDressData(int type, int id) {
     return DataBase::share()->getPlayerDressData(type, id);
+}
+
+const DressInfo* EquipScene::getCarByID(int type, int id) {
+    return DataBase::share()->getDressInfo(type, id);
 }
 
 void EquipScene::finalEnd(flash::MySpriteBatchNode* /*timeline*/) {

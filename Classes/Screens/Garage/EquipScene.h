@@ -51,6 +51,8 @@ public:
     /// The data store's records. Null for an unknown type or id.
     static PanelEquipView::List* getDressDataVecByType(int type);
     static PlayerDressData* getDressData(int type, int id);
+    /// The table row of a part, whether or not the player owns it. Null for an unknown type or id.
+    static const DressInfo* getCarByID(int type, int id);
 
     void onEnter() override;
     void onExit() override;
@@ -73,6 +75,10 @@ private:
     void openCapsuleDraw();
     void popDlgFunTurnEggResult(void* sender, int report);
     void popDlgFunCommonClose(void* popup) { unLock(popup); }
+    void popDlgFunCommonSelect(void* popup, int /*selection*/) { unLock(popup); }
+    // For a not-enough-money box: yes has been to the shop, so the top bar shows what it brought.
+    void popDlgFunNoMoney_OK(void* popup);
+    void popDlgFunNoMoney_Cancel(void* popup) { unLock(popup); }
     void sendEquipRequest();
     void turnScene();
 

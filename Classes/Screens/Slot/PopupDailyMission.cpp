@@ -96,7 +96,9 @@ PopupDailyMission* PopupDailyMission::create(Node* parent, PopupMessageDlg* clos
 }
 
 PopupDailyMission::PopupDailyMission(PopupMessageDlg* closeDlg)
-    : document_(flash::FlashItem::createItemFromApp("gui", "iq_slot.fl")), closeDlg_(closeDlg) {
+    : topBar_(engine::make<PanelMyBaseData>()),
+      document_(flash::FlashItem::createItemFromApp("gui", "iq_slot.fl")),
+      closeDlg_(closeDlg) {
     addChild(document_);
     addLockSymbleItemAction(document_, this);
     document_->playWithCount(1);
@@ -247,9 +249,10 @@ void PopupDailyMission::offerAdvancedPull() {
     }
 }
 
-void PopupDailyMission::touchedEnd(flash::MySpriteBatchNode* part, engine::Point /*point*/) {
+void PopupDailyMission::touchedEnd(flash::MySpriteBatchNode* part, engine::Point point) {
     if (isLock() || !getParent()) return;
     const engine::KeepAlive self(this);
+    if (topBar_->panelTouchedEnd(part, point)) return;
     const std::string& name = part->getName();
     if (name == "rod" && state_ == kWaitingForRod) pullRod();
     if (state_ != kWaitingForChoice) return;
@@ -299,9 +302,18 @@ void PopupDailyMission::collect() {
     DataBase::share()->addMyMoney(GameDefine::ItemStars, total_);
     HideCoverLayer::updateMoneyAncestorIsHideColverLayer(this);
     setFinishIfOnTutorial(kStepCollect);
+    closeAndReport();
+}
+
+void PopupDailyMission::closeAndReport() {
     DailyServerClass::singleton()->removeDelegate(this);
     if (closeDlg_) closeDlg_->exeClose(this);
     removeFromParent();
+}
+
+void PopupDailyMission::popDlgFunUnfinishedSlotOK(void* /*popup*/) {
+    const engine::KeepAlive self(this);
+    closeAndReport();
 }
 
 void PopupDailyMission::popDlgFunNoMoney_OK(void* popup) {

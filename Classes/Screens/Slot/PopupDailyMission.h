@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Screens/TopBar/PanelMyBaseData.h"
 #include "Server/Services/DailyServerClass.h"
 #include "Toolkit/Lock/LockClass.h"
 #include "Toolkit/Popups/PopupDelegates.h"
@@ -48,7 +49,13 @@ private:
     void collect();
     void popDlgFunNoMoney_OK(void* popup);
     void popDlgFunNoMoney_Cancel(void* popup) { unLock(popup); }
+    // For a question about a slot left unfinished: yes leaves, no stays.
+    void popDlgFunUnfinishedSlotOK(void* popup);
+    void popDlgFunUnfinishedSlotClose(void* popup) { unLock(popup); }
+    void closeAndReport();
 
+    // Bound to no document, so it reacts to no part of the slot; it is asked first all the same.
+    engine::Ref<PanelMyBaseData> topBar_;
     flash::FlashItem* document_;
     zqLib::ZQPtr<PopupMessageDlg> closeDlg_;
     std::array<int, 3> reelValues_{};

@@ -83,7 +83,8 @@ void PanelMyBaseData::setGameCoin(int amount) {
 
 bool PanelMyBaseData::panelTouchedEnd(flash::MySpriteBatchNode* node, engine::Point /*point*/) {
     const bool wantsPCoins = node->getName() == "buy1";
-    if (shopIsOpen_ || (!wantsPCoins && node->getName() != "buy2")) return false;
+    // Without a document there is no host to open the shop over.
+    if (!host_ || shopIsOpen_ || (!wantsPCoins && node->getName() != "buy2")) return false;
 
     engine::Node* shop =
         PopupShop2::create(wantsPCoins ? PopupShop2::PCoinPage : PopupShop2::StarPage, host_, shopClosed_);
