@@ -45,6 +45,14 @@ TEST_F(TopBar, TheBarStaysWithinItsEnds) {
     EXPECT_EQ(text("exp"), "100%");
 }
 
+TEST_F(TopBar, ABarWithoutADocumentOpensNoShop) {
+    const engine::Ref<PanelMyBaseData> unbound = engine::make<PanelMyBaseData>();
+    auto* button = dynamic_cast<flash::MySpriteBatchNode*>(part("buy1"));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(unbound->panelTouchedEnd(button, {}));
+    EXPECT_TRUE(menu->getMyDataPanel()->panelTouchedEnd(button, {}));
+}
+
 class KeyPanel : public TopBar {
 protected:
     KeyPanel() {
