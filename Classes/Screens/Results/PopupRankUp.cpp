@@ -19,12 +19,24 @@ constexpr int kPlaceStripCells = 12;
 constexpr float kCarScale = 0.4F;
 constexpr float kTickSeconds = 1;
 
-/// The frames of "my_ani" and "enimy_ani".
+/// The frames of "my_ani" and "enimy_ani", and what each side plays on them.
 enum Phase { Racing = 0, Decided = 1 };
+constexpr const char* kStandby = "standby";
+constexpr const char* kWinnerPlays = "wind";
+constexpr const char* kLoserPlays = "lost";
 
-void showPhase(flash::FlashItem* document, Phase phase) {
-    parts::showFrame(document, "my_ani", phase);
-    parts::showFrame(document, "enimy_ani", phase);
+/// Shows the frame of the phase on one side's animation, and plays that frame's part from its start.
+void showPhase(flash::FlashItem* document, const char* side, Phase phase, const char* part) {
+    flash::SymbolItem* animation = document->findSymbol(side);
+    if (!animation) return;
+    animation->gotoAndStop(phase);
+    if (flash::SymbolItem* shown = animation->findSymbolItem(part)) shown->gotoAndPlay(0);
+}
+
+void stopStandby(flash::FlashItem* document, const char* side) {
+    flash::SymbolItem* animation = document->findSymbol(side);
+    if (flash::SymbolItem* standby = animation ? animation->findSymbolItem(kStandby) : nullptr)
+        standby->stop();
 }
 
 }  // namespace
@@ -69,7 +81,8 @@ void PopupRankUp::loadIterface() {
     parts::putWords(document(), "share_pos", "btn/t_share.png");
     document()->playWithCount(1);
     if (auto* frame = document()->findSymbol("baseframe")) frame->playWithCount(1);
-    showPhase(document(), Racing);
+    showPhase(document(), "my_ani", Racing, kStandby);
+    showPhase(document(), "enimy_ani", Racing, kStandby);
     schedule("tick", kTickSeconds, [this](float dt) { update(dt); });
 }
 
@@ -79,7 +92,12 @@ int PopupRankUp::timeSet(int seconds, TimePart part) {
 }
 
 void PopupRankUp::update(float /*dt*/) {
-    if (std::exchange(hasTicked_, true)) showPhase(document(), Decided);
+    // The first second is the race's; from then on the outcome plays again every second.
+    if (!std::exchange(hasTicked_, true)) return;
+    stopStandby(document(), "my_ani");
+    stopStandby(document(), "enimy_ani");
+    showPhase(document(), "my_ani", Decided, kWinnerPlays);
+    showPhase(document(), "enimy_ani", Decided, kLoserPlays);
 }
 
 void PopupRankUp::showRacer(const std::string& side, const PlayerData* racer, int place,
