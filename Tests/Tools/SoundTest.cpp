@@ -1,7 +1,12 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <numbers>
 
 #include "Engine/Files/Files.h"
@@ -107,6 +112,90 @@ TEST(Sound, EveryPackagedEffectIsAudibleUnclippedAndPrompt) {
         clip.endAt(0.15);
         EXPECT_GT(clip.peak(), 0.005) << name;
     }
+}
+
+/// Decodes files as the game's player does: SDL2_mixer, opened on no sound card in the game's format.
+class GamesDecoder {
+public:
+    GamesDecoder() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        constexpr int kStereo = 2;
+        constexpr int kBufferFrames = 1024;
+        opened_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0;
+    }
+    GamesDecoder(const GamesDecoder&) = delete;
+    GamesDecoder& operator=(const GamesDecoder&) = delete;
+    ~GamesDecoder() {
+        if (opened_) Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool isOpen() const { return opened_; }
+
+    /// Stereo, as the player hears it; empty when the file cannot be decoded.
+    Clip decode(const std::string& path) const {
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(path.c_str()),
+                                                                         Mix_FreeChunk);
+        Clip clip{2, {}};
+        if (!chunk) return clip;
+        std::vector<std::int16_t> samples(chunk->alen / sizeof(std::int16_t));
+        std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
+        clip.samples.reserve(samples.size());
+        for (const std::int16_t sample : samples)
+            clip.samples.push_back(static_cast<float>(sample) / -static_cast<float>(INT16_MIN));
+        return clip;
+    }
+
+private:
+    bool opened_ = false;
+};
+
+/// The largest jump between two frames of one channel, taken over the join of the end to the start as well.
+float largestStep(const Clip& clip, bool acrossTheLoop) {
+    const std::size_t frames = clip.samples.size() / 2;
+    float largest = 0;
+    for (int channel = 0; channel < 2; ++channel) {
+        const auto at = [&](std::size_t frame) { return clip.samples[frame * 2 + channel]; };
+        if (acrossTheLoop) {
+            largest = std::max(largest, std::abs(at(0) - at(frames - 1)));
+            continue;
+        }
+        for (std::size_t frame = 1; frame < frames; ++frame)
+            largest = std::max(largest, std::abs(at(frame) - at(frame - 1)));
+    }
+    return largest;
+}
+
+/// The longest quiet stretch at the start and at the end, where a decoder's padding would leave a gap.
+double quietSecondsAtTheEdges(const Clip& clip) {
+    constexpr float kQuiet = 0.001F;  // -60 dB
+    const auto loud = [](float sample) { return std::abs(sample) > kQuiet; };
+    const auto first = std::ranges::find_if(clip.samples, loud) - clip.samples.begin();
+    const auto last =
+        std::ranges::find_if(clip.samples.rbegin(), clip.samples.rend(), loud) - clip.samples.rbegin();
+    return static_cast<double>(std::max(first, last)) / 2 / kSampleRate;
+}
+
+// A tune repeats as long as its screen shows, so a gap or a jump at its join would be heard every minute.
+TEST(Sound, EveryPackagedTuneLoopsSeamlesslyUnclippedThroughTheGamesDecoder) {
+    const GamesDecoder decoder;
+    ASSERT_TRUE(decoder.isOpen()) << Mix_GetError();
+    const std::string folder = engine::files::packageDirectory() + "sound/";
+    int tunes = 0;
+    for (const auto& name : listFiles(folder)) {
+        if (!name.ends_with(".mp3")) continue;
+        SCOPED_TRACE(name);
+        ++tunes;
+        const Clip tune = decoder.decode(folder + name);
+        ASSERT_GT(tune.seconds(), 10);
+        EXPECT_THAT(tune.averageLoudness() - kLoudness, testing::AllOf(testing::Le(0.5), testing::Ge(-6)));
+        constexpr float kFullScale = 0.99F;
+        EXPECT_LT(tune.peak(), kFullScale);
+        EXPECT_LT(quietSecondsAtTheEdges(tune), 0.005);
+        EXPECT_LE(largestStep(tune, true), largestStep(tune, false));
+    }
+    EXPECT_GE(tunes, 6);
 }
 
 }  // namespace
