@@ -100,6 +100,7 @@ public:
     bool reportAll();
     /// The race's figures alone; false when the game logged an error on the way.
     bool reportRace();
+    void reportRaceFigures();
     bool reportErrors();
 
 private:
@@ -352,7 +353,7 @@ void PlayedGame::raceForMemory() {
     drawEvery(0);
 }
 
-bool PlayedGame::reportRace() {
+void PlayedGame::reportRaceFigures() {
     const double fill = fill_.whole.median();
     report("race_cpu_share_p99", share(race_.cpu.quantile(0.99)));
     report("race_frame_vs_fill", race_.whole.median() / fill);
@@ -363,36 +364,28 @@ bool PlayedGame::reportRace() {
     report("race_cpu_share_max_with_driver", share(race_.withDriver.largest()));
     report("race_cpu_ms_median", race_.cpu.median());
     report("race_frame_ms_median", race_.whole.median());
-    report("fill_frame_ms_median", fill);
     report("race_thread_cpu_share_p99", share(race_.threadCpu.quantile(0.99)));
     report("race_thread_cpu_ms_median", race_.threadCpu.median());
+    report("fill_frame_ms_median", fill);
+    report("fill_draw_calls", fill_.drawCalls.median());
+}
+
+bool PlayedGame::reportRace() {
+    reportRaceFigures();
     return reportErrors();
 }
 
 bool PlayedGame::reportAll() {
-    const double fill = fill_.whole.median();
+    reportRaceFigures();
     double slowestBuild = 0;
     for (const auto& [scene, milliseconds] : builds_)
         slowestBuild = std::max(slowestBuild, milliseconds);
-
-    report("race_cpu_share_p99", share(race_.cpu.quantile(0.99)));
-    report("race_frame_vs_fill", race_.whole.median() / fill);
-    report("race_draw_calls", race_.drawCalls.median());
-    report("race_cpu_share_max", share(race_.cpu.largest()));
     report("scene_build_ms", slowestBuild);
     report("memory_growth_mib", memoryLast_ - memoryFirst_);
-
-    report("race_frames", static_cast<double>(race_.cpu.size()));
-    report("race_cpu_share_p99_with_driver", share(race_.withDriver.quantile(0.99)));
-    report("race_cpu_share_max_with_driver", share(race_.withDriver.largest()));
-    report("race_cpu_ms_median", race_.cpu.median());
-    report("race_frame_ms_median", race_.whole.median());
     report("map_cpu_share_p99", share(map_.cpu.quantile(0.99)));
-    report("map_frame_vs_fill", map_.whole.median() / fill);
+    report("map_frame_vs_fill", map_.whole.median() / fill_.whole.median());
     report("map_draw_calls", map_.drawCalls.median());
     report("map_cpu_share_max", share(map_.cpu.largest()));
-    report("fill_frame_ms_median", fill);
-    report("fill_draw_calls", fill_.drawCalls.median());
     for (const auto& [scene, milliseconds] : builds_)
         report("scene_build_ms_" + scene, milliseconds);
     report("memory_resident_mib_first", memoryFirst_);
