@@ -1,6 +1,7 @@
 #include "flash/SymbolItem.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Engine/Base/Log.h"
 #include "flash/FlashItem.h"
@@ -163,15 +164,44 @@ void SymbolItem::initAction(DocumentReader& reader) {
 
 void SymbolItem::setTween(TweenAction* tween) {
     tween_ = tween;
+    tweenShown_.reset();
     if (tween) tween->start(this);
 }
 
 void SymbolItem::updateInstanceAction(int frame) {
     const Frame* keyFrame = getKeyFrame();
     if (!tween_ || !keyFrame) return;
-    if (tween_->target() != this) tween_->start(this);  // it is shared with another symbol
+    const bool restarts = tween_->target() != this;  // it is shared with another symbol
+    if (restarts) tween_->start(this);
     const float elapsed = keyFrame->getUpdateTimePerent(frame) * keyFrame->getDuration();
-    tween_->setProgress(elapsed < tween_->duration() ? elapsed / tween_->duration() : 1);
+    const float progress = elapsed < tween_->duration() ? elapsed / tween_->duration() : 1;
+
+    // A tween that has not been started since, set to the same progress, sets what it set before: if the
+    // symbol still shows that, nothing would change. Kinds of symbol that act on their own placement (a
+    // body moves its physics along) are always set.
+    const bool isPlain = typeid(*this) == typeid(SymbolItem);
+    if (!restarts && isPlain && tweenShown_ && tweenShown_->isShownBy(*this, progress)) return;
+    tween_->setProgress(progress);
+    if (isPlain) tweenShown_ = TweenShown::of(*this, progress);
+}
+
+SymbolItem::TweenShown SymbolItem::TweenShown::of(const SymbolItem& symbol, float progress) {
+    return {.progress = progress,
+            .position = symbol.getPosition(),
+            .scaleX = symbol.getScaleX(),
+            .scaleY = symbol.getScaleY(),
+            .skewX = symbol.getSkewX(),
+            .skewY = symbol.getSkewY(),
+            .rotation = symbol.getRotation(),
+            .color = symbol.getColorTransform()};
+}
+
+bool SymbolItem::TweenShown::isShownBy(const SymbolItem& symbol, float progress) const {
+    using engine::sameBits;
+    return sameBits(progress, this->progress) && sameBits(position, symbol.getPosition()) &&
+           sameBits(scaleX, symbol.getScaleX()) && sameBits(scaleY, symbol.getScaleY()) &&
+           sameBits(skewX, symbol.getSkewX()) && sameBits(skewY, symbol.getSkewY()) &&
+           sameBits(rotation, symbol.getRotation()) && color == symbol.getColorTransform();
 }
 
 bool SymbolItem::isInFrameRange(int frame) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,19 @@ protected:
     }
 
 private:
+    /// What the tween last set, at what progress: the timeline shows each of its frames in two or three
+    /// updates, and setting the same again would change nothing.
+    struct TweenShown {
+        float progress = 0;
+        engine::Point position;
+        float scaleX = 0, scaleY = 0, skewX = 0, skewY = 0, rotation = 0;
+        FColor color;
+
+        static TweenShown of(const SymbolItem& symbol, float progress);
+        /// Whether the symbol still shows what the tween set at that progress, to the bit.
+        bool isShownBy(const SymbolItem& symbol, float progress) const;
+    };
+
     void initMydata(DocumentReader& reader);
     void setTween(TweenAction* tween);
     bool answersTo(const engine::Touch& touch) const;
@@ -141,6 +155,7 @@ private:
     Kind kind_;
     engine::WeakRef<FlashItem> document_;
     engine::Ref<TweenAction> tween_;
+    std::optional<TweenShown> tweenShown_;  // empty until the tween has set something, and after it restarts
     std::shared_ptr<const std::map<std::string, MySetdata>> customData_;  // shared by copies; null for none
 
     bool ready_ = true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 inline constexpr float kPi = 3.14159265358979323846f;
@@ -50,6 +53,18 @@ struct Size {
     constexpr Point center() const { return {width / 2, height / 2}; }
     bool operator==(const Size&) const = default;
 };
+
+/// Whether two values are the same to the bit, so that setting one over the other changes nothing at all,
+/// not even the sign of a zero.
+inline bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+inline bool sameBits(Point a, Point b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y);
+}
+inline bool sameBits(Size a, Size b) {
+    return sameBits(a.width, b.width) && sameBits(a.height, b.height);
+}
 
 struct Rect {
     Point origin;  // the lower left corner

@@ -15,7 +15,9 @@ struct Scheduler::Entry {
     std::uint32_t ownerId = 0;
     bool perFrame = false;
     std::string name;
-    std::shared_ptr<Callback> callback;  // shared, since a callback may replace itself
+    Callback callback;
+    Callback replaced;  // the one that is running, while it replaces itself
+    bool calling = false;
     int priority = 0;
     float wait = 0;  // until the next run, counted from the last
     float interval = 0;
@@ -25,7 +27,7 @@ struct Scheduler::Entry {
     bool retired = false;
 };
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler() : running_(std::make_shared<Entries>()) {}
 Scheduler::~Scheduler() = default;
 
 void Scheduler::tick(float dt) {
@@ -35,35 +37,49 @@ void Scheduler::tick(float dt) {
     tidy();
     ticking_ = true;
     dt *= timeScale_;
-    for (const auto& entry : running_) {
+    // Once a tick, rather than for every entry: the callbacks may destroy the scheduler, and its entries
+    // must still be there to be read when they return.
+    const std::shared_ptr<const Entries> running = running_;
+    for (const auto& entry : *running) {
         if (entry->retired) continue;
         if (!entry->owner) {
             retire(entry.get());
-        } else if (!entry->paused) {
-            advance(*entry, dt);
-            if (!self) return;  // a member of an object that the callback destroyed
+        } else if (!entry->paused && advance(*entry, dt) && !self) {
+            return;  // a member of an object that the callback destroyed
         }
     }
     ticking_ = false;
 }
 
-void Scheduler::advance(Entry& entry, float dt) {
+bool Scheduler::advance(Entry& entry, float dt) {
     entry.waited += dt;
-    if (entry.waited + kTolerance < entry.wait) return;
+    if (entry.waited + kTolerance < entry.wait) return false;
 
     const auto elapsed = static_cast<float>(std::exchange(entry.waited, 0));
     entry.wait = entry.interval;
     // Retired before its last run, so that the callback can set a new timer of the same name.
     if (entry.timesLeft != kForever && --entry.timesLeft == 0) retire(&entry);
 
-    const KeepAlive keep(entry.owner);
-    const auto callback = entry.callback;
-    (*callback)(elapsed);
+    // The owner is kept alive through the call; it may also be a member of something that the call
+    // destroys, so it is let go only if it still exists. The entry outlives the call (see `tick`).
+    Object* owner = entry.owner;
+    owner->retain();
+    entry.calling = true;
+    entry.callback(elapsed);
+    entry.calling = false;
+    entry.replaced = nullptr;
+    if (entry.owner) owner->release();
+    return true;
+}
+
+void Scheduler::setCallback(Entry& entry, Callback callback) {
+    if (entry.calling && !entry.replaced) entry.replaced = std::move(entry.callback);
+    entry.callback = std::move(callback);
 }
 
 void Scheduler::everyFrame(Object* owner, Callback callback, int priority) {
     Entry& entry = findOrAdd(owner, true, {});
-    entry.callback = std::make_shared<Callback>(std::move(callback));
+    setCallback(entry, std::move(callback));
     entry.priority = priority;
     needsSorting_ = true;
 }
@@ -80,7 +96,7 @@ void Scheduler::repeat(Object* owner, const std::string& name, float firstDelay,
                        Callback callback) {
     if (times <= 0 && times != kForever) return cancel(owner, name);
     Entry& entry = findOrAdd(owner, false, name);
-    entry.callback = std::make_shared<Callback>(std::move(callback));
+    setCallback(entry, std::move(callback));
     entry.wait = firstDelay;
     entry.interval = interval;
     entry.timesLeft = times;
@@ -130,7 +146,10 @@ void Scheduler::handOver(const Object* owner, Scheduler& other) {
     if (&other == this) return;
     for (const auto& entry : entriesOf(owner)) {
         other.retire(other.find(owner, entry->perFrame, entry->name));
-        other.enlist(std::make_shared<Entry>(*entry));
+        const auto moved = std::make_shared<Entry>(*entry);
+        moved->calling = false;
+        moved->replaced = nullptr;
+        other.enlist(moved);
     }
     cancelAll(owner);
 }
@@ -170,22 +189,23 @@ void Scheduler::retire(Entry* entry) {
 }
 
 void Scheduler::tidy() {
-    running_.insert(running_.end(), starting_.begin(), starting_.end());
+    Entries& running = *running_;
+    running.insert(running.end(), starting_.begin(), starting_.end());
     starting_.clear();
 
     // Freed last: what a callback has captured may call back into the scheduler as it goes.
     Entries retired;
     if (std::exchange(hasRetired_, false)) {
         const auto isRetired = [](const auto& entry) { return entry->retired; };
-        std::copy_if(running_.begin(), running_.end(), std::back_inserter(retired), isRetired);
-        std::erase_if(running_, isRetired);
+        std::copy_if(running.begin(), running.end(), std::back_inserter(retired), isRetired);
+        std::erase_if(running, isRetired);
     }
     if (std::exchange(needsSorting_, false)) {
         const auto runsEarlier = [](const auto& a, const auto& b) {
             return a->perFrame != b->perFrame ? a->perFrame : a->priority < b->priority;
         };
-        if (!std::is_sorted(running_.begin(), running_.end(), runsEarlier))
-            std::stable_sort(running_.begin(), running_.end(), runsEarlier);
+        if (!std::is_sorted(running.begin(), running.end(), runsEarlier))
+            std::stable_sort(running.begin(), running.end(), runsEarlier);
     }
 }
 

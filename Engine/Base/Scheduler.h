@@ -59,6 +59,8 @@ public:
 private:
     struct Entry;
     using Entries = std::vector<std::shared_ptr<Entry>>;
+    /// Sets an entry's callback; the one that is running, if it replaces itself, is kept until it returns.
+    static void setCallback(Entry& entry, Callback callback);
 
     const Entries& entriesOf(const Object* owner) const;
     Entry* find(const Object* owner, bool perFrame, const std::string& name) const;
@@ -66,10 +68,13 @@ private:
     void enlist(const std::shared_ptr<Entry>& entry);
     void retire(Entry* entry);
     void tidy();
-    void advance(Entry& entry, float dt);
+    /// True when the callback ran.
+    bool advance(Entry& entry, float dt);
 
     std::unordered_map<std::uint32_t, Entries> byOwner_;
-    Entries running_;   // in running order; changes only between ticks
+    // In running order; changes only between ticks. A tick holds it too, so that its entries outlive a
+    // scheduler that a callback destroys.
+    std::shared_ptr<Entries> running_;
     Entries starting_;  // joins `running_` at the next tick
     bool hasRetired_ = false;
     bool needsSorting_ = false;

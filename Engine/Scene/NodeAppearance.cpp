@@ -5,37 +5,46 @@
 
 namespace engine {
 
+// A setter that is given the value that the node has keeps its cached transform: timelines set every part
+// in every frame, and most parts keep still for many frames.
 void Node::setPosition(Point position) {
+    if (sameBits(position, position_)) return;
     position_ = position;
     toParentIsStale_ = true;
 }
 
 void Node::setRotation(float degrees) {
+    if (sameBits(degrees, rotation_)) return;
     rotation_ = degrees;
     toParentIsStale_ = true;
 }
 
 void Node::setScale(float scale) {
+    if (sameBits(scale, scaleX_) && sameBits(scale, scaleY_)) return;
     scaleX_ = scaleY_ = scale;
     toParentIsStale_ = true;
 }
 
 void Node::setScaleX(float scale) {
+    if (sameBits(scale, scaleX_)) return;
     scaleX_ = scale;
     toParentIsStale_ = true;
 }
 
 void Node::setScaleY(float scale) {
+    if (sameBits(scale, scaleY_)) return;
     scaleY_ = scale;
     toParentIsStale_ = true;
 }
 
 void Node::setSkewX(float degrees) {
+    if (sameBits(degrees, skewX_)) return;
     skewX_ = degrees;
     toParentIsStale_ = true;
 }
 
 void Node::setSkewY(float degrees) {
+    if (sameBits(degrees, skewY_)) return;
     skewY_ = degrees;
     toParentIsStale_ = true;
 }

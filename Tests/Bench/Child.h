@@ -17,6 +17,8 @@ struct ChildRun {
 
 /// The steady clock, which every process on the machine reads alike.
 std::int64_t steadyNanoseconds();
+/// The calling thread's own processor time, which does not grow while other work holds the processor.
+std::int64_t threadNanoseconds();
 double millisecondsSince(std::int64_t steadyNanoseconds);
 
 /// Runs this program again with the arguments, followed by "--report-to" with the descriptor for the figures

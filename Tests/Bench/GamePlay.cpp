@@ -69,9 +69,14 @@ struct FrameTimes {
     Samples withDriver;  // the same and the time in the driver's draw calls
     Samples whole;       // all of it, up to the last pixel
     Samples drawCalls;
+    Samples threadCpu;  // the cpu span in the main thread's own processor time, which the load moves less
 };
 constexpr double kNanosecondsPerMillisecond = 1e6;
 constexpr double kMillisecondsPerSecond = 1e3;
+
+double share(double milliseconds) {
+    return milliseconds / kFrameMilliseconds;
+}
 
 double residentMebibytes() {
     std::ifstream statm("/proc/self/statm");
@@ -93,6 +98,10 @@ public:
     void raceForMemory();
     /// False when the game logged an error on the way.
     bool reportAll();
+    /// The race's figures alone; false when the game logged an error on the way.
+    bool reportRace();
+    void reportRaceFigures();
+    bool reportErrors();
 
 private:
     void TestBody() override {}
@@ -187,11 +196,16 @@ void PlayedGame::runFrame(Renderer* renderer) {
     TimedDevice& timed = drawing_->timed;
     if (renderer || building_) renderer = &drawing_->renderer;
     timed.takeDrawingNanoseconds();
+    timed.takeDrawingThreadNanoseconds();
+    const std::int64_t threadStart = threadNanoseconds();
     const std::int64_t start = steadyNanoseconds();
     OffscreenEngine::runFrame(renderer);
     const double withDriver = millisecondsSince(start);
     const double cpu =
         withDriver - static_cast<double>(timed.takeDrawingNanoseconds()) / kNanosecondsPerMillisecond;
+    const double threadCpu =
+        static_cast<double>(threadNanoseconds() - threadStart - timed.takeDrawingThreadNanoseconds()) /
+        kNanosecondsPerMillisecond;
     if (renderer) glFinish();
     const double whole = millisecondsSince(start);
 
@@ -207,6 +221,7 @@ void PlayedGame::runFrame(Renderer* renderer) {
         recording_->withDriver.add(withDriver);
         recording_->whole.add(whole);
         recording_->drawCalls.add(renderer->drawCallCount());
+        recording_->threadCpu.add(threadCpu);
     }
 }
 
@@ -338,36 +353,47 @@ void PlayedGame::raceForMemory() {
     drawEvery(0);
 }
 
-bool PlayedGame::reportAll() {
-    const auto share = [](double milliseconds) { return milliseconds / kFrameMilliseconds; };
+void PlayedGame::reportRaceFigures() {
     const double fill = fill_.whole.median();
-    double slowestBuild = 0;
-    for (const auto& [scene, milliseconds] : builds_)
-        slowestBuild = std::max(slowestBuild, milliseconds);
-
     report("race_cpu_share_p99", share(race_.cpu.quantile(0.99)));
     report("race_frame_vs_fill", race_.whole.median() / fill);
     report("race_draw_calls", race_.drawCalls.median());
     report("race_cpu_share_max", share(race_.cpu.largest()));
-    report("scene_build_ms", slowestBuild);
-    report("memory_growth_mib", memoryLast_ - memoryFirst_);
-
     report("race_frames", static_cast<double>(race_.cpu.size()));
     report("race_cpu_share_p99_with_driver", share(race_.withDriver.quantile(0.99)));
     report("race_cpu_share_max_with_driver", share(race_.withDriver.largest()));
     report("race_cpu_ms_median", race_.cpu.median());
     report("race_frame_ms_median", race_.whole.median());
-    report("map_cpu_share_p99", share(map_.cpu.quantile(0.99)));
-    report("map_frame_vs_fill", map_.whole.median() / fill);
-    report("map_draw_calls", map_.drawCalls.median());
-    report("map_cpu_share_max", share(map_.cpu.largest()));
+    report("race_thread_cpu_share_p99", share(race_.threadCpu.quantile(0.99)));
+    report("race_thread_cpu_ms_median", race_.threadCpu.median());
     report("fill_frame_ms_median", fill);
     report("fill_draw_calls", fill_.drawCalls.median());
+}
+
+bool PlayedGame::reportRace() {
+    reportRaceFigures();
+    return reportErrors();
+}
+
+bool PlayedGame::reportAll() {
+    reportRaceFigures();
+    double slowestBuild = 0;
+    for (const auto& [scene, milliseconds] : builds_)
+        slowestBuild = std::max(slowestBuild, milliseconds);
+    report("scene_build_ms", slowestBuild);
+    report("memory_growth_mib", memoryLast_ - memoryFirst_);
+    report("map_cpu_share_p99", share(map_.cpu.quantile(0.99)));
+    report("map_frame_vs_fill", map_.whole.median() / fill_.whole.median());
+    report("map_draw_calls", map_.drawCalls.median());
+    report("map_cpu_share_max", share(map_.cpu.largest()));
     for (const auto& [scene, milliseconds] : builds_)
         report("scene_build_ms_" + scene, milliseconds);
     report("memory_resident_mib_first", memoryFirst_);
     report("memory_resident_mib_last", memoryLast_);
+    return reportErrors();
+}
 
+bool PlayedGame::reportErrors() {
     const std::vector<std::string> errors = this->errors();
     for (const std::string& error : errors)
         std::fprintf(stderr, "quillfen-bench: the game logged: %s\n", error.c_str());
@@ -381,6 +407,10 @@ int playGame(const PlayPlan& plan) {
     try {
         PlayedGame game(plan);
         game.measureRace();
+        if (plan.isRaceOnly) {
+            game.measureFill();
+            return game.reportRace() ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
         game.measureMap();
         game.measureFill();
         game.raceForMemory();

@@ -6,6 +6,9 @@ namespace bench {
 /// comes out, and says nothing about speed.
 struct PlayPlan {
     bool isShort = false;
+    /// Only the race and the fill reference, for working on the race's frames: a run takes seconds, not
+    /// minutes, and reports only the race's figures.
+    bool isRaceOnly = false;
 };
 
 /// Plays the game in this process against the local server, with the Java side running, and reports the

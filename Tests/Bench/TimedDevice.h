@@ -16,6 +16,8 @@ public:
 
     /// Since the last call.
     std::int64_t takeDrawingNanoseconds();
+    /// The same in the drawing thread's own processor time.
+    std::int64_t takeDrawingThreadNanoseconds();
 
     int stencilBits() const override { return device_.stencilBits(); }
     void beginFrame(const engine::PixelRect& viewport, float worldWidth, float worldHeight) override;
@@ -32,6 +34,7 @@ public:
 private:
     engine::GraphicsDevice& device_;
     std::int64_t drawing_ = 0;
+    std::int64_t drawingThread_ = 0;
 };
 
 }  // namespace bench

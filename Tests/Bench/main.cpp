@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     std::string child;
     app.add_option("--child", child)
         ->group("")
-        ->check(CLI::IsMember({"bare", "start", "play", "play-short", "prepare-player"}));
+        ->check(CLI::IsMember({"bare", "start", "play", "play-short", "play-race", "prepare-player"}));
     std::string serverFolder;
     app.add_option("--server-folder", serverFolder)->group("");
     int reportDescriptor = -1;
@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     if (child == "start") return bench::startGame(startedAt);
     if (child == "play") return bench::playGame({});
     if (child == "play-short") return bench::playGame({.isShort = true});
+    if (child == "play-race") return bench::playGame({.isRaceOnly = true});
     if (child == "prepare-player") return bench::preparePlayer(serverFolder);
     return measureAll(isShort);
 }

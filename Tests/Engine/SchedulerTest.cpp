@@ -76,5 +76,34 @@ TEST_F(SchedulerRules, ACallbackMayDropTheSchedulerThatRunsIt) {
     EXPECT_EQ(trace, "s");
 }
 
+TEST_F(SchedulerRules, ACallbackThatReplacesItselfRunsToItsEnd) {
+    // What the old callback captured must outlive its own call, and the new one runs from the next tick.
+    const std::string word = "still here, long enough to live on the heap";
+    scheduler.everyFrame(&first, [this, word](float) {
+        scheduler.everyFrame(&first, note('n'));
+        scheduler.everyFrame(&first, note('m'));
+        trace += word;
+    });
+    EXPECT_EQ(run(1), word);
+    EXPECT_EQ(run(2), "mm");
+}
+
+TEST_F(SchedulerRules, ACallbackMayDestroyTheObjectThatHoldsTheScheduler) {
+    struct Holder : Object {
+        Scheduler inner;
+    };
+    auto* holder = new Holder;
+    auto* owner = new Object;
+    holder->inner.everyFrame(owner, [&](float) {
+        delete holder;
+        trace += 'd';
+    });
+    holder->inner.everyFrame(&second, note('s'));
+    holder->inner.tick(1);
+    EXPECT_EQ(trace, "d");
+    EXPECT_EQ(owner->referenceCount(), 1);
+    owner->release();
+}
+
 }  // namespace
 }  // namespace engine

@@ -39,6 +39,20 @@ TEST_F(Stock, HandsOutKeptDocumentsAndReadsTheMissingOnesOneCallAtATime) {
     EXPECT_EQ(ready(), 2);
 }
 
+TEST_F(Stock, CanWaitUntilTheDocumentsTakenAreGoneBeforeReadingAgain) {
+    stock.keep("gui", "test.fl", 2, DocumentStock::Refill::OnceLetGo);
+    stock.tend(2, 0);
+    Ref<FlashItem> first = fresh(), second = fresh();
+    EXPECT_NE(fresh(), nullptr) << "read from the file while none is kept";
+    step(1);  // the pool lets its references go
+    first = nullptr;
+    EXPECT_TRUE(stock.tend(2, 0));
+    EXPECT_EQ(ready(), 0) << "one of those taken is still in use";
+    second = nullptr;
+    EXPECT_FALSE(stock.tend(2, 0));
+    EXPECT_EQ(ready(), 2);
+}
+
 TEST_F(Stock, AKeptDocumentPlaysAsOneReadThen) {
     stock.keep("gui", "test.fl", 1);
     stock.tend(1, 0);

@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "Tests/Flash/FlashTest.h"
 #include "Tests/Support/SoundRecorder.h"
 #include "flash/FlashMethod.h"
@@ -169,6 +172,31 @@ TEST_F(Tweens, ScrubbingInAnyOrderGivesTheSameValues) {
     for (const auto& [frame, position, rotation] : cases) {
         EXPECT_TRUE(isAt(at(frame).getPosition(), position)) << frame;
         EXPECT_NEAR(at(frame).getRotation(), rotation, 0.01) << frame;
+    }
+}
+
+TEST_F(Tweens, AFrameShownAgainPutsBackWhatCodeChangedMeanwhile) {
+    openTween({.move = {f32(1) + i8(1) + f32(20, 0)},
+               .rotation = {f32(1, 90)},
+               .skew = {f32(1) + i8(1) + f32(10) + i8(1) + f32(20)},
+               .scale = {f32(1) + i8(1) + f32(2) + i8(1) + f32(3)},
+               .color = i8(4) + counted({f32(1) + i8(20)})});
+    const auto state = [](const SymbolItem& symbol) {
+        return std::tuple(symbol.getPosition(), symbol.getRotation(), symbol.getSkewX(), symbol.getSkewY(),
+                          symbol.getScaleX(), symbol.getScaleY(), symbol.getColorTransform());
+    };
+    const auto shown = state(at(12));
+    const auto changes = std::to_array<std::function<void(SymbolItem&)>>({
+        [](SymbolItem& symbol) { symbol.setPosition(0, 0); },
+        [](SymbolItem& symbol) { symbol.setRotation(0); },
+        [](SymbolItem& symbol) { symbol.setSkewX(0); },
+        [](SymbolItem& symbol) { symbol.setScaleY(1); },
+        [](SymbolItem& symbol) { symbol.setOpacity(engine::kOpaque); },
+        [](SymbolItem&) {},
+    });
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        changes[change](*inner);
+        EXPECT_TRUE(state(at(12)) == shown) << "change " << change;
     }
 }
 

@@ -11,13 +11,29 @@ public:
     using Base::Base;
     using Base::setPosition;
 
-    void setPosition(engine::Point position) override { marked().Base::setPosition(position); }
-    void setRotation(float degrees) override { marked().Base::setRotation(degrees); }
-    void setScale(float scale) override { marked().Base::setScale(scale); }
-    void setScaleX(float scale) override { marked().Base::setScaleX(scale); }
-    void setScaleY(float scale) override { marked().Base::setScaleY(scale); }
-    void setSkewX(float degrees) override { marked().Base::setSkewX(degrees); }
-    void setSkewY(float degrees) override { marked().Base::setSkewY(degrees); }
+    // A value that the node already has moves nothing, and marks nothing either.
+    void setPosition(engine::Point position) override {
+        if (!engine::sameBits(position, Base::getPosition())) marked().Base::setPosition(position);
+    }
+    void setRotation(float degrees) override {
+        if (!engine::sameBits(degrees, Base::getRotation())) marked().Base::setRotation(degrees);
+    }
+    void setScale(float scale) override {
+        if (!engine::sameBits(scale, Base::getScaleX()) || !engine::sameBits(scale, Base::getScaleY()))
+            marked().Base::setScale(scale);
+    }
+    void setScaleX(float scale) override {
+        if (!engine::sameBits(scale, Base::getScaleX())) marked().Base::setScaleX(scale);
+    }
+    void setScaleY(float scale) override {
+        if (!engine::sameBits(scale, Base::getScaleY())) marked().Base::setScaleY(scale);
+    }
+    void setSkewX(float degrees) override {
+        if (!engine::sameBits(degrees, Base::getSkewX())) marked().Base::setSkewX(degrees);
+    }
+    void setSkewY(float degrees) override {
+        if (!engine::sameBits(degrees, Base::getSkewY())) marked().Base::setSkewY(degrees);
+    }
     void setAnchorPoint(engine::Point anchor) override { marked().Base::setAnchorPoint(anchor); }
     void setContentSize(engine::Size size) override { marked().Base::setContentSize(size); }
     void setVisible(bool visible) override {

@@ -21,13 +21,14 @@ DocumentStock& DocumentStock::shared() {
     return *stock;
 }
 
-void DocumentStock::keep(const std::string& folder, const std::string& file, int count) {
+void DocumentStock::keep(const std::string& folder, const std::string& file, int count, Refill refill) {
     const std::string folderPath = withSlash(engine::files::fullPath(folder));
     if (Kept* known = find(*this, folderPath, file)) {
         known->count = std::max(known->count, count);
+        known->refill = refill;
         return;
     }
-    kept_.push_back({.folderPath = folderPath, .file = file, .count = count, .ready = {}});
+    kept_.push_back({.folderPath = folderPath, .file = file, .count = count, .ready = {}, .refill = refill});
 }
 
 FlashItem* DocumentStock::take(const std::string& folderPath, const std::string& file) {
@@ -38,6 +39,7 @@ FlashItem* DocumentStock::take(const std::string& folderPath, const std::string&
     document->retain();
     document->autorelease();
     ready.pop_back();
+    if (found->refill == Refill::OnceLetGo) found->taken.emplace_back(document);
     return document;
 }
 
@@ -51,7 +53,9 @@ bool DocumentStock::tend(int reads, int releases) {
     for (Kept& kept : kept_) {
         for (; std::ssize(kept.ready) > kept.count && releases > 0; --releases)
             kept.ready.pop_back();
-        for (; std::ssize(kept.ready) < kept.count && reads > 0; --reads)
+        std::erase_if(kept.taken, [](const engine::WeakRef<FlashItem>& document) { return !document; });
+        const bool mayRead = kept.taken.empty();
+        for (; mayRead && std::ssize(kept.ready) < kept.count && reads > 0; --reads)
             kept.ready.push_back(engine::Ref<FlashItem>::adopt(new FlashItem(kept.folderPath, kept.file)));
         isDone = isDone && std::ssize(kept.ready) == kept.count;
     }

@@ -19,8 +19,17 @@ class DocumentStock {
 public:
     static DocumentStock& shared();
 
+    /// When the documents that were taken are read again.
+    enum class Refill {
+        Promptly,
+        /// Once every document of the file that was taken has been let go. For an effect that many play
+        /// at once for a short while, whose frames are the heaviest: its reads wait for lighter ones.
+        OnceLetGo,
+    };
+
     /// From now on, keeps `count` read but unused documents of the file in the package folder ready.
-    void keep(const std::string& folder, const std::string& file, int count);
+    void keep(const std::string& folder, const std::string& file, int count,
+              Refill refill = Refill::Promptly);
     /// A kept document of that folder (as a full path with its slash) and file, autoreleased; null when
     /// none is ready.
     FlashItem* take(const std::string& folderPath, const std::string& file);
@@ -40,6 +49,8 @@ private:
         std::string file;
         int count = 0;
         std::vector<engine::Ref<FlashItem>> ready;
+        Refill refill = Refill::Promptly;
+        std::vector<engine::WeakRef<FlashItem>> taken;  // those still alive, for `Refill::OnceLetGo`
     };
 
     template <class Self>

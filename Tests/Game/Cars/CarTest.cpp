@@ -3,10 +3,12 @@
 #include "Engine/Effects/ParticleSystem.h"
 #include "Game/GameScene/Cars/CarPart.h"
 #include "Game/GameScene/Cars/CarResManager.h"
+#include "Game/GameScene/Flow/RaceDocuments.h"
 #include "Tests/Support/Game/GameTest.h"
 #include "Tests/Support/SoundRecorder.h"
 #include "Toolkit/Pools/AnimateManager.h"
 #include "flash/FlashItem.h"
+#include "flash/Format/DocumentStock.h"
 
 using engine::Node;
 using engine::Point;
@@ -154,6 +156,30 @@ TEST_F(Cars, AurasEndByThemselves) {
     EXPECT_EQ(shown(car, "effect").size(), 1);
     stepSeconds(6);
     EXPECT_TRUE(shown(car, "effect").empty());
+}
+
+TEST_F(Cars, LightningFlashesAreReadAgainOnceTheyHaveGone) {
+    const auto ready = [] { return flash::DocumentStock::shared().readyCount("effect", "effect_01_36.fl"); };
+    const auto tendFor = [this](double seconds) {
+        for (double left = seconds; left > 0; left -= 1.0 / 60) {
+            race_documents::tend();
+            step(1);
+        }
+    };
+    race_documents::keepForRace();
+    tendFor(10);
+    const int kept = ready();
+    ASSERT_GT(kept, 3);
+
+    Car car(1, 1, 1);
+    park(car);
+    for (int strike = 0; strike < 3; ++strike)
+        car.playDonut11Effect();
+    tendFor(4.5);
+    EXPECT_EQ(ready(), kept - 3) << "while the flashes play";
+    tendFor(1.5);
+    EXPECT_EQ(ready(), kept) << "once they have gone";
+    race_documents::dropAll();
 }
 
 TEST_F(Cars, EffectsPlayOutAfterTheCarObjectHasGone) {

@@ -30,9 +30,11 @@ constexpr int kShieldDocuments = 2;
 void keepForRace() {
     flash::DocumentStock& stock = flash::DocumentStock::shared();
     const auto keep = [&stock](const char* file, int count) { stock.keep("effect", file, count); };
-    keep("effect_01_36.fl", kHalfTheBoard);  // lightning on the car, once for each piece that it strikes
-    keep("effect_01_42.fl", kHalfTheBoard);  // the paint pot's splash on each piece of its kind
-    keep("effect_01_39.fl", kDiagonals);     // the cross
+    // Lightning flashes on the car, once for each piece that it strikes. A few dozen of them play at once
+    // for five seconds, in the race's heaviest frames, so those taken are read again only once they are gone.
+    stock.keep("effect", "effect_01_36.fl", kHalfTheBoard, flash::DocumentStock::Refill::OnceLetGo);
+    keep("effect_01_42.fl", kHalfTheBoard);              // the paint pot's splash on each piece of its kind
+    keep("effect_01_39.fl", kDiagonals);                 // the cross
     keep("effect_01_40.fl", NormalBoardData::kColumns);  // a tornado a column
     keep("effect_01_41.fl", kBearDocuments);
     keep("effect_01_38.fl", kShieldDocuments);
