@@ -32,20 +32,25 @@ Outcome runGame(const std::string& environment, const std::string& arguments) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), complaints};
 }
 
+/// An address where nothing listens, so that no local server starts. The game reads it only on the title.
+constexpr const char* kNoLocalServer = "--update-address http://127.0.0.1:1";
+
 TEST(StartUp, BadConditionsEndInOneClearLine) {
+    // The display, GL and Java fail without the local server: the game would tell of its server first and
+    // wait for it, and a server that took long to start on a busy machine would change the line.
     const struct {
         const char *environment, *arguments, *complaint;
     } cases[] = {
-        {"", "", "no display"},
-        {"DISPLAY=:64999", "", "cannot open the display"},
-        {"WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=", "", "cannot open the display"},
-        {"xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere", "", "OpenGL ES 2"},
-        {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 2"},
+        {"", kNoLocalServer, "no display"},
+        {"DISPLAY=:64999", kNoLocalServer, "cannot open the display"},
+        {"WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=", kNoLocalServer, "cannot open the display"},
+        {"xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere", kNoLocalServer, "OpenGL ES 2"},
+        {"SDL_VIDEODRIVER=dummy", kNoLocalServer, "OpenGL ES 2"},
         {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves"},
-        {"_JAVA_OPTIONS=-XX:+NoSuchOption", "", "cannot start Java"},
-        {"_JAVA_OPTIONS=-Xmx1k", "", "cannot start Java"},
+        {"_JAVA_OPTIONS=-XX:+NoSuchOption", kNoLocalServer, "cannot start Java"},
+        {"_JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java"},
         // The machine ends the process while the window opens, which keeps the terminal quiet for a while.
-        {"xvfb-run -a env _JAVA_OPTIONS=-Xmx1k", "", "cannot start Java"},
+        {"xvfb-run -a env _JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java"},
         {"", "--turbo", "--turbo"},
         {"", "--update-address file:///etc", "http://"},
     };
@@ -63,7 +68,7 @@ TEST(StartUp, ASecondGameLeavesTheFolderAloneEvenWithoutALocalServer) {
     const support::TemporaryFolder folder;
     const engine::FileLock first(folder.path("game.lock"));
     ASSERT_TRUE(first.tryLock());
-    const Outcome outcome = runGame("", "--update-address http://127.0.0.1:1 --data-dir " + folder.path());
+    const Outcome outcome = runGame("", std::string(kNoLocalServer) + " --data-dir " + folder.path());
     EXPECT_GT(outcome.exitCode, 0);
     EXPECT_EQ(outcome.complaints, "quillfen: another game is already using " + folder.path() + "\n");
 }
