@@ -18,13 +18,17 @@ struct Outcome {
 
 /// Runs the game without a display, with its data in a temporary folder. Nor is there a session bus, which
 /// libdbus would otherwise fork to launch on a display that a test opens (see real-window).
+///
+/// Only the game's own output is caught, not that of what the environment runs it under: on a busy machine
+/// xvfb-run now and then reports that its clean-up failed, although its folder is gone.
 Outcome runGame(const std::string& environment, const std::string& arguments) {
     const support::TemporaryFolder folder;
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + folder.path() +
-        "' DBUS_SESSION_BUS_ADDRESS='unix:path=" + folder.path("no-session-bus") + "' " + environment + " '" +
-        engine::files::executableDirectory() + "quillfen' " + arguments + " >'" + folder.path("out") +
-        "' 2>'" + folder.path("err") + "'";
+        "' DBUS_SESSION_BUS_ADDRESS='unix:path=" + folder.path("no-session-bus") + "' OUTPUT='" +
+        folder.path("out") + "' COMPLAINTS='" + folder.path("err") + "' " + environment +
+        " sh -c 'exec \"$0\" \"$@\" >\"$OUTPUT\" 2>\"$COMPLAINTS\"' '" +
+        engine::files::executableDirectory() + "quillfen' " + arguments;
     const int status = std::system(command.c_str());
     std::string complaints = folder.read("err");
     // Java itself echoes the options with which a test breaks it.
