@@ -18,13 +18,17 @@ struct Outcome {
 
 /// Runs the game without a display, with its data in a temporary folder. Nor is there a session bus, which
 /// libdbus would otherwise fork to launch on a display that a test opens (see real-window).
+///
+/// Only the game's own output is caught, not that of what the environment runs it under: on a busy machine
+/// xvfb-run now and then reports that its clean-up failed, although its folder is gone.
 Outcome runGame(const std::string& environment, const std::string& arguments) {
     const support::TemporaryFolder folder;
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + folder.path() +
-        "' DBUS_SESSION_BUS_ADDRESS='unix:path=" + folder.path("no-session-bus") + "' " + environment + " '" +
-        engine::files::executableDirectory() + "quillfen' " + arguments + " >'" + folder.path("out") +
-        "' 2>'" + folder.path("err") + "'";
+        "' DBUS_SESSION_BUS_ADDRESS='unix:path=" + folder.path("no-session-bus") + "' OUTPUT='" +
+        folder.path("out") + "' COMPLAINTS='" + folder.path("err") + "' " + environment +
+        " sh -c 'exec \"$0\" \"$@\" >\"$OUTPUT\" 2>\"$COMPLAINTS\"' '" +
+        engine::files::executableDirectory() + "quillfen' " + arguments;
     const int status = std::system(command.c_str());
     std::string complaints = folder.read("err");
     // Java itself echoes the options with which a test breaks it.
@@ -32,20 +36,25 @@ Outcome runGame(const std::string& environment, const std::string& arguments) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), complaints};
 }
 
+/// An address where nothing listens, so that no local server starts. The game reads it only on the title.
+constexpr const char* kNoLocalServer = "--update-address http://127.0.0.1:1";
+
 TEST(StartUp, BadConditionsEndInOneClearLine) {
+    // The display, GL and Java fail without the local server: the game would tell of its server first and
+    // wait for it, and a server that took long to start on a busy machine would change the line.
     const struct {
         const char *environment, *arguments, *complaint;
     } cases[] = {
-        {"", "", "no display"},
-        {"DISPLAY=:64999", "", "cannot open the display"},
-        {"WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=", "", "cannot open the display"},
-        {"xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere", "", "OpenGL ES 2"},
-        {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 2"},
+        {"", kNoLocalServer, "no display"},
+        {"DISPLAY=:64999", kNoLocalServer, "cannot open the display"},
+        {"WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=", kNoLocalServer, "cannot open the display"},
+        {"xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere", kNoLocalServer, "OpenGL ES 2"},
+        {"SDL_VIDEODRIVER=dummy", kNoLocalServer, "OpenGL ES 2"},
         {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves"},
-        {"_JAVA_OPTIONS=-XX:+NoSuchOption", "", "cannot start Java"},
-        {"_JAVA_OPTIONS=-Xmx1k", "", "cannot start Java"},
+        {"_JAVA_OPTIONS=-XX:+NoSuchOption", kNoLocalServer, "cannot start Java"},
+        {"_JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java"},
         // The machine ends the process while the window opens, which keeps the terminal quiet for a while.
-        {"xvfb-run -a env _JAVA_OPTIONS=-Xmx1k", "", "cannot start Java"},
+        {"xvfb-run -a env _JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java"},
         {"", "--turbo", "--turbo"},
         {"", "--update-address file:///etc", "http://"},
     };
@@ -63,7 +72,7 @@ TEST(StartUp, ASecondGameLeavesTheFolderAloneEvenWithoutALocalServer) {
     const support::TemporaryFolder folder;
     const engine::FileLock first(folder.path("game.lock"));
     ASSERT_TRUE(first.tryLock());
-    const Outcome outcome = runGame("", "--update-address http://127.0.0.1:1 --data-dir " + folder.path());
+    const Outcome outcome = runGame("", std::string(kNoLocalServer) + " --data-dir " + folder.path());
     EXPECT_GT(outcome.exitCode, 0);
     EXPECT_EQ(outcome.complaints, "quillfen: another game is already using " + folder.path() + "\n");
 }

@@ -314,6 +314,11 @@ void Monkey::rescue(bool mayRace) {
         sitting_.playUntilMap(isPast, kRescueSeconds);
     }
     if (step != GameTutorial::kEndStep && !isPast()) ++tally_.strayedTutorials;
+    // Whatever the monkey did before, the map at rest shows what the server holds, the keys among it.
+    if (Sitting::isMapAtRest()) {
+        SCOPED_TRACE(whereabouts());
+        sitting_.expectBalancesOnMap();
+    }
     tally_.longestRescue = std::max(tally_.longestRescue, clock.seconds() - start);
     checkLog();
 }

@@ -298,7 +298,17 @@ void Sitting::chooseOnMap() {
     const bool isTutorialStage = lesson && (lesson->layerID == VontrelTutorial::LayerPointLobby ||
                                             lesson->layerID == VontrelTutorial::LayerProps);
     const int stage = isTutorialStage ? 1 : store().getSafePointID(player().pointID);
-    press("point" + std::to_string((stage - 1) % kStagesPerCountry + 1) + "/point_num");
+    const std::string point = "point" + std::to_string((stage - 1) % kStagesPerCountry + 1) + "/point_num";
+    if (!shows(point)) return;
+    // The monkey may have dragged the point out of the map's frame, where the map takes no touch. Half the
+    // way to the middle keeps the drag inside the frame.
+    constexpr float kShareOfTheWay = 0.5F;
+    const engine::Rect& frame = CountryMapScene::MapFrameRect;
+    const engine::Point middle = support::middleOf(*part(point));
+    if (frame.contains(middle))
+        press(point);
+    else
+        drag(frame.center(), frame.center() + (frame.center() - middle) * kShareOfTheWay);
 }
 
 bool Sitting::press(const std::string& path) {

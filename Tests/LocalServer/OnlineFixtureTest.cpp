@@ -3,9 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "BuildSettings.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Services/PlayerServerClass.h"
 #include "Server/Services/PowerClientClass.h"
+#include "Tests/LocalServer/RawClient.h"
 #include "Tests/Support/Game/OnlineTest.h"
 
 namespace {
@@ -20,6 +22,9 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // As servers do, so that the port is had even while connections closed on it linger.
+        const int reuse = 1;
+        ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         isListening = ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                       ::listen(socket_, 1) == 0;
     }
@@ -55,13 +60,30 @@ TEST_F(OnlineFixture, AReplyComesWithinASecondOfGameTimeUnlessTheServerIsHeld) {
     EXPECT_TRUE(PowerClientClass::share()->bRecResponseOK());
 }
 
-TEST_F(OnlineFixture, StartsAgainOnAnotherUpdatePortWhenItsOwnHasBeenTaken) {
-    const std::string address = local.updateAddress();
-    local.stop();
-    const PortTaker taker(std::stoi(address.substr(address.rfind(':') + 1)));
-    ASSERT_TRUE(taker.isListening);
-    local.start();
-    EXPECT_NE(local.updateAddress(), address);
+// Between a stop and the next start another program may be given a port, as its own or as the local end of a
+// connection: a test server on the next start, or any program that connects somewhere.
+TEST_F(OnlineFixture, StartsAgainOnAnotherPortWhenItsOwnHasBeenTaken) {
+    const auto updatePort = [this] {
+        const std::string address = local.updateAddress();
+        return std::stoi(address.substr(address.rfind(':') + 1));
+    };
+    const auto gamePort = [this] { return local.gamePort(); };
+    const struct {
+        const char* name;
+        std::function<int()> port;
+    } cases[] = {{"update port", updatePort}, {"game port", gamePort}};
+    for (const auto& [name, port] : cases) {
+        SCOPED_TRACE(name);
+        const int before = port();
+        local.stop();
+        const PortTaker taker(before);
+        ASSERT_TRUE(taker.isListening);
+        local.start();
+        EXPECT_NE(port(), before);
+        const localserver::Download addressFile = localserver::fetch(
+            local.updateAddress(), std::string("/") + settings::kVersion + "/ip_data_android.txt");
+        EXPECT_EQ(addressFile.body, "127.0.0.1:" + std::to_string(local.gamePort()) + ",0,0");
+    }
 }
 
 }  // namespace

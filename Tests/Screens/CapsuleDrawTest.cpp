@@ -1,3 +1,6 @@
+#include <tuple>
+#include <utility>
+
 #include "Platform/Social/CrossFacebook.h"
 #include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Garage/OwnedParts.h"
@@ -19,6 +22,9 @@ constexpr engine::Point kRightEgg{525, 370};
 
 class CapsuleDraw : public support::OnlineTest {
 protected:
+    // The price rates live in the data store, which outlasts a test when several run in one process.
+    ~CapsuleDraw() override { std::tie(store().gachaPriceRate1, store().gachaPriceRate2) = rates_; }
+
     void openDraw() {
         if (!menu) menu = show(engine::make<TestMenu>());
         if (!draw) draw = engine::make<PopupTurnEgg3>();
@@ -32,6 +38,7 @@ protected:
         play(1.5);
     }
 
+    const std::pair<float, float> rates_{store().gachaPriceRate1, store().gachaPriceRate2};
     TestMenu* menu = nullptr;
     PopupTurnEgg3* draw = nullptr;
     std::vector<int> reports;
@@ -137,8 +144,7 @@ TEST_F(CapsuleDraw, ARefusedOrSenselessDrawReturnsToIdle) {
         [](GM_TurnEgg& reply) { reply.partIDs = {999}; },
         [](GM_TurnEgg& reply) { reply.partType = 7; },
     };
-    // More than the three draws cost, so that the last one is offered whatever the price. The price comes
-    // from the data store, which keeps the rates of an earlier test when several run in one process.
+    // More than the three draws cost, so that the last one is offered whatever the price.
     give([](auto& player) { player.stars = 10000; });
     openDraw();
     for (const auto& fault : faults) {
