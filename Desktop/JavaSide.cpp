@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
@@ -37,8 +38,13 @@ bool startJava(const JavaSide::Options& options, void (*onFatalFailure)()) {
     // Straight from the package: a download in the writable directory must never stand in for code.
     std::string classPath = engine::files::packageDirectory() + "java/quillfen.jar";
     if (!options.extraClassPath.empty()) classPath += ":" + options.extraClassPath;
-    return java::start(classPath, options.machineOptions, onFatalFailure) && registerLog() &&
-           registerEntryPoints() &&
+    // The Java library's classes that this side loads, archived at build time: the JDK's own archive holds
+    // twice as many, and would take twice the memory.
+    std::vector<std::string> machineOptions = options.machineOptions;
+    const std::string classArchive = engine::files::packageDirectory() + "java/classes.jsa";
+    if (engine::files::exists(classArchive))
+        machineOptions.insert(machineOptions.begin(), "-XX:SharedArchiveFile=" + classArchive);
+    return java::start(classPath, machineOptions, onFatalFailure) && registerLog() && registerEntryPoints() &&
            callStaticVoid(javaClass::kMainActivity, "onCreate", kOneText,
                           JNILib::C2JString(engine::files::writableDirectory()));
 }

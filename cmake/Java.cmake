@@ -21,3 +21,19 @@ function(quillfen_jar target folder archive)
 endfunction()
 
 quillfen_jar(java Desktop/java ${QUILLFEN_JAR})
+
+# The classes of the Java library that the Java side loads, read once at build time into an archive that the
+# machine maps in place of the JDK's own. That one holds twice as many classes, and the machine writes to
+# every page of it as it maps it. A JDK other than the one the archive was made with ignores it and reads its
+# classes one by one.
+set(QUILLFEN_CLASS_LIST ${PROJECT_SOURCE_DIR}/Desktop/java/classes.lst)
+set(QUILLFEN_CLASS_ARCHIVE ${QUILLFEN_PACKAGE}/java/classes.jsa)
+add_custom_command(OUTPUT ${QUILLFEN_CLASS_ARCHIVE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLFEN_PACKAGE}/java
+    COMMAND ${QUILLFEN_JDK_HOME}/bin/java -Xshare:dump -Xmx32m -XX:+UseSerialGC
+            -XX:SharedClassListFile=${QUILLFEN_CLASS_LIST} -XX:SharedArchiveFile=${QUILLFEN_CLASS_ARCHIVE}
+    DEPENDS ${QUILLFEN_CLASS_LIST}
+    COMMENT "Archiving the Java classes that the Java side loads"
+    VERBATIM)
+add_custom_target(java-classes DEPENDS ${QUILLFEN_CLASS_ARCHIVE})
+add_dependencies(java java-classes)

@@ -23,7 +23,7 @@ function(quillfen_tests folder)
         PROPERTIES LABELS ${label} TIMEOUT 600)
 endfunction()
 
-quillfen_tests(Engine)
+quillfen_tests(Engine PkgConfig::Media)
 quillfen_tests(ZQLib zqlib)
 quillfen_tests(Flash flash)
 quillfen_tests(Tools contentcompiler flash)

@@ -67,8 +67,8 @@ void Director::runFrame(Renderer* renderer) {
     AutoreleasePool::current().drain();
     if (scenes_.takeLeft()) {
         // Pictures that only the scene which left was showing; one that is shown again is read again. Their
-        // copies in the driver go at the next frame, and are large enough to be unmapped at once; the rest of
-        // what the scene held is free by now.
+        // copies in the driver go with them, and are large enough to be unmapped at once; the rest of what
+        // the scene held is free by now.
         TextureCache::shared().removeUnused();
         returnFreedMemory();
     }

@@ -80,9 +80,13 @@ Rect enclosing(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Renderer::Renderer(GraphicsDevice& device) : device_(device) {}
+Renderer::Renderer(GraphicsDevice& device) : device_(device) {
+    Texture::attachDevice(device_);
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    Texture::detachDevice(device_);
+}
 
 void Renderer::upload(Texture& texture) {
     texture.prepare(device_);
@@ -97,7 +101,13 @@ void Renderer::beginFrame(const PixelRect& viewport, Size world) {
     stencil_ = {};
     stencilledAreas_.assign(stencilBits(), Rect());
     Texture::deleteAbandoned(device_);
+    Texture::setDrawing(true);
     device_.beginFrame(viewport, world.width, world.height);
+}
+
+void Renderer::endFrame() {
+    flush();
+    Texture::setDrawing(false);
 }
 
 void Renderer::drawQuad(const Quad& quad, const Transform& toWorld, const Material& material) {

@@ -23,7 +23,7 @@ public:
     /// Moves the texture's pixels to the graphics card now rather than at its first draw, for a caller that
     /// has time to spare. Outside a frame.
     void upload(Texture& texture);
-    void endFrame() { flush(); }
+    void endFrame();
     /// Of the frame under way, or else of the last one.
     int drawCallCount() const { return drawCalls_; }
     /// The viewport as it was last drawn.

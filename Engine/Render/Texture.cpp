@@ -6,9 +6,15 @@
 namespace engine {
 namespace {
 
-std::vector<unsigned>& abandonedHandles() {
-    static auto* const handles = new std::vector<unsigned>;  // outlives every texture
-    return *handles;
+struct Disposal {
+    std::vector<unsigned> abandoned;
+    std::vector<GraphicsDevice*> devices;  // the last is the one in use
+    bool isDrawing = false;
+};
+
+Disposal& disposal() {
+    static auto* const kept = new Disposal;  // outlives every texture
+    return *kept;
 }
 
 bool isWhole(const Image& image) {
@@ -26,7 +32,12 @@ Texture::Texture(int width, int height, std::future<std::optional<Image>> pixels
     : image_{width, height, {}}, pixels_(std::move(pixels)) {}
 
 Texture::~Texture() {
-    if (handle_ != 0) abandonedHandles().push_back(handle_);
+    if (handle_ == 0) return;
+    Disposal& dispose = disposal();
+    if (!dispose.devices.empty() && !dispose.isDrawing)
+        dispose.devices.back()->deleteTexture(handle_);
+    else
+        dispose.abandoned.push_back(handle_);
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -52,8 +63,20 @@ unsigned Texture::prepare(GraphicsDevice& device) {
 }
 
 void Texture::deleteAbandoned(GraphicsDevice& device) {
-    for (const unsigned handle : std::exchange(abandonedHandles(), {}))
+    for (const unsigned handle : std::exchange(disposal().abandoned, {}))
         device.deleteTexture(handle);
+}
+
+void Texture::attachDevice(GraphicsDevice& device) {
+    disposal().devices.push_back(&device);
+}
+
+void Texture::detachDevice(const GraphicsDevice& device) {
+    std::erase(disposal().devices, &device);
+}
+
+void Texture::setDrawing(bool drawing) {
+    disposal().isDrawing = drawing;
 }
 
 }  // namespace engine

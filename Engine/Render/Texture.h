@@ -39,6 +39,13 @@ private:
     /// Frees what destroyed textures left on the card. Only between frames: a draw call may still wait for
     /// one.
     static void deleteAbandoned(GraphicsDevice& device);
+    /// The device on which a texture that is destroyed between frames is deleted at once, rather than at the
+    /// next frame; a scene that leaves would otherwise keep its pictures on the card while the next one
+    /// decodes its own. The device attached last, of those still attached, is the one.
+    static void attachDevice(GraphicsDevice& device);
+    static void detachDevice(const GraphicsDevice& device);
+    /// From the start of a frame's drawing to its end, destroyed textures wait for the next frame.
+    static void setDrawing(bool drawing);
 
     Image image_;  // keeps only its size once uploaded, or while its pixels are being decoded
     std::future<std::optional<Image>> pixels_;

@@ -1,4 +1,8 @@
+#include <png.h>
+
+#include <array>
 #include <future>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Nodes/ColorLayer.h"
@@ -42,6 +46,65 @@ TEST(PictureDecoder, DecodesManyAtOnceEachAsItWouldAlone) {
         ASSERT_TRUE(image) << side;
         EXPECT_EQ(image->rgba, filledImage(side, 2 * side, kOrange).rgba) << side;
     }
+}
+
+// Straight colours, with every kind of alpha: none, a trace, partial and full.
+constexpr std::array<ColorAlpha, 8> kStraightPixels{{{200, 100, 50, 0},
+                                                     {200, 100, 50, 1},
+                                                     {255, 255, 255, 77},
+                                                     {10, 250, 130, 128},
+                                                     {99, 0, 201, 200},
+                                                     {1, 2, 3, 254},
+                                                     {255, 128, 0, 255},
+                                                     {0, 0, 0, 255}}};
+
+/// The pixels above, four across and two down, as a PNG of eight-bit RGBA or as one of a palette with
+/// transparency.
+std::vector<std::uint8_t> pngOfStraightPixels(bool asPalette) {
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    header.width = 4;
+    header.height = 2;
+    std::vector<std::uint8_t> pixels, palette;
+    for (std::size_t i = 0; i < kStraightPixels.size(); ++i) {
+        const auto& [r, g, b, a] = kStraightPixels[i];
+        (asPalette ? palette : pixels).insert((asPalette ? palette : pixels).end(), {r, g, b, a});
+        if (asPalette) pixels.push_back(static_cast<std::uint8_t>(i));
+    }
+    header.format = asPalette ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGBA;
+    header.colormap_entries = asPalette ? kStraightPixels.size() : 0;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&header, nullptr, &size, 0, pixels.data(), 0, palette.data());
+    std::vector<std::uint8_t> png(size);
+    EXPECT_NE(png_image_write_to_memory(&header, png.data(), &size, 0, pixels.data(), 0, palette.data()), 0);
+    png.resize(size);
+    return png;
+}
+
+TEST(PictureDecoder, AnRgbaPngDecodesAsAnyOtherKindOfPng) {
+    // The common kind is read by a way of its own; a palette still goes the general way.
+    const std::optional<Image> rgba = Image::decode(pngOfStraightPixels(false));
+    const std::optional<Image> palette = Image::decode(pngOfStraightPixels(true));
+    ASSERT_TRUE(rgba && palette);
+    EXPECT_EQ(rgba->width, 4);
+    EXPECT_EQ(rgba->height, 2);
+    EXPECT_EQ(rgba->rgba, palette->rgba);
+    for (std::size_t i = 0; i < kStraightPixels.size(); ++i) {
+        const std::uint8_t a = kStraightPixels[i].a;
+        if (a != 0 && a != 255) continue;  // rounded by the premultiplying, which is not this test's
+        EXPECT_EQ(filledImage(1, 1, kStraightPixels[i]).rgba,
+                  std::vector(rgba->rgba.begin() + 4 * i, rgba->rgba.begin() + 4 * i + 4))
+            << i;
+    }
+}
+
+TEST(PictureDecoder, AnRgbaPngThatIsCutOrSpoiltFailsAsBefore) {
+    auto png = pngOfStraightPixels(false);
+    std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    const std::string_view text(reinterpret_cast<const char*>(png.data()), png.size());
+    png[text.find("IDAT") + 4] ^= 0xff;  // the first byte of the compressed pixels
+    EXPECT_FALSE(Image::decode(cut));
+    EXPECT_FALSE(Image::decode(png));
 }
 
 class PicturesFromFiles : public support::EngineTest {};
