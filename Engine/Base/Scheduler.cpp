@@ -11,20 +11,25 @@ constexpr double kTolerance = 1e-5;
 }  // namespace
 
 struct Scheduler::Entry {
+    // What a tick reads of every entry comes first, to share a cache line.
     WeakRef<Object> owner;
-    std::uint32_t ownerId = 0;
-    bool perFrame = false;
-    std::string name;
-    Callback callback;
-    Callback replaced;  // the one that is running, while it replaces itself
-    bool calling = false;
-    int priority = 0;
-    float wait = 0;  // until the next run, counted from the last
-    float interval = 0;
-    int timesLeft = kForever;
-    double waited = 0;
     bool paused = false;
     bool retired = false;
+    bool calling = false;
+    bool perFrame = false;
+    int priority = 0;
+    // Where the owner and the sign that `owner` watches lie, for a tick to ask for them ahead of time; only
+    // ever read as addresses.
+    const void* ownerAddress = nullptr;
+    const bool* lifeSign = nullptr;
+    float wait = 0;  // until the next run, counted from the last
+    float interval = 0;
+    double waited = 0;
+    int timesLeft = kForever;
+    std::uint32_t ownerId = 0;
+    Callback callback;
+    Callback replaced;  // the one that is running, while it replaces itself
+    std::string name;
 };
 
 Scheduler::Scheduler() : running_(std::make_shared<Entries>()) {}
@@ -40,7 +45,17 @@ void Scheduler::tick(float dt) {
     // Once a tick, rather than for every entry: the callbacks may destroy the scheduler, and its entries
     // must still be there to be read when they return.
     const std::shared_ptr<const Entries> running = running_;
-    for (const auto& entry : *running) {
+    const Entries& entries = *running;
+    for (std::size_t place = 0; place < entries.size(); ++place) {
+        // Thousands of entries, each on the heap with its owner's life sign apart from it, and a callback's
+        // work pushes them out of the cache: asking for the next ones now overlaps their loads with this
+        // call.
+        if (place + 2 < entries.size()) __builtin_prefetch(entries[place + 2].get());
+        if (place + 1 < entries.size()) {
+            __builtin_prefetch(entries[place + 1]->lifeSign);
+            __builtin_prefetch(entries[place + 1]->ownerAddress);
+        }
+        const auto& entry = entries[place];
         if (entry->retired) continue;
         if (!entry->owner) {
             retire(entry.get());
@@ -169,7 +184,13 @@ Scheduler::Entry* Scheduler::find(const Object* owner, bool perFrame, const std:
 
 Scheduler::Entry& Scheduler::findOrAdd(Object* owner, bool perFrame, const std::string& name) {
     if (Entry* known = find(owner, perFrame, name)) return *known;
-    const auto entry = std::make_shared<Entry>(Entry{owner, owner->objectId(), perFrame, name});
+    const auto entry = std::make_shared<Entry>();
+    entry->owner = owner;
+    entry->ownerAddress = owner;
+    entry->lifeSign = owner->lifeSign().get();  // held by `owner`
+    entry->ownerId = owner->objectId();
+    entry->perFrame = perFrame;
+    entry->name = name;
     enlist(entry);
     return *entry;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,59 @@ TEST_F(SchedulerRules, ACountedTimerEndsAndAPausedOwnerWaits) {
     scheduler.resume(&first);
     EXPECT_EQ(run(60), "rr");
     EXPECT_FALSE(scheduler.isScheduled(&first, "r"));
+}
+
+TEST_F(SchedulerRules, PausingAndResumingKeepTheRunningOrder) {
+    Object third, fourth;
+    scheduler.everyFrame(&first, note('a'), 1);
+    scheduler.everyFrame(&second, note('b'), 2);
+    scheduler.everyFrame(&third, note('c'), 3);
+    scheduler.everyFrame(&fourth, note('d'), 4);
+    scheduler.pause(&third);
+    EXPECT_EQ(run(1), "abd");
+
+    // Within a tick, what is resumed before its turn runs, and what is paused before its turn waits.
+    scheduler.everyFrame(
+        &second,
+        [this, &third, &fourth](float) {
+            trace += 'b';
+            scheduler.resume(&third);
+            scheduler.pause(&fourth);
+            scheduler.resume(&first);
+            scheduler.pause(&first);
+            scheduler.resume(&first);
+        },
+        2);
+    EXPECT_EQ(run(1), "abc");
+    scheduler.everyFrame(&second, note('b'), 2);
+
+    // Resuming what has had its turn leaves it to the next tick; a new priority counts from the next too.
+    scheduler.pause(&first);
+    scheduler.everyFrame(
+        &third,
+        [this, &fourth](float) {
+            trace += 'c';
+            scheduler.resume(&first);
+            scheduler.resume(&fourth);
+            scheduler.everyFrame(&first, note('a'), 5);
+        },
+        3);
+    EXPECT_EQ(run(1), "bcd");
+    EXPECT_EQ(run(1), "bcda");
+    scheduler.pause(&second);
+    scheduler.resume(&second);
+    EXPECT_EQ(run(1), "bcda");
+}
+
+TEST_F(SchedulerRules, WhatAPausedOwnerLeavesBehindIsFreed) {
+    auto* owner = new Object;
+    const auto captured = std::make_shared<int>();
+    scheduler.everyFrame(owner, [captured](float) {});
+    scheduler.pause(owner);
+    run(1);
+    owner->release();
+    run(2);
+    EXPECT_EQ(captured.use_count(), 1);
 }
 
 TEST_F(SchedulerRules, ANestedSchedulerRunsAtItsOwnScale) {
