@@ -12,6 +12,16 @@ namespace {
 
 std::uint64_t lastArrival = 0;
 
+// A visit reads a node's first lines, and those of a sprite's or a timeline's own fields that follow.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kLinesReadByVisit = 6;
+
+void prefetchForVisit(const Node* node) {
+    const auto* bytes = reinterpret_cast<const char*>(node);
+    for (std::size_t line = 0; line < kLinesReadByVisit; ++line)
+        __builtin_prefetch(bytes + line * kCacheLine);
+}
+
 /// Calls `act` for each child that still is one when its turn comes.
 template <class Act>
 void forEachChild(Node& parent, Act act) {
@@ -144,7 +154,15 @@ void Node::updateDrawTransform() {
 }
 
 void Node::drawWithChildren(Renderer& renderer) {
-    sortAllChildren();
+    if (childrenNeedSorting_) sortAllChildren();
+    // The children lie apart on the heap, and the frame's update has mostly pushed them out of the cache:
+    // asked for all at once, their loads overlap instead of each waiting for the last. So do those of the
+    // lists of their own children, which each of them reads first.
+    for (const Node* child : children_)
+        prefetchForVisit(child);
+    for (const Node* child : children_) {
+        if (!child->children_.empty()) __builtin_prefetch(child->children_.data());
+    }
     // By index, since a visit may change the list.
     std::size_t next = 0;
     for (; next < children_.size() && children_[next]->zOrder_ < 0; ++next)

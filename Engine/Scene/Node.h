@@ -184,27 +184,32 @@ private:
     void inheritOpacity();
     void holdIfOffScene();
 
+    // What a visit reads of a node comes first, so that it shares the object's first cache lines: a frame's
+    // visit meets a few thousand nodes, spread over the heap, and mostly waits for memory.
+    Node* parent_ = nullptr;
+    std::vector<Ref<Node>> children_;
+    Transform drawTransform_;
+    mutable Transform toParent_;
+    int zOrder_ = 0;
+    mutable bool toParentIsStale_ = false;
+    bool visible_ = true;
+    bool childrenNeedSorting_ = false;
+    bool placedByCorner_ = false;
+    Color displayedColor_;
+    std::uint8_t displayedOpacity_ = kOpaque;
+
     Point position_;
     Point anchorPoint_;
     Size contentSize_;
     float rotation_ = 0;
     float scaleX_ = 1, scaleY_ = 1;
     float skewX_ = 0, skewY_ = 0;
-    mutable Transform toParent_;
-    mutable bool toParentIsStale_ = false;
-    Transform drawTransform_;
-    bool placedByCorner_ = false;
-    bool visible_ = true;
 
-    Color color_, displayedColor_;
-    std::uint8_t opacity_ = kOpaque, displayedOpacity_ = kOpaque;
+    Color color_;
+    std::uint8_t opacity_ = kOpaque;
     bool cascadesColor_ = false, cascadesOpacity_ = false;
 
-    Node* parent_ = nullptr;
-    std::vector<Ref<Node>> children_;
-    int zOrder_ = 0;
     std::uint64_t arrival_ = 0;
-    bool childrenNeedSorting_ = false;
     bool running_ = false;
     bool enterFinished_ = false;
 

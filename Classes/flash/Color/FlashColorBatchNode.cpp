@@ -34,13 +34,13 @@ FlashColorBatchNode::FlashColorBatchNode() = default;
 
 FlashColorBatchNode::FlashColorBatchNode(const FlashColorBatchNode& other)
     : MarksChanges(),
-      name_(other.name_),
-      batchTextureName_(other.batchTextureName_),
-      texture_(other.texture_),
-      own_(other.own_),
       displayed_(other.displayed_),
       blend_(other.blend_),
-      usesShader_(other.usesShader_) {}
+      usesShader_(other.usesShader_),
+      own_(other.own_),
+      name_(other.name_),
+      batchTextureName_(other.batchTextureName_),
+      texture_(other.texture_) {}
 
 FlashColorBatchNode::~FlashColorBatchNode() {
     removeAllBatch();

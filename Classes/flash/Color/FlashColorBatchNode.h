@@ -111,14 +111,16 @@ private:
     /// The displayed transform that cascades down to this node, through clip nodes and table cells.
     const FColor& inheritedTransform() const;
 
+    // What a visit reads comes first, next to the node's own fields.
+    std::vector<BmpItem*> batched_;
+    FColor displayed_;
+    engine::BlendFunc blend_;
+    bool usesShader_ = false;
+    bool subtreeIsMarked_ = true;  // only a batched bitmap clears it, so trees without one are never walked
+    FColor own_;
     std::string name_;
     std::string batchTextureName_ = kNoBatch;
     engine::Ref<engine::Texture> texture_;
-    std::vector<BmpItem*> batched_;
-    bool subtreeIsMarked_ = true;  // only a batched bitmap clears it, so trees without one are never walked
-    FColor own_, displayed_;
-    engine::BlendFunc blend_;
-    bool usesShader_ = false;
 };
 
 }  // namespace flash
