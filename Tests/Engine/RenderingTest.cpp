@@ -1,4 +1,7 @@
 #include <array>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "Engine/App/Director.h"
 #include "Engine/Nodes/ClippingNode.h"
@@ -92,6 +95,33 @@ TEST_F(Rendering, TransformsComposeThroughParents) {
     parent->setScale(2);
     parent->addChild(box({10, 0, 30, 5}));
     EXPECT_EQ(picture().inkBounds(), Rect(300, 320, 10, 60));
+}
+
+TEST_F(Rendering, ChildrenAreDrawnByZOrderAroundTheirParentAndHiddenOnesWithAllBelowThemAreSkipped) {
+    std::string order;
+    const auto marker = [&order](char name) {
+        return make<Painter>([&order, name](Renderer&) { order += name; });
+    };
+    Node* parent = show(marker('P'));
+    std::map<char, Node*> children;
+    const std::pair<char, int> placed[] = {{'a', 2}, {'b', -1}, {'c', 0}, {'d', -3}, {'e', 0}, {'h', 1}};
+    for (const auto& [name, zOrder] : placed) {
+        children[name] = marker(name);
+        parent->addChild(children[name], zOrder);
+    }
+    children['h']->addChild(marker('x'));
+    children['h']->setVisible(false);
+    const auto drawn = [&] {
+        order.clear();
+        draw();
+        return order;
+    };
+    EXPECT_EQ(drawn(), "dbPcea");
+
+    children['c']->setZOrder(-2);
+    children['h']->setVisible(true);
+    EXPECT_EQ(drawn(), "dcbPehxa");
+    EXPECT_EQ(drawn(), "dcbPehxa");
 }
 
 TEST_F(Rendering, BlendFunctionsWorkOnPremultipliedColour) {
