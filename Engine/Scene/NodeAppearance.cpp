@@ -79,8 +79,10 @@ bool Node::isVisibleInTree() const {
 Transform Node::toParentTransform() const {
     if (!toParentIsStale_) return toParent_;
 
-    const float cosine = std::cos(toRadians(rotation_));
-    const float sine = std::sin(toRadians(rotation_));
+    // Most parts are not turned, and the cosine and sine of a zero angle are 1 and that zero.
+    const float radians = toRadians(rotation_);
+    const float cosine = radians == 0 ? 1.F : std::cos(radians);
+    const float sine = radians == 0 ? radians : std::sin(radians);
     Transform map{cosine * scaleX_, -sine * scaleX_, sine * scaleY_, cosine * scaleY_};
     if (skewX_ != 0 || skewY_ != 0)
         map = Transform{1, std::tan(toRadians(skewY_)), std::tan(toRadians(skewX_)), 1}.then(map);

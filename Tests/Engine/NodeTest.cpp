@@ -37,6 +37,20 @@ TEST_F(NodeRules, SpacesFollowAnchorScaleAndClockwiseRotation) {
     EXPECT_FALSE(Rect(0, 0, 10, 10).contains(child->toLocal({100, 200})));
 }
 
+TEST_F(NodeRules, AnUprightNodeHasExactlyItsScaleAndPlaceAlsoAfterATurn) {
+    root->setPosition(30, 40);
+    root->setScaleX(2);
+    root->setScaleY(3);
+    for (const float upright : {0.F, -0.F}) {
+        root->setRotation(90);
+        const Transform turned = root->toParentTransform();
+        EXPECT_NEAR(turned.b, -2, 1e-6F);
+        EXPECT_NEAR(turned.c, 3, 1e-6F);
+        root->setRotation(upright);
+        EXPECT_EQ(root->toParentTransform(), (Transform{2, 0, 0, 3, 30, 40})) << upright;
+    }
+}
+
 TEST_F(NodeRules, EqualZOrdersKeepTheirOrderOfArrival) {
     Node* first = addTo(root, 0, 1);
     addTo(root, 5, 2);
