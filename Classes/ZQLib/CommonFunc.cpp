@@ -144,8 +144,12 @@ void CommonFunc::addToParentTop(engine::Node* node, engine::Node* parent) {
     int top = 0;
     for (const auto& child : parent->getChildren())
         top = std::max(top, child->getZOrder());
+    // Placed already while it enters, so that what it puts on the screen as it enters lands where it will
+    // stand; and again after, over any place that entering gave it.
+    const engine::Point centre = parent->toLocal(engine::Stage::shared().size().center());
+    node->setPosition(centre);
     parent->addChild(node, top + 1);
-    node->setPosition(parent->toLocal(engine::Stage::shared().size().center()));
+    node->setPosition(centre);
 }
 
 engine::Point CommonFunc::getWorldPosition(const engine::Node* node) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -55,6 +56,26 @@ std::string familiesFor(const std::string& fontName) {
     return families + "sans-serif";
 }
 
+/// Joins the halves of each hyphenated word, such as "P-coins" or "Log-in", with an invisible word joiner, so
+/// that a line never ends in half a word. A word too wide for its line is still broken between its letters.
+std::string keepHyphenatedWordsWhole(std::string_view text) {
+    constexpr std::string_view kWordJoiner = "\u2060";
+    const auto isWordByte = [](char byte) {
+        // Letters and digits, and every byte of a character beyond ASCII.
+        const auto code = static_cast<unsigned char>(byte);
+        return std::isalnum(code) != 0 || code >= 0x80;
+    };
+    std::string joined;
+    joined.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        joined += text[i];
+        if (text[i] == '-' && i > 0 && i + 1 < text.size() && isWordByte(text[i - 1]) &&
+            isWordByte(text[i + 1]))
+            joined += kWordJoiner;
+    }
+    return joined;
+}
+
 /// Where the share of a box that the text leaves free goes: 0 after it, 1 before it.
 template <class Alignment>
 float shareBefore(Alignment alignment) {
@@ -73,8 +94,8 @@ public:
     };
 
     Paragraph(std::string_view text, const TextStyle& style) : layout_(pango_layout_new(sharedContext())) {
-        const std::string terminated(text);
-        const Owned<gchar, g_free> valid(g_utf8_make_valid(terminated.c_str(), -1));
+        const std::string joined = keepHyphenatedWordsWhole(text);
+        const Owned<gchar, g_free> valid(g_utf8_make_valid(joined.c_str(), -1));
         pango_layout_set_text(layout_.get(), valid.get(), -1);
         pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD);
         if (style.boxWidth > 0)

@@ -28,6 +28,20 @@ TEST(Typesetter, BreaksThaiBetweenWordsAndStacksItsMarks) {
     EXPECT_LT(paint("ที", boxed(0), 2).top, paint("ท", boxed(0), 2).top);
 }
 
+TEST(Typesetter, KeepsAHyphenatedWordOnOneLine) {
+    // The box has room for "P-coins?", but not for the whole text.
+    const char* text = "15 P-coins?";
+    const float word = measure("P-coins?", boxed(0)).width;
+    const Metrics set = measure(text, boxed((word + measure(text, boxed(0)).width) / 2));
+    EXPECT_EQ(set.lineCount, 2);
+    EXPECT_NEAR(set.width, word, 0.1);
+    EXPECT_EQ(set.fontSize, 24);
+
+    // One that is wider than its box is still broken, and so never runs outside it.
+    const float login = measure("Log-in", boxed(0)).width;
+    EXPECT_LE(measure("Log-in", boxed(login * 0.4f)).width, login * 0.4f);
+}
+
 TEST(Typesetter, AlignsInTheBoxAtAnyResolution) {
     const float free = 200 - measure("Go", boxed(0)).width;
     for (const float scale : {0.75f, 2.0f}) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "BuildSettings.h"
 #include "Desktop/ServerProcess.h"
@@ -72,8 +73,13 @@ TEST_F(Process, AKilledServerHasLostNothingThatItAcknowledged) {
 TEST_F(Process, TheServerEndsWithAGameThatIsKilled) {
     const pid_t game = ::fork();
     if (game == 0) {
-        const desktop::ServerProcess process(folder.path());
-        ::raise(SIGKILL);
+        // The child never returns into the test: a server that cannot start ends it as well.
+        try {
+            const desktop::ServerProcess process(folder.path());
+            ::raise(SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(EXIT_FAILURE);
     }
     int status = 0;
     ::waitpid(game, &status, 0);
@@ -93,9 +99,10 @@ TEST_F(Process, ASecondGameOnTheSameFolderIsTurnedAway) {
 }
 
 TEST_F(Process, ADamagedDatabaseIsReportedAndLeftAlone) {
-    EXPECT_EQ(complaint(), "");
+    ASSERT_EQ(complaint(), "");
     const std::string sound = folder.read("server.db");
     const std::size_t page = 4096;
+    ASSERT_GT(sound.size(), page);
     for (const std::string& damaged :
          {std::string(page, 'x'), sound.substr(0, page) + std::string(sound.size() - page, 'x')}) {
         folder.write("server.db", damaged);

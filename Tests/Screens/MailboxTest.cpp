@@ -1,7 +1,9 @@
+#include "Engine/Scene/Stage.h"
 #include "Screens/Mail/PopupMail.h"
 #include "Server/Messages/FriendMessages.h"
 #include "Tests/Screens/TestMenu.h"
 #include "Tests/Support/Game/OnlineTest.h"
+#include "Toolkit/Popups/PopupLoading.h"
 
 namespace {
 
@@ -110,6 +112,22 @@ TEST_F(Mailbox, ClosingWaitsForTheServer) {
     EXPECT_FALSE(find<PopupMail>());
     EXPECT_FALSE(menu->isLock());
     expectBalancesMatch();
+}
+
+TEST_F(Mailbox, WaitsForItsMailsBehindAnIndicatorInTheMiddleOfTheScreen) {
+    give([](auto& player) { player.post({.item = {ItemPCoins, 0, 10}}); });
+    local.hold();
+    menu->addChildTopAndHideConver(PopupMail::create(menu, menu, MailServerClass::singleton()));
+    play(1);
+    savePicture("mailbox_waiting");
+    auto* busy = find<PopupLoading>();
+    ASSERT_TRUE(busy && busy->getIsShow());
+    EXPECT_EQ(support::middleOf(*busy), engine::Stage::shared().size().center());
+
+    local.hold(false);
+    play(2);
+    EXPECT_FALSE(busy->getIsShow());
+    EXPECT_TRUE(showsText("10"));
 }
 
 TEST_F(Mailbox, AnUnknownRewardHasNoTextAndGivesNothing) {

@@ -2,6 +2,7 @@
 
 #include "DataBase/GameDefine.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Text/Label.h"
 #include "flash/FlashItem.h"
 #include "flash/TextItem.h"
 
@@ -10,6 +11,16 @@ constexpr int kZOrder = 999;
 // Last of all: the document itself takes the touches on its buttons first.
 constexpr int kTouchPriority = 10000000;
 enum PictureTag { kTitleTag = 1, kLeftTag, kRightTag };
+
+// The field holds four lines, and most messages take one or two: at the top of the field they would leave
+// the well's lower half empty.
+void centreVertically(flash::TextItem& field) {
+    auto* label = dynamic_cast<engine::Label*>(field.getLabel());
+    if (!label) return;
+    engine::TextStyle style = label->getStyle();
+    style.verticalAlignment = engine::VerticalAlignment::Center;
+    label->setStyle(style);
+}
 }  // namespace
 
 MsgBox::MsgBox(std::string title, std::string text, MsgBoxDelegate* delegate, Node* parent)
@@ -27,7 +38,10 @@ void MsgBox::onEnter() {
 
 void MsgBox::node_enter() {
     if (auto* doughnuts = document()->findSymbolItem("donuts")) doughnuts->play();
-    if (auto* field = document()->findTextItem("txt")) field->setString(text_);
+    if (auto* field = document()->findTextItem("txt")) {
+        field->setString(text_);
+        centreVertically(*field);
+    }
     setTitle("");
     setLeftBtn("");
     setRightBtn("");
