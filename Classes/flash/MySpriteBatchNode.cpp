@@ -79,7 +79,9 @@ void MySpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void MySpriteBatchNode::setShow(bool shown) {
-    if (std::exchange(shown_, shown) != shown) setDirty();
+    if (std::exchange(shown_, shown) == shown) return;
+    setDirty();
+    visibilityChanged();
 }
 
 Point MySpriteBatchNode::getTouchPoint(const engine::Touch& touch) {

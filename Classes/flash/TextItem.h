@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "Engine/Text/TextStyle.h"
 #include "flash/Timeline/Element.h"
@@ -51,7 +52,9 @@ public:
     std::uint8_t getOpacity() const override;
     void setOpacity(std::uint8_t opacity) override;
 
-    void setShow(bool shown) { shown_ = shown; }
+    void setShow(bool shown) {
+        if (std::exchange(shown_, shown) != shown) visibilityChanged();
+    }
     bool isShow() const { return shown_; }
     bool isVisible() const override { return shown_ && Node::isVisible(); }
 

@@ -71,8 +71,9 @@ public:
     Rect boundingBox() const;
 
     virtual bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
-    /// Whether the node and all its ancestors are visible.
+    virtual void setVisible(bool visible);
+    /// Whether the node and all its ancestors are visible. The answer is kept until some node anywhere is
+    /// shown, hidden or moved to another parent, so asking again in between costs no climb to the root.
     bool isVisibleInTree() const;
 
     // Spaces. For a node without a parent, the parent's space is the world.
@@ -98,7 +99,7 @@ public:
 
     // The tree.
     Node* getParent() const { return parent_; }
-    virtual void setParent(Node* parent) { parent_ = parent; }
+    virtual void setParent(Node* parent);
     /// In drawing order after `sortAllChildren`. Copy it before a loop that adds or removes children.
     const std::vector<Ref<Node>>& getChildren() const { return children_; }
     Node* getChildByTag(int tag) const;
@@ -174,6 +175,10 @@ public:
     void resumeTimersAndActions();
 
 protected:
+    /// A subclass whose `isVisible` answers on more than the engine's flag calls this whenever that answer
+    /// may have changed.
+    void visibilityChanged();
+
     /// The two steps of `visit`, for overrides that do something around the second.
     void updateDrawTransform();
     void drawWithChildren(Renderer& renderer);
@@ -195,6 +200,11 @@ private:
     Transform drawTransform_;
     bool placedByCorner_ = false;
     bool visible_ = true;
+    mutable bool visibleInTree_ = false;  // as of `visibilityKnownAt_`
+    mutable std::uint64_t visibilityKnownAt_ = 0;
+    // Counts every change that can alter any node's visibility in the tree; a kept answer holds while it
+    // stands.
+    static inline std::uint64_t visibilityGeneration_ = 1;
 
     Color color_, displayedColor_;
     std::uint8_t opacity_ = kOpaque, displayedOpacity_ = kOpaque;

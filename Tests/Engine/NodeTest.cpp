@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Scene/Stage.h"
 
@@ -35,6 +37,41 @@ TEST_F(NodeRules, SpacesFollowAnchorScaleAndClockwiseRotation) {
 
     child->setScale(0);
     EXPECT_FALSE(Rect(0, 0, 10, 10).contains(child->toLocal({100, 200})));
+}
+
+/// A node that a flag of its own can hide, as timelines, shapes and text fields are.
+struct Hideable : Node {
+    bool shown = true;
+    bool isVisible() const override { return shown && Node::isVisible(); }
+    void setShown(bool value) {
+        shown = value;
+        visibilityChanged();
+    }
+};
+
+TEST_F(NodeRules, VisibilityInTheTreeFollowsEveryChangeAboveTheNode) {
+    auto* middle = make<Hideable>();
+    root->addChild(middle);
+    Node* leaf = addTo(middle);
+    Ref<Node> elsewhere = Ref<Node>::adopt(new Node);
+    elsewhere->setVisible(false);
+    const std::pair<std::function<void()>, bool> steps[] = {
+        {[] {}, true},
+        {[&] { root->setVisible(false); }, false},
+        {[&] { root->setVisible(true); }, true},
+        {[&] { middle->setShown(false); }, false},
+        {[&] { middle->setShown(true); }, true},
+        {[&] { leaf->setVisible(false); }, false},
+        {[&] { leaf->setVisible(true); }, true},
+        {[&] { leaf->removeFromParent(); }, true},
+        {[&] { elsewhere->addChild(leaf); }, false},
+        {[&] { elsewhere = nullptr; }, true},  // the parent dies before its child
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        EXPECT_EQ(leaf->isVisibleInTree(), steps[step].second) << "step " << step;
+        EXPECT_EQ(leaf->isVisibleInTree(), steps[step].second) << "step " << step << ", asked again";
+    }
 }
 
 TEST_F(NodeRules, EqualZOrdersKeepTheirOrderOfArrival) {

@@ -133,6 +133,25 @@ TEST_F(Playback, FrameSoundsPlayOnceAPassOnTheSceneOnly) {
     EXPECT_THAT(sounds.effects, ElementsAre("gui/sounds/a.wav", "gui/sounds/a.wav"));
 }
 
+TEST_F(Playback, HidingAnAncestorOnTheWayFreezesTheTimelinesBelow) {
+    FlashItem* doc =
+        open({square(48), clip(still({instance(0, {"inner"})}))}, still({instance(1, {"holder"})}));
+    SymbolItem* holder = doc->findSymbol("holder");
+    SymbolItem* inner = doc->findSymbol("inner");
+    const auto advances = [&] {
+        const int before = inner->getCurrentFrame();
+        stepSeconds(0.25);
+        return inner->getCurrentFrame() != before;
+    };
+    EXPECT_TRUE(advances());
+    holder->setShow(false);
+    EXPECT_FALSE(advances());
+    holder->setShow(true);
+    EXPECT_TRUE(advances());
+    doc->setVisible(false);
+    EXPECT_FALSE(advances());
+}
+
 TEST_F(Playback, ShowsNumbersWithDigitSymbols) {
     FlashItem* doc =
         open({square(10)}, still({instance(0, {"d0"}), instance(0, {"d1"}), instance(0, {"d2"})}));
