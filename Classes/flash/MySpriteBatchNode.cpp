@@ -94,6 +94,8 @@ void MySpriteBatchNode::setHitShape(Shape* shape) {
 }
 
 void MySpriteBatchNode::onEnter() {
+    // Sounds and scripts of key frames start only on the scene.
+    restingFrame_ = kNoFrame;
     Node::onEnter();
     scheduleUpdate();
     if (!autoPlayed_) autoPlay();
@@ -102,6 +104,7 @@ void MySpriteBatchNode::onEnter() {
 void MySpriteBatchNode::onExit() {
     // During an update the listeners are still being told; the update lets them go afterwards.
     if (!updating_) listeners_.clear();
+    restingFrame_ = kNoFrame;
     Node::onExit();
     unscheduleUpdate();
 }

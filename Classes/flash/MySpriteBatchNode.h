@@ -189,6 +189,12 @@ private:
     void reportMiss(const std::string& name);
 
     std::vector<std::unique_ptr<Layer>> layers_;
+    // The frame that the layers show, as long as showing it again would set nothing but these tweens, which
+    // look for themselves whether code has moved their symbols; `kNoFrame` when a show must ask every key
+    // frame. A key frame hears of any element that is shown or hidden by others and gives up the rest.
+    int restingFrame_ = kNoFrame;
+    bool restBlocked_ = false;  // during a show: something would happen again
+    std::vector<SymbolItem*> restingTweens_;
     int totalFrames_ = 0;
     Playback playback_;
     unsigned starts_ = 0;  // tells whether a listener has started the timeline anew

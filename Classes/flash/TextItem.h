@@ -57,6 +57,7 @@ public:
     }
     bool isShow() const { return shown_; }
     bool isVisible() const override { return shown_ && Node::isVisible(); }
+    void onVisibilityChanged() override { keyFrameOutdated(); }
 
     /// For a point in world space.
     bool isTouch(engine::Point point, bool checkVisible = true) const;

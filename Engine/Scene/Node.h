@@ -178,6 +178,8 @@ protected:
     /// A subclass whose `isVisible` answers on more than the engine's flag calls this whenever that answer
     /// may have changed.
     void visibilityChanged();
+    /// Called after the engine's flag has changed, for subclasses that follow it.
+    virtual void onVisibilityChanged() {}
 
     /// The two steps of `visit`, for overrides that do something around the second.
     void updateDrawTransform();

@@ -76,6 +76,7 @@ void Node::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
     visibilityChanged();
+    onVisibilityChanged();
 }
 
 void Node::setParent(Node* parent) {

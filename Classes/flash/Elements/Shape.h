@@ -43,6 +43,7 @@ public:
     void markAsHitArea();
     bool isVisible() const override { return shown_ && Node::isVisible(); }
     void setVisible(bool visible) override { Node::setVisible(visible && !hitArea_); }
+    void onVisibilityChanged() override { keyFrameOutdated(); }
 
     /// The displayed transform of the parent, when that is a timeline; else null.
     const FColor* getFlashColor() const;
