@@ -29,7 +29,7 @@ Node::~Node() {
     unscheduleAll();
     for (Node* child : children_)
         child->parent_ = nullptr;
-    if (!children_.empty()) ++visibilityGeneration_;
+    if (!children_.empty()) visibilityChanged();
 }
 
 Node* Node::getChildByTag(int tag) const {

@@ -199,18 +199,19 @@ private:
     float skewX_ = 0, skewY_ = 0;
     mutable Transform toParent_;
     mutable bool toParentIsStale_ = false;
+    mutable bool visibleInTree_ = false;  // as of `visibilityKnownAt_`
     Transform drawTransform_;
     bool placedByCorner_ = false;
     bool visible_ = true;
-    mutable bool visibleInTree_ = false;  // as of `visibilityKnownAt_`
-    mutable std::uint64_t visibilityKnownAt_ = 0;
-    // Counts every change that can alter any node's visibility in the tree; a kept answer holds while it
-    // stands.
-    static inline std::uint64_t visibilityGeneration_ = 1;
 
     Color color_, displayedColor_;
     std::uint8_t opacity_ = kOpaque, displayedOpacity_ = kOpaque;
     bool cascadesColor_ = false, cascadesOpacity_ = false;
+    mutable std::uint32_t visibilityKnownAt_ = kNothingKept;
+    // Counts every change that can alter any node's visibility in the tree; a kept answer holds while it
+    // stands. After four thousand million changes it stops at `kNothingKept`, and every answer is worked out.
+    static constexpr std::uint32_t kNothingKept = 0;
+    static inline std::uint32_t visibilityGeneration_ = 1;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;

@@ -85,11 +85,12 @@ void Node::setParent(Node* parent) {
 }
 
 void Node::visibilityChanged() {
-    ++visibilityGeneration_;
+    if (visibilityGeneration_ != kNothingKept) ++visibilityGeneration_;
 }
 
 bool Node::isVisibleInTree() const {
-    if (visibilityKnownAt_ == visibilityGeneration_) return visibleInTree_;
+    if (visibilityKnownAt_ == visibilityGeneration_ && visibilityGeneration_ != kNothingKept)
+        return visibleInTree_;
     visibleInTree_ = isVisible() && (!parent_ || parent_->isVisibleInTree());
     visibilityKnownAt_ = visibilityGeneration_;
     return visibleInTree_;

@@ -246,7 +246,7 @@ bool Frame::updateFrame(int frame) {
     }
     for (SymbolItem* symbol : symbols_) {
         symbol->updateInstanceAction(frame);
-        if (symbol->hasTween()) owner_.restingTweens_.push_back(symbol);
+        if (symbol->hasTween()) owner_.restWithTween(symbol);
     }
 
     // Last, since a script may move the timeline elsewhere.
