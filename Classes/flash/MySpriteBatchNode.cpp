@@ -79,7 +79,9 @@ void MySpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void MySpriteBatchNode::setShow(bool shown) {
-    if (std::exchange(shown_, shown) != shown) setDirty();
+    if (std::exchange(shown_, shown) == shown) return;
+    setDirty();
+    visibilityChanged();
 }
 
 Point MySpriteBatchNode::getTouchPoint(const engine::Touch& touch) {
@@ -92,6 +94,8 @@ void MySpriteBatchNode::setHitShape(Shape* shape) {
 }
 
 void MySpriteBatchNode::onEnter() {
+    // Sounds and scripts of key frames start only on the scene.
+    restingFrame_ = kNoFrame;
     Node::onEnter();
     scheduleUpdate();
     if (!autoPlayed_) autoPlay();
@@ -100,6 +104,7 @@ void MySpriteBatchNode::onEnter() {
 void MySpriteBatchNode::onExit() {
     // During an update the listeners are still being told; the update lets them go afterwards.
     if (!updating_) listeners_.clear();
+    restingFrame_ = kNoFrame;
     Node::onExit();
     unscheduleUpdate();
 }

@@ -181,6 +181,8 @@ private:
 
     void run(PlayMode mode, int loops);
     void showFrame(int frame);
+    /// While a frame is shown: the symbol's tween is to be asked again whenever the frame is shown again.
+    void restWithTween(SymbolItem* symbol);
     void showFrameOfTime();
     void endPass(float from, float to);
     void advance(float dt);
@@ -192,6 +194,12 @@ private:
     int totalFrames_ = 0;
     Playback playback_;
     unsigned starts_ = 0;  // tells whether a listener has started the timeline anew
+    // The frame that the layers show, as long as showing it again would set nothing but the tweens of
+    // `restingTweens_`, which look for themselves whether code has moved their symbols; `kNoFrame` when a
+    // show must ask every key frame. A key frame hears of any element that is shown or hidden by others, and
+    // gives up the rest.
+    int restingFrame_ = kNoFrame;
+    std::unique_ptr<std::vector<SymbolItem*>> restingTweens_;  // made for the first that has any
     PlayListeners listeners_;
     engine::Ref<Shape> hitShape_;
     std::shared_ptr<FindCaches> caches_;  // made by the first look-up
@@ -199,6 +207,7 @@ private:
     bool enabled_ = true;
     bool autoPlayed_ = false;
     bool updating_ = false;
+    bool restBlocked_ = false;  // during a show: something would happen again
 };
 
 }  // namespace flash

@@ -163,6 +163,7 @@ void SymbolItem::initAction(DocumentReader& reader) {
 }
 
 void SymbolItem::setTween(TweenAction* tween) {
+    keyFrameOutdated();
     tween_ = tween;
     tweenShown_.reset();
     if (tween) tween->start(this);

@@ -125,6 +125,8 @@ public:
     void update(float dt) override;
 
 protected:
+    void onVisibilityChanged() override { keyFrameOutdated(); }
+
     /// What `copy` does, for any class of symbol.
     template <class Symbol>
     static Symbol* copyOf(const Symbol& symbol) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "Engine/Text/TextStyle.h"
 #include "flash/Timeline/Element.h"
@@ -51,9 +52,12 @@ public:
     std::uint8_t getOpacity() const override;
     void setOpacity(std::uint8_t opacity) override;
 
-    void setShow(bool shown) { shown_ = shown; }
+    void setShow(bool shown) {
+        if (std::exchange(shown_, shown) != shown) visibilityChanged();
+    }
     bool isShow() const { return shown_; }
     bool isVisible() const override { return shown_ && Node::isVisible(); }
+    void onVisibilityChanged() override { keyFrameOutdated(); }
 
     /// For a point in world space.
     bool isTouch(engine::Point point, bool checkVisible = true) const;

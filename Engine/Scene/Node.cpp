@@ -39,6 +39,7 @@ Node::~Node() {
     unscheduleAll();
     for (Node* child : children_)
         child->parent_ = nullptr;
+    if (!children_.empty()) visibilityChanged();
 }
 
 Node* Node::getChildByTag(int tag) const {

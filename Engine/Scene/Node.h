@@ -71,8 +71,9 @@ public:
     Rect boundingBox() const;
 
     virtual bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
-    /// Whether the node and all its ancestors are visible.
+    virtual void setVisible(bool visible);
+    /// Whether the node and all its ancestors are visible. The answer is kept until some node anywhere is
+    /// shown, hidden or moved to another parent, so asking again in between costs no climb to the root.
     bool isVisibleInTree() const;
 
     // Spaces. For a node without a parent, the parent's space is the world.
@@ -98,7 +99,7 @@ public:
 
     // The tree.
     Node* getParent() const { return parent_; }
-    virtual void setParent(Node* parent) { parent_ = parent; }
+    virtual void setParent(Node* parent);
     /// In drawing order after `sortAllChildren`. Copy it before a loop that adds or removes children.
     const std::vector<Ref<Node>>& getChildren() const { return children_; }
     Node* getChildByTag(int tag) const;
@@ -174,6 +175,12 @@ public:
     void resumeTimersAndActions();
 
 protected:
+    /// A subclass whose `isVisible` answers on more than the engine's flag calls this whenever that answer
+    /// may have changed.
+    void visibilityChanged();
+    /// Called after the engine's flag has changed, for subclasses that follow it.
+    virtual void onVisibilityChanged() {}
+
     /// The two steps of `visit`, for overrides that do something around the second.
     void updateDrawTransform();
     void drawWithChildren(Renderer& renderer);
@@ -195,6 +202,7 @@ private:
     bool visible_ = true;
     bool childrenNeedSorting_ = false;
     bool placedByCorner_ = false;
+    mutable bool visibleInTree_ = false;  // as of `visibilityKnownAt_`
     Color displayedColor_;
     std::uint8_t displayedOpacity_ = kOpaque;
 
@@ -208,6 +216,11 @@ private:
     Color color_;
     std::uint8_t opacity_ = kOpaque;
     bool cascadesColor_ = false, cascadesOpacity_ = false;
+    mutable std::uint32_t visibilityKnownAt_ = kNothingKept;
+    // Counts every change that can alter any node's visibility in the tree; a kept answer holds while it
+    // stands. After four thousand million changes it stops at `kNothingKept`, and every answer is worked out.
+    static constexpr std::uint32_t kNothingKept = 0;
+    static inline std::uint32_t visibilityGeneration_ = 1;
 
     std::uint64_t arrival_ = 0;
     bool running_ = false;

@@ -72,8 +72,28 @@ Rect Node::boundingBox() const {
     return toParentTransform().apply(Rect({}, contentSize_));
 }
 
+void Node::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    visibilityChanged();
+    onVisibilityChanged();
+}
+
+void Node::setParent(Node* parent) {
+    parent_ = parent;
+    visibilityChanged();
+}
+
+void Node::visibilityChanged() {
+    if (visibilityGeneration_ != kNothingKept) ++visibilityGeneration_;
+}
+
 bool Node::isVisibleInTree() const {
-    return isVisible() && (!parent_ || parent_->isVisibleInTree());
+    if (visibilityKnownAt_ == visibilityGeneration_ && visibilityGeneration_ != kNothingKept)
+        return visibleInTree_;
+    visibleInTree_ = isVisible() && (!parent_ || parent_->isVisibleInTree());
+    visibilityKnownAt_ = visibilityGeneration_;
+    return visibleInTree_;
 }
 
 Transform Node::toParentTransform() const {

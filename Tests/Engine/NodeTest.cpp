@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Scene/Stage.h"
 
@@ -48,6 +50,41 @@ TEST_F(NodeRules, AnUprightNodeHasExactlyItsScaleAndPlaceAlsoAfterATurn) {
         EXPECT_NEAR(turned.c, 3, 1e-6F);
         root->setRotation(upright);
         EXPECT_EQ(root->toParentTransform(), (Transform{2, 0, 0, 3, 30, 40})) << upright;
+    }
+}
+
+/// A node that a flag of its own can hide, as timelines, shapes and text fields are.
+struct Hideable : Node {
+    bool shown = true;
+    bool isVisible() const override { return shown && Node::isVisible(); }
+    void setShown(bool value) {
+        shown = value;
+        visibilityChanged();
+    }
+};
+
+TEST_F(NodeRules, VisibilityInTheTreeFollowsEveryChangeAboveTheNode) {
+    auto* middle = make<Hideable>();
+    root->addChild(middle);
+    Node* leaf = addTo(middle);
+    Ref<Node> elsewhere = Ref<Node>::adopt(new Node);
+    elsewhere->setVisible(false);
+    const std::pair<std::function<void()>, bool> steps[] = {
+        {[] {}, true},
+        {[&] { root->setVisible(false); }, false},
+        {[&] { root->setVisible(true); }, true},
+        {[&] { middle->setShown(false); }, false},
+        {[&] { middle->setShown(true); }, true},
+        {[&] { leaf->setVisible(false); }, false},
+        {[&] { leaf->setVisible(true); }, true},
+        {[&] { leaf->removeFromParent(); }, true},
+        {[&] { elsewhere->addChild(leaf); }, false},
+        {[&] { elsewhere = nullptr; }, true},  // the parent dies before its child
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        EXPECT_EQ(leaf->isVisibleInTree(), steps[step].second) << "step " << step;
+        EXPECT_EQ(leaf->isVisibleInTree(), steps[step].second) << "step " << step << ", asked again";
     }
 }
 

@@ -133,6 +133,68 @@ TEST_F(Playback, FrameSoundsPlayOnceAPassOnTheSceneOnly) {
     EXPECT_THAT(sounds.effects, ElementsAre("gui/sounds/a.wav", "gui/sounds/a.wav"));
 }
 
+TEST_F(Playback, AKeyFrameOneFrameLongStartsItsSoundInEveryShow) {
+    const support::SoundRecorder sounds;
+    package.write("gui/sounds/a.wav", "");
+    FlashItem* doc = open({}, timeline(1, {layer({key(0, 1, {}, {.sound = sound("a.wav")})})}));
+    doc->play();
+    step(4);
+    EXPECT_EQ(sounds.timesPlayed("gui/sounds/a.wav"), 4);
+}
+
+TEST_F(Playback, AOneFrameTimelineTellsEveryListenerInItsNextUpdate) {
+    FlashItem* doc = open({}, still({box({0, 0, 10, 10})}));
+    doc->play();
+    step(3);
+    for (const char* events : {"e", "ee"}) {
+        doc->setPlayListener(heard);
+        step(1);
+        EXPECT_EQ(heard->events, events);
+        EXPECT_THAT(heard->frames, ElementsAre(0));
+        EXPECT_EQ(heard->referenceCount(), 1) << "let go";
+    }
+}
+
+TEST_F(Playback, AFrameShownAgainUndoesWhatCodeShowedOrHidMeanwhile) {
+    FlashItem* doc = open({square(), clip(still({box({0, 0, 10, 10})}))},
+                          timeline(24, {layer({key(0, 24, {instance(0, {"always"}), instance(1, {"one"})})}),
+                                        layer({key(0, 12, {instance(0, {"early"})}), key(12, 12)})}));
+    doc->getScheduler()->setTimeScale(0);  // every update shows the same frames again
+    SymbolItem* one = doc->findSymbol("one");
+    const std::tuple<MySpriteBatchNode*, int, engine::Node*, bool> cases[] = {
+        {doc, 3, doc->findSymbol("always"), true},
+        {doc, 15, doc->findSymbol("early"), false},
+        {one, 0, one->getChildren().front(), true},
+    };
+    for (const auto& [timeline, frame, element, shown] : cases) {
+        timeline->gotoAndPlay(frame);
+        step(3);
+        ASSERT_EQ(element->Node::isVisible(), shown) << "frame " << frame;
+        element->setVisible(!shown);
+        step(1);
+        EXPECT_EQ(element->Node::isVisible(), shown) << "frame " << frame;
+    }
+}
+
+TEST_F(Playback, HidingAnAncestorOnTheWayFreezesTheTimelinesBelow) {
+    FlashItem* doc =
+        open({square(48), clip(still({instance(0, {"inner"})}))}, still({instance(1, {"holder"})}));
+    SymbolItem* holder = doc->findSymbol("holder");
+    SymbolItem* inner = doc->findSymbol("inner");
+    const auto advances = [&] {
+        const int before = inner->getCurrentFrame();
+        stepSeconds(0.25);
+        return inner->getCurrentFrame() != before;
+    };
+    EXPECT_TRUE(advances());
+    holder->setShow(false);
+    EXPECT_FALSE(advances());
+    holder->setShow(true);
+    EXPECT_TRUE(advances());
+    doc->setVisible(false);
+    EXPECT_FALSE(advances());
+}
+
 TEST_F(Playback, ShowsNumbersWithDigitSymbols) {
     FlashItem* doc =
         open({square(10)}, still({instance(0, {"d0"}), instance(0, {"d1"}), instance(0, {"d2"})}));
@@ -198,6 +260,22 @@ TEST_F(Tweens, AFrameShownAgainPutsBackWhatCodeChangedMeanwhile) {
         changes[change](*inner);
         EXPECT_TRUE(state(at(12)) == shown) << "change " << change;
     }
+}
+
+TEST_F(Tweens, ASymbolGivenATweenLaterFollowsItFromTheNextShow) {
+    const Tracks right{.move = {f32(1) + i8(1) + f32(20, 0)}, .rotation = noTurn};
+    const Bytes frames =
+        timeline(24, {layer({key(0, 24, {instance(0, {"s", {100, 100}})}, {.tween = tween(right)})}),
+                      layer({key(0, 24, {instance(0, {"t", {100, 100}})})})});
+    FlashItem* doc = open({square(), clip(frames)}, still({instance(1, {"outer"})}));
+    outer = doc->findSymbol("outer");
+    inner = doc->findSymbol("s");
+    SymbolItem* later = doc->findSymbol("t");
+    at(12);
+    at(12);
+    later->replaceAnimation(*inner);
+    at(12);
+    EXPECT_TRUE(isAt(later->getPosition(), {110, 100}));
 }
 
 TEST_F(Tweens, SkewAndScaleKeysMayLeaveAnAxisOut) {

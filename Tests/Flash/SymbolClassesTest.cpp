@@ -40,17 +40,21 @@ TEST_F(SymbolClasses, ACopiedGridKeepsItsClassAndSlots) {
     EXPECT_THAT(grid->getStorage(), ElementsAre(Point(0, -50), Point(50, -50)));
 }
 
+/// Writes the effect "p.plist", emitting for that long, and answers an instance of it named "p".
+Bytes particles(support::TemporaryPackage& package, const std::string& duration) {
+    const auto entry = [](const std::string& name, const std::string& value) {
+        return "<key>" + name + "</key><real>" + value + "</real>";
+    };
+    package.write("gui/particles/p.plist", "<plist><dict><key>textureFileName</key><string>dot.png</string>" +
+                                               entry("duration", duration) + entry("maxParticles", "60") +
+                                               entry("particleLifespan", "1") + "</dict></plist>");
+    return instance(0, {.name = "p", .classRecord = i8(4) + text("p.plist")});
+}
+
 TEST_F(SymbolClasses, ParticlesStartWithTheirKeyFrameAndOnlyEndlessOnesEndWithIt) {
     writePicture("gui/particles/dot.png", 4, 4);
     for (const std::string duration : {"2", "-1"}) {
-        const auto entry = [](const std::string& name, const std::string& value) {
-            return "<key>" + name + "</key><real>" + value + "</real>";
-        };
-        package.write("gui/particles/p.plist",
-                      "<plist><dict><key>textureFileName</key><string>dot.png</string>" +
-                          entry("duration", duration) + entry("maxParticles", "60") +
-                          entry("particleLifespan", "1") + "</dict></plist>");
-        const Bytes effect = instance(0, {.name = "p", .classRecord = i8(4) + text("p.plist")});
+        const Bytes effect = particles(package, duration);
         FlashItem* doc =
             open({square()}, timeline(24, {layer({key(0, 5), key(5, 13, {effect}), key(18, 6)})}));
         const auto* system = dynamic_cast<ParticleSymbol&>(*doc->findSymbol("p")).getParticleSystem();
@@ -63,6 +67,31 @@ TEST_F(SymbolClasses, ParticlesStartWithTheirKeyFrameAndOnlyEndlessOnesEndWithIt
         stepSeconds(0.3);
         EXPECT_EQ(system->isEmitting(), duration == "2");
     }
+}
+
+TEST_F(SymbolClasses, AnEndlessEffectThatCodeStartsOutsideItsKeyFrameEndsInTheNextUpdate) {
+    writePicture("gui/particles/dot.png", 4, 4);
+    FlashItem* doc =
+        open({square()}, timeline(24, {layer({key(0, 5), key(5, 13, {particles(package, "-1")})})}));
+    auto& effect = dynamic_cast<ParticleSymbol&>(*doc->findSymbol("p"));
+    doc->getScheduler()->setTimeScale(0);  // every update shows the same frame again
+    doc->gotoAndPlay(2);
+    step(3);
+    effect.setVisible(true);
+    EXPECT_TRUE(effect.getParticleSystem()->isEmitting());
+    step(1);
+    EXPECT_FALSE(effect.getParticleSystem()->isEmitting());
+}
+
+TEST_F(SymbolClasses, AnEffectInATimelineOfOneFrameStartsOnlyOnce) {
+    writePicture("gui/particles/dot.png", 4, 4);
+    FlashItem* doc = open({square()}, still({particles(package, "0.1")}));
+    const auto* system = dynamic_cast<ParticleSymbol&>(*doc->findSymbol("p")).getParticleSystem();
+    doc->play();
+    step(3);
+    EXPECT_TRUE(system->isEmitting());
+    stepSeconds(0.5);
+    EXPECT_FALSE(system->isEmitting()) << "not started anew in each update";
 }
 
 Bytes node(int type, const Bytes& value, const List& children = {}) {
@@ -109,6 +138,16 @@ TEST_F(SymbolClasses, FrameScriptsDriveOnlyTimelinesThatTakeThem) {
     stepSeconds(1);
     EXPECT_EQ(scripted->getCurrentFrame(), 7);
     EXPECT_EQ(plain->getCurrentFrame(), 11);
+}
+
+TEST_F(SymbolClasses, AFrameScriptRunsInEveryShowOfItsFrame) {
+    const Bytes listen = i16(1) + call("addEventListener", {node(41, text("click")), node(39, text("f"))});
+    auto* scripted =
+        engine::make<Scripted>(timeline(3, {layer({key(0, 2, {}, {.script = listen}), key(2, 1)})}));
+    show(scripted)->play();
+    for (int update = 0; update < 4; ++update)
+        scripted->update(0);
+    EXPECT_EQ(scripted->listeners.size(), 4);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ public:
     engine::TextureArea textureArea() const override;
     void draw(engine::Renderer& renderer) override;
     void onEnter() override;
+    void onVisibilityChanged() override { keyFrameOutdated(); }
     void onExit() override;
 
 private:

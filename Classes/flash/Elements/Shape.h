@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "flash/Color/FColor.h"
@@ -35,11 +36,14 @@ public:
     bool isTouch(engine::Point point) const;
     static bool isPointInPolygon(std::span<const engine::Point> outline, engine::Point point);
 
-    void setShow(bool shown) { shown_ = shown; }
+    void setShow(bool shown) {
+        if (std::exchange(shown_, shown) != shown) visibilityChanged();
+    }
     /// The shape is hidden for good.
     void markAsHitArea();
     bool isVisible() const override { return shown_ && Node::isVisible(); }
     void setVisible(bool visible) override { Node::setVisible(visible && !hitArea_); }
+    void onVisibilityChanged() override { keyFrameOutdated(); }
 
     /// The displayed transform of the parent, when that is a timeline; else null.
     const FColor* getFlashColor() const;

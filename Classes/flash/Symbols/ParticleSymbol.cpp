@@ -59,6 +59,8 @@ float ParticleSymbol::getTimeFromParent() const {
 }
 
 void ParticleSymbol::setVisible(bool visible) {
+    // The node's own flag stays as it is, so the key frame must hear of this.
+    keyFrameOutdated();
     wanted_ = visible;
     if (!system_) return;
     const bool endless = isEndless(*system_);

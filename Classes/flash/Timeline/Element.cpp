@@ -4,6 +4,7 @@
 
 #include "flash/Color/FColor.h"
 #include "flash/Format/DocumentReader.h"
+#include "flash/Timeline/Frame.h"
 
 namespace flash {
 
@@ -34,6 +35,10 @@ void Element::init(engine::Node& node, const engine::Node& other) {
     node.setScaleY(other.getScaleY());
     node.setVisible(other.Node::isVisible());  // the plain flag, without `setShow`
     node.setTag(other.getTag());
+}
+
+void Element::keyFrameOutdated() const {
+    if (keyFrame_) keyFrame_->elementChanged();
 }
 
 engine::Color Element::changeColor3B(engine::Color color, const FColor& transform) {

@@ -34,6 +34,9 @@ public:
     /// The key frame that shows the element; null when there is none.
     Frame* getKeyFrame() const { return keyFrame_; }
 
+    /// Tells the key frame that the element may no longer show what the key frame last set on it.
+    void keyFrameOutdated() const;
+
     /// The colour under the transform, whose offsets may darken it but never brighten it.
     static engine::Color changeColor3B(engine::Color color, const FColor& transform);
     virtual void resetColor() {}

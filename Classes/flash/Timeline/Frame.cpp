@@ -185,6 +185,7 @@ void Frame::applyShapeRoles() {
 }
 
 void Frame::addChild(Node* node) {
+    elementChanged();
     if (auto* element = dynamic_cast<Element*>(node)) element->keyFrame_ = this;
     if (auto* symbol = dynamic_cast<SymbolItem*>(node)) symbols_.push_back(symbol);
     elements_.emplace_back(node);
@@ -192,12 +193,14 @@ void Frame::addChild(Node* node) {
 }
 
 void Frame::forget(Node* node) {
+    elementChanged();
     if (auto* element = dynamic_cast<Element*>(node)) element->keyFrame_ = nullptr;
     std::erase(symbols_, node);
     std::erase_if(elements_, [node](Node* element) { return element == node; });
 }
 
 void Frame::setRange(int start, int frameCount) {
+    elementChanged();
     start_ = start;
     frameCount_ = frameCount;
 }
@@ -216,6 +219,12 @@ bool Frame::updateFrame(int frame) {
         lastSoundFrame_ = shownFrame_ = kNoFrame;
         setVisible(false);
         if (script_) script_->closeCommand();
+        // Hiding again changes nothing, but for an element that did not hide, which would be asked again. A
+        // particle symbol never hides its node, and hears of it when anything else shows it.
+        for (Node* element : elements_) {
+            if (element->Node::isVisible() && !dynamic_cast<ParticleSymbol*>(element))
+                owner_.restBlocked_ = true;
+        }
         return false;
     }
 
@@ -225,19 +234,32 @@ bool Frame::updateFrame(int frame) {
         playSound();
     }
     if (frame == start_ + frameCount_ - 1) lastSoundFrame_ = kNoFrame;
+    // A key frame one frame long starts its sound again in every show.
+    if (sound_ && starts && frame != lastSoundFrame_) owner_.restBlocked_ = true;
 
     // Showing a particle symbol restarts it, which must happen once a pass and not in every update.
     const bool arrives = shownFrame_ == kNoFrame || (frame == start_ && shownFrame_ != start_);
     shownFrame_ = frame;
     for (Node* element : elements_) {
         if (arrives || !element->Node::isVisible()) element->setVisible(true);
+        if (!element->Node::isVisible()) owner_.restBlocked_ = true;
     }
-    for (SymbolItem* symbol : symbols_)
+    for (SymbolItem* symbol : symbols_) {
         symbol->updateInstanceAction(frame);
+        if (symbol->hasTween()) owner_.restWithTween(symbol);
+    }
 
     // Last, since a script may move the timeline elsewhere.
-    if (script_ && starts) runScript();
+    if (script_ && starts) {
+        runScript();
+        // It runs again in every show of its frame, and may have shown another frame meanwhile.
+        owner_.restBlocked_ = true;
+    }
     return true;
+}
+
+void Frame::elementChanged() {
+    owner_.restingFrame_ = kNoFrame;
 }
 
 void Frame::runScript() {

@@ -39,6 +39,8 @@ public:
 
     /// Shows or hides the elements for that frame of the timeline, and answers which.
     bool updateFrame(int frame);
+    /// An element's visibility or tween was changed from outside: the timeline must show its frame in full.
+    void elementChanged();
     void setVisible(bool visible);
 
     const std::vector<engine::Ref<engine::Node>>& getElements() const { return elements_; }

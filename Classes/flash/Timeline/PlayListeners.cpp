@@ -12,7 +12,7 @@ bool PlayListeners::remove(const PlayListener* listener) {
     return true;
 }
 
-void PlayListeners::tell(MySpriteBatchNode* timeline, std::initializer_list<Event> events, bool release) {
+void PlayListeners::tellEach(MySpriteBatchNode* timeline, std::initializer_list<Event> events, bool release) {
     const std::uint64_t newest = lastId_;
     for (std::uint64_t told = 0;;) {
         const auto next = std::ranges::upper_bound(entries_, told, {}, &Entry::id);

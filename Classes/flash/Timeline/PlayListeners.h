@@ -23,9 +23,14 @@ public:
     void clear() { std::exchange(entries_, {}); }
 
     /// Tells each listener all the events in turn, and then lets it go if `release` is set.
-    void tell(MySpriteBatchNode* timeline, std::initializer_list<Event> events, bool release);
+    void tell(MySpriteBatchNode* timeline, std::initializer_list<Event> events, bool release) {
+        // Most timelines have no listener, and are told in every update.
+        if (!entries_.empty()) tellEach(timeline, events, release);
+    }
 
 private:
+    void tellEach(MySpriteBatchNode* timeline, std::initializer_list<Event> events, bool release);
+
     struct Entry {
         zqLib::ZQPPtr<PlayListener> listener;
         std::uint64_t id;

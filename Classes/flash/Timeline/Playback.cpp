@@ -5,6 +5,7 @@
 #include "flash/FlashMethod.h"
 #include "flash/Format/Document.h"
 #include "flash/MySpriteBatchNode.h"
+#include "flash/SymbolItem.h"
 #include "flash/Symbols/ParticleSymbol.h"
 #include "flash/Timeline/Layer.h"
 
@@ -76,9 +77,24 @@ void MySpriteBatchNode::setFrame(int frame) {
 
 void MySpriteBatchNode::showFrame(int frame) {
     playback_.frame = frame;
+    if (frame == restingFrame_) {
+        if (restingTweens_) {
+            for (SymbolItem* symbol : *restingTweens_)
+                symbol->updateInstanceAction(frame);
+        }
+        return;
+    }
+    restBlocked_ = false;
+    if (restingTweens_) restingTweens_->clear();
     // The member, not the argument: a frame script may have moved on by the time a later layer is asked.
     for (const auto& layer : layers_)
         layer->setFrame(playback_.frame);
+    restingFrame_ = !restBlocked_ && playback_.frame == frame ? frame : kNoFrame;
+}
+
+void MySpriteBatchNode::restWithTween(SymbolItem* symbol) {
+    if (!restingTweens_) restingTweens_ = std::make_unique<std::vector<SymbolItem*>>();
+    restingTweens_->push_back(symbol);
 }
 
 void MySpriteBatchNode::gotoAndStop(int frame) {
