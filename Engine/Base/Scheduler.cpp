@@ -7,18 +7,20 @@ namespace {
 
 /// Six frames of 1/60 s must count as 0.1 s, whichever way the floats round.
 constexpr double kTolerance = 1e-5;
-/// How many slots ahead a tick asks for an owner and its life sign. A paused slot takes a few
-/// instructions, so a run of them would otherwise wait on memory at every step.
+/// How many slots ahead a tick asks for an owner, and twice that for the slot itself. A paused slot takes
+/// a few instructions, so a run of them would otherwise wait on memory at every step.
 constexpr std::size_t kLookAhead = 4;
 
 }  // namespace
 
 /// What the walk does not need: the timer's terms, its name, and where its slot lies.
 struct Scheduler::Entry {
-    std::shared_ptr<const bool> lifeSign;  // kept, so that the slot can read it after the owner has gone
+    // Sets the slot's `ownerGone`, or `ownerGone` here while the slot waits in `starting_`, which may move.
+    Object::Watch ownerWatch;
     std::uint32_t ownerId = 0;
     bool perFrame = false;
     bool starting = true;  // its slot is in `starting_` rather than `running_`
+    bool ownerGone = false;
     std::uint32_t place = 0;
     float wait = 0;  // until the next run, counted from the last
     float interval = 0;
@@ -29,18 +31,26 @@ struct Scheduler::Entry {
 };
 
 /// What a tick reads of every entry, one cache line each, in running order. A per-frame call reads
-/// nothing else: its elapsed time is always the tick's.
+/// nothing else: its elapsed time is always the tick's, and the owner's end is noted here.
 struct alignas(64) Scheduler::Slot {
     enum class Call : std::uint8_t { idle, running, replaced };
 
+    Slot() = default;
+    Slot(Slot&&) = default;
+    Slot& operator=(Slot&&) = default;
+    // Before the callback goes, whose captures may end the owner.
+    ~Slot() {
+        if (entry) entry->ownerWatch.stop();
+    }
+
     Object* owner = nullptr;
-    const bool* lifeSign = nullptr;
     std::unique_ptr<Entry> entry;
     Callback callback;
     int priority = 0;
     bool perFrame = false;
     bool paused = false;
     bool retired = false;
+    bool ownerGone = false;
     Call call = Call::idle;
 };
 
@@ -73,18 +83,18 @@ void Scheduler::tick(float dt) {
     dt *= timeScale_;
     Slot* const slots = running_.data();
     const std::size_t count = running_.size();
+    // Most schedulers hold a dozen entries or fewer, which the look-ahead below would never reach.
+    for (std::size_t place = 0; place < std::min(count, 2 * kLookAhead); ++place)
+        __builtin_prefetch(&slots[place]);
     for (std::size_t place = 0; place < count; ++place) {
-        // The owners and their life signs lie all over the heap, and a callback's work pushes them out of
-        // the cache: asking for them a few slots early overlaps their loads with the work before.
+        // The owners lie all over the heap, and a callback's work pushes the slots out of the cache:
+        // asking for them a few slots early overlaps their loads with the work before.
         if (place + 2 * kLookAhead < count) __builtin_prefetch(&slots[place + 2 * kLookAhead]);
-        if (place + kLookAhead < count) {
-            const Slot& next = slots[place + kLookAhead];
-            __builtin_prefetch(next.lifeSign);
-            if (!next.paused) __builtin_prefetch(next.owner);
-        }
+        if (place + kLookAhead < count && !slots[place + kLookAhead].paused)
+            __builtin_prefetch(slots[place + kLookAhead].owner);
         Slot& slot = slots[place];
         if (slot.retired) continue;
-        if (!*slot.lifeSign) {
+        if (slot.ownerGone) {
             retire(slot);
         } else if (!slot.paused && advance(slot, dt) && guard.gone) {
             return;  // a member of an object that the callback destroyed
@@ -114,7 +124,7 @@ bool Scheduler::advance(Slot& slot, float dt) {
     slot.callback(elapsed);
     if (slot.call == Slot::Call::replaced) slot.callback = std::move(slot.entry->replacement);
     slot.call = Slot::Call::idle;
-    if (*slot.lifeSign) owner->release();
+    if (!slot.ownerGone) owner->release();
     return true;
 }
 
@@ -204,7 +214,6 @@ void Scheduler::handOver(const Object* owner, Scheduler& other) {
         Slot& slot = slotOf(*entry);
         Slot moved;
         moved.owner = slot.owner;
-        moved.lifeSign = slot.lifeSign;
         moved.priority = slot.priority;
         moved.perFrame = slot.perFrame;
         moved.paused = slot.paused;
@@ -214,9 +223,16 @@ void Scheduler::handOver(const Object* owner, Scheduler& other) {
             case Slot::Call::running: moved.callback = slot.callback; break;
             case Slot::Call::replaced: moved.callback = entry->replacement; break;
         }
-        moved.entry = std::make_unique<Entry>(*entry);
-        moved.entry->replacement = nullptr;
-        other.enlist(std::move(moved));
+        moved.entry = std::make_unique<Entry>();
+        Entry& copy = *moved.entry;
+        copy.ownerId = entry->ownerId;
+        copy.perFrame = entry->perFrame;
+        copy.wait = entry->wait;
+        copy.interval = entry->interval;
+        copy.waited = entry->waited;
+        copy.timesLeft = entry->timesLeft;
+        copy.name = entry->name;
+        other.enlist(std::move(moved), entry->starting ? entry->ownerGone : slot.ownerGone);
     }
     cancelAll(owner);
 }
@@ -242,20 +258,20 @@ Scheduler::Entry& Scheduler::findOrAdd(Object* owner, bool perFrame, const std::
     if (Entry* known = find(owner, perFrame, name)) return *known;
     Slot slot;
     slot.entry = std::make_unique<Entry>();
-    slot.entry->lifeSign = owner->lifeSign();
     slot.entry->ownerId = owner->objectId();
     slot.entry->perFrame = perFrame;
     slot.entry->name = name;
     slot.owner = owner;
-    slot.lifeSign = slot.entry->lifeSign.get();
     slot.perFrame = perFrame;
-    return enlist(std::move(slot));
+    return enlist(std::move(slot), false);
 }
 
-Scheduler::Entry& Scheduler::enlist(Slot slot) {
+Scheduler::Entry& Scheduler::enlist(Slot slot, bool ownerGone) {
     Entry& entry = *slot.entry;
     entry.starting = true;
     entry.place = static_cast<std::uint32_t>(starting_.size());
+    entry.ownerGone = ownerGone;
+    if (!ownerGone) entry.ownerWatch.start(*slot.owner, &entry.ownerGone);
     byOwner_[entry.ownerId].push_back(&entry);
     starting_.push_back(std::move(slot));
     needsSorting_ = true;
@@ -273,9 +289,13 @@ void Scheduler::retire(Slot& slot) {
 void Scheduler::tidy() {
     if (starting_.empty() && !hasRetired_ && !needsSorting_) return;
     std::size_t firstMoved = running_.size();  // slots from here on have a new place
+    const Slot* const before = running_.data();
+    for (Slot& slot : starting_)
+        slot.ownerGone = slot.entry->ownerGone;
     running_.insert(running_.end(), std::make_move_iterator(starting_.begin()),
                     std::make_move_iterator(starting_.end()));
     starting_.clear();
+    if (running_.data() != before) firstMoved = 0;
 
     // Freed last: what a callback has captured may call back into the scheduler as it goes.
     Slots retired;
@@ -284,9 +304,10 @@ void Scheduler::tidy() {
             std::find_if(running_.begin(), running_.end(), [](const Slot& slot) { return slot.retired; });
         firstMoved = std::min(firstMoved, static_cast<std::size_t>(kept - running_.begin()));
         for (auto slot = kept; slot != running_.end(); ++slot) {
-            if (slot->retired)
+            if (slot->retired) {
+                slot->entry->ownerWatch.stop();  // its flag is about to move; a retired slot needs it no more
                 retired.push_back(std::move(*slot));
-            else
+            } else
                 *kept++ = std::move(*slot);
         }
         running_.erase(kept, running_.end());
@@ -301,9 +322,11 @@ void Scheduler::tidy() {
         }
     }
     for (std::size_t place = firstMoved; place < running_.size(); ++place) {
-        Entry& entry = *running_[place].entry;
+        Slot& slot = running_[place];
+        Entry& entry = *slot.entry;
         entry.starting = false;
         entry.place = static_cast<std::uint32_t>(place);
+        entry.ownerWatch.moveFlag(&slot.ownerGone);
     }
 }
 

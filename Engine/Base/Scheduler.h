@@ -69,7 +69,7 @@ private:
     const std::vector<Entry*>& entriesOf(const Object* owner) const;
     Entry* find(const Object* owner, bool perFrame, const std::string& name) const;
     Entry& findOrAdd(Object* owner, bool perFrame, const std::string& name);
-    Entry& enlist(Slot slot);
+    Entry& enlist(Slot slot, bool ownerGone);
     void retire(Slot& slot);
     void tidy();
     /// True when the callback ran.
