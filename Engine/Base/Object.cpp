@@ -14,7 +14,7 @@ std::atomic<std::uint32_t> lastObjectId{0};
 Object::Object() : objectId_(++lastObjectId) {}
 
 Object::~Object() {
-    if (alive_) *alive_ = false;
+    markEnded();
 }
 
 void Object::release() {
@@ -23,7 +23,7 @@ void Object::release() {
         return;
     }
     // The count stays at 1, so that a destructor may retain and release its own object.
-    if (alive_) *alive_ = false;
+    markEnded();
     delete this;
 }
 
@@ -32,8 +32,40 @@ void Object::autorelease() {
 }
 
 std::shared_ptr<const bool> Object::lifeSign() const {
-    if (!alive_) alive_ = std::make_shared<bool>(true);
-    return alive_;
+    const Sign& made = signBlock();
+    return {sign_, &made.alive};
+}
+
+Object::Sign& Object::signBlock() const {
+    if (!sign_) sign_ = std::make_shared<Sign>();
+    return *sign_;
+}
+
+void Object::markEnded() {
+    if (!sign_) return;
+    sign_->alive = false;
+    while (Watch* watch = sign_->watches) {
+        *watch->ended_ = true;
+        watch->stop();
+    }
+}
+
+void Object::Watch::start(const Object& object, bool* ended) {
+    stop();
+    Watch*& first = object.signBlock().watches;
+    next_ = first;
+    if (next_) next_->link_ = &next_;
+    link_ = &first;
+    first = this;
+    ended_ = ended;
+}
+
+void Object::Watch::stop() {
+    if (!link_) return;
+    *link_ = next_;
+    if (next_) next_->link_ = link_;
+    next_ = nullptr;
+    link_ = nullptr;
 }
 
 }  // namespace engine

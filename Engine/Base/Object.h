@@ -31,10 +31,41 @@ public:
     /// True for as long as the object exists; what `WeakRef` watches.
     std::shared_ptr<const bool> lifeSign() const;
 
+    /// Sets a flag of its holder's when the object ends, before its memory goes: a holder that reads its own
+    /// flag rather than the object's life sign need not reach elsewhere in memory. Like the count, it is not
+    /// locked.
+    class Watch {
+    public:
+        Watch() = default;
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+        ~Watch() { stop(); }
+
+        /// Sets `ended` when `object` ends; watches one object at a time.
+        void start(const Object& object, bool* ended);
+        /// Where the flag has moved, while watching.
+        void moveFlag(bool* ended) { ended_ = ended; }
+        void stop();
+
+    private:
+        friend class Object;
+        Watch* next_ = nullptr;
+        Watch** link_ = nullptr;  // what points at this one, while watching
+        bool* ended_ = nullptr;
+    };
+
 private:
+    struct Sign {
+        bool alive = true;
+        Watch* watches = nullptr;
+    };
+    /// Marks the object ended and tells its watches.
+    void markEnded();
+    Sign& signBlock() const;
+
     int referenceCount_ = 1;
     std::uint32_t objectId_;
-    mutable std::shared_ptr<bool> alive_;  // made when first asked for
+    mutable std::shared_ptr<Sign> sign_;  // made when first asked for
 };
 
 /// Holds one reference to an object, and gives it up at once when it lets go.

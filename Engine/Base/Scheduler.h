@@ -58,27 +58,29 @@ public:
 
 private:
     struct Entry;
-    using Entries = std::vector<std::shared_ptr<Entry>>;
-    /// Sets an entry's callback; the one that is running, if it replaces itself, is kept until it returns.
-    static void setCallback(Entry& entry, Callback callback);
+    struct Slot;
+    struct TickGuard;
+    using Slots = std::vector<Slot>;
 
-    const Entries& entriesOf(const Object* owner) const;
+    Slot& slotOf(const Entry& entry);
+    /// Sets a slot's callback; the one that is running, if it replaces itself, is kept until it returns.
+    static void setCallback(Slot& slot, Callback callback);
+
+    const std::vector<Entry*>& entriesOf(const Object* owner) const;
     Entry* find(const Object* owner, bool perFrame, const std::string& name) const;
     Entry& findOrAdd(Object* owner, bool perFrame, const std::string& name);
-    void enlist(const std::shared_ptr<Entry>& entry);
-    void retire(Entry* entry);
+    Entry& enlist(Slot slot, bool ownerGone);
+    void retire(Slot& slot);
     void tidy();
     /// True when the callback ran.
-    bool advance(Entry& entry, float dt);
+    bool advance(Slot& slot, float dt);
 
-    std::unordered_map<std::uint32_t, Entries> byOwner_;
-    // In running order; changes only between ticks. A tick holds it too, so that its entries outlive a
-    // scheduler that a callback destroys.
-    std::shared_ptr<Entries> running_;
-    Entries starting_;  // joins `running_` at the next tick
+    std::unordered_map<std::uint32_t, std::vector<Entry*>> byOwner_;  // the entries not retired
+    Slots running_;              // in running order; changes only between ticks
+    Slots starting_;             // joins `running_` at the next tick
+    TickGuard* tick_ = nullptr;  // the tick under way, if any
     bool hasRetired_ = false;
     bool needsSorting_ = false;
-    bool ticking_ = false;
     float timeScale_ = 1;
 };
 

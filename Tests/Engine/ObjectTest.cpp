@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "Engine/Base/AutoreleasePool.h"
@@ -25,6 +26,34 @@ TEST(Object, ACopyTakesNeitherCountNorId) {
         EXPECT_EQ(other->referenceCount(), 1);
         EXPECT_NE(other->objectId(), original.objectId());
     }
+}
+
+TEST(Object, AWatchHearsOfTheEndOnceWhileItWatches) {
+    // Released to death, a member going, watched twice, and a watch that stopped or went first.
+    auto* released = new Object;
+    bool releasedEnded = false, alsoEnded = false, stoppedEnded = false, memberEnded = false;
+    Object::Watch watch, alsoWatch, stopped;
+    {
+        auto gone = std::make_unique<Object::Watch>();
+        bool goneEnded = false;
+        gone->start(*released, &goneEnded);
+        watch.start(*released, &releasedEnded);
+        alsoWatch.start(*released, &alsoEnded);
+        stopped.start(*released, &stoppedEnded);
+        gone.reset();
+        stopped.stop();
+    }
+    const WeakRef<Object> weak(released);
+    released->release();
+    EXPECT_TRUE(releasedEnded);
+    EXPECT_TRUE(alsoEnded);
+    EXPECT_FALSE(stoppedEnded);
+    EXPECT_EQ(weak.get(), nullptr);
+    {
+        Object member;
+        watch.start(member, &memberEnded);
+    }
+    EXPECT_TRUE(memberEnded);
 }
 
 TEST(AutoreleasePool, DrainsWhatDyingObjectsAddAndSparesWhatIsHeld) {

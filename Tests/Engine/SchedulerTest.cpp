@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -91,6 +92,100 @@ TEST_F(SchedulerRules, PausingAndResumingKeepTheRunningOrder) {
     EXPECT_EQ(run(1), "bcda");
 }
 
+TEST_F(SchedulerRules, EqualPrioritiesKeepTheOrderSetAsEntriesComeAndGo) {
+    std::array<Object, 6> owners;
+    Object early;
+    for (std::size_t i = 0; i < owners.size(); ++i)
+        scheduler.everyFrame(&owners[i], note(static_cast<char>('a' + i)));
+    EXPECT_EQ(run(1), "abcdef");
+
+    // What is set again joins the end of its priority; what is cancelled leaves no gap.
+    scheduler.cancelEveryFrame(&owners[1]);
+    scheduler.cancelEveryFrame(&owners[3]);
+    scheduler.everyFrame(&owners[1], note('b'));
+    scheduler.everyFrame(&early, note('x'), -1);
+    EXPECT_EQ(run(1), "xacefb");
+
+    // Pausing and a new priority still reach the entries meant, wherever they have moved.
+    scheduler.pause(&owners[4]);
+    scheduler.everyFrame(&owners[0], note('a'), 1);
+    EXPECT_EQ(run(1), "xcfba");
+    scheduler.resume(&owners[4]);
+    scheduler.cancelEveryFrame(&early);
+    EXPECT_EQ(run(1), "cefba");
+}
+
+TEST_F(SchedulerRules, AnOwnerDestroyedByAnEarlierCallbackIsNotCalled) {
+    auto* doomed = new Object;
+    auto* alsoDoomed = new Object;
+    const auto captured = std::make_shared<int>();
+    scheduler.everyFrame(&first, [&](float) {
+        trace += 'a';
+        doomed->release();
+        alsoDoomed->release();
+    });
+    scheduler.everyFrame(doomed, [this, captured](float) { trace += 'x'; });
+    scheduler.everyFrame(alsoDoomed, note('y'));
+    scheduler.everyFrame(&second, note('b'));
+    EXPECT_EQ(run(1), "ab");
+    scheduler.everyFrame(&first, note('a'));
+    EXPECT_EQ(run(1), "ab");
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
+TEST_F(SchedulerRules, HandingOverMovesEntriesAsTheyStand) {
+    Scheduler other;
+    Object third;
+    const auto runOther = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            other.tick(1 / 60.f);
+        return std::exchange(trace, {});
+    };
+    other.everyFrame(&third, note('c'), 3);
+    other.everyFrame(&second, note('b'), 1);
+    scheduler.every(&first, "t", 0.1f, note('t'));
+    scheduler.everyFrame(&first, note('a'), 2);
+    scheduler.everyFrame(&second, note('x'));
+    scheduler.pause(&second);
+    EXPECT_EQ(run(3), "aaa");
+
+    // The timer keeps the time it has waited, the per-frame call its priority, the paused owner its pause;
+    // what the other scheduler had for the same owner gives way.
+    scheduler.handOver(&first, other);
+    scheduler.handOver(&second, other);
+    EXPECT_FALSE(scheduler.runsEveryFrame(&first));
+    EXPECT_TRUE(other.isScheduled(&first, "t"));
+    EXPECT_EQ(run(1), "");
+    EXPECT_EQ(runOther(3), "acacact");
+    other.resume(&second);
+    EXPECT_EQ(runOther(1), "xac");
+}
+
+TEST_F(SchedulerRules, ACallbackMayHandItsOwnerOver) {
+    // The running callback keeps what it captured to its end; the other scheduler gets the newest one.
+    Scheduler other;
+    const auto runOther = [&] {
+        other.tick(1 / 60.f);
+        return std::exchange(trace, {});
+    };
+    scheduler.everyFrame(&first, [this, &other, letter = 'h'](float) {
+        scheduler.handOver(&first, other);
+        trace += letter;
+    });
+    EXPECT_EQ(run(1), "h");
+    EXPECT_EQ(run(1), "");
+    EXPECT_EQ(runOther(), "h");
+
+    other.everyFrame(&second, [this, &other, letter = 'o'](float) {
+        other.everyFrame(&second, note('n'));
+        other.handOver(&second, scheduler);
+        trace += letter;
+    });
+    EXPECT_EQ(runOther(), "ho");
+    EXPECT_EQ(runOther(), "h");
+    EXPECT_EQ(run(1), "n");
+}
+
 TEST_F(SchedulerRules, WhatAPausedOwnerLeavesBehindIsFreed) {
     auto* owner = new Object;
     const auto captured = std::make_shared<int>();
@@ -133,14 +228,22 @@ TEST_F(SchedulerRules, ACallbackMayDropTheSchedulerThatRunsIt) {
 
 TEST_F(SchedulerRules, ACallbackThatReplacesItselfRunsToItsEnd) {
     // What the old callback captured must outlive its own call, and the new one runs from the next tick.
-    const std::string word = "still here, long enough to live on the heap";
-    scheduler.everyFrame(&first, [this, word](float) {
-        scheduler.everyFrame(&first, note('n'));
-        scheduler.everyFrame(&first, note('m'));
-        trace += word;
-    });
-    EXPECT_EQ(run(1), word);
-    EXPECT_EQ(run(2), "mm");
+    // A long word lives beside the callback, a letter inside it, where the new callback is stored too.
+    for (const std::string word : {"still here, long enough to live on the heap", "o"}) {
+        const auto readAfterReplacing = [this](auto shown) {
+            return [this, shown](float) {
+                scheduler.everyFrame(&first, note('n'));
+                scheduler.everyFrame(&first, note('m'));
+                trace += shown;
+            };
+        };
+        if (word.size() == 1)
+            scheduler.everyFrame(&first, readAfterReplacing(word[0]));
+        else
+            scheduler.everyFrame(&first, readAfterReplacing(word));
+        EXPECT_EQ(run(1), word);
+        EXPECT_EQ(run(2), "mm");
+    }
 }
 
 TEST_F(SchedulerRules, ACallbackMayDestroyTheObjectThatHoldsTheScheduler) {
