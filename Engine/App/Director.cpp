@@ -65,11 +65,18 @@ void Director::runFrame(Renderer* renderer) {
     scenes_.advance(dt);
     if (renderer) draw(*renderer);
     AutoreleasePool::current().drain();
+    const std::size_t freedPixelBytes = Texture::takeFreedPixelBytes();
     if (scenes_.takeLeft()) {
         // Pictures that only the scene which left was showing; one that is shown again is read again. Their
         // copies in the driver go with them, and are large enough to be unmapped at once; the rest of what
         // the scene held is free by now.
         TextureCache::shared().removeUnused();
+        returnFreedMemory();
+    } else if (freedPixelBytes >= kFreedPixelBytesWorthReturning) {
+        // glibc serves even a large block from a hole in the heap when it has one, and keeps the hole's
+        // pages once the block is freed, unlike a block mapped on its own. Pictures that went to the card
+        // leave such holes, mostly those of a scene that has just come, and they would otherwise stay
+        // until the next switch: resident memory would then hang on which frame drew the pictures first.
         returnFreedMemory();
     }
 }

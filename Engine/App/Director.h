@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "Engine/App/SceneSwitcher.h"
@@ -78,6 +79,8 @@ public:
 
 private:
     static constexpr double kDefaultFrameInterval = 1.0 / 60;
+    // After a frame that sent at least this much of decoded pictures to the card, freed pages go back too.
+    static constexpr std::size_t kFreedPixelBytesWorthReturning = std::size_t{1} << 20;
 
     Director();
     ~Director();

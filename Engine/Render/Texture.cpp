@@ -1,5 +1,7 @@
 #include "Engine/Render/Texture.h"
 
+#include <utility>
+
 #include "Engine/Base/Log.h"
 #include "Engine/Render/GraphicsDevice.h"
 
@@ -10,6 +12,7 @@ struct Disposal {
     std::vector<unsigned> abandoned;
     std::vector<GraphicsDevice*> devices;  // the last is the one in use
     bool isDrawing = false;
+    std::size_t freedPixelBytes = 0;
 };
 
 Disposal& disposal() {
@@ -56,10 +59,15 @@ unsigned Texture::prepare(GraphicsDevice& device) {
     }
     if (handle_ == 0) {
         handle_ = device.createTexture(image_);
+        disposal().freedPixelBytes += image_.rgba.size();
         image_.rgba = std::vector<std::uint8_t>();
     }
     if (std::exchange(filterIsStale_, false)) device.setTextureSmooth(handle_, smooth_);
     return handle_;
+}
+
+std::size_t Texture::takeFreedPixelBytes() {
+    return std::exchange(disposal().freedPixelBytes, 0);
 }
 
 void Texture::deleteAbandoned(GraphicsDevice& device) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <optional>
 
@@ -31,6 +32,9 @@ public:
 
     /// Linear filtering, the default, or else the nearest texel.
     void setSmooth(bool smooth);
+
+    /// The bytes of decoded pixels let go, since the last call, as their textures went to the card.
+    static std::size_t takeFreedPixelBytes();
 
 private:
     friend class Renderer;

@@ -56,4 +56,17 @@ TEST(Textures, LeaveTheCardAtOnceBetweenFramesAndOnlyAfterTheFrameWithinOne) {
     EXPECT_EQ(device.deleted, (std::vector<unsigned>{1, 2}));
 }
 
+TEST(Textures, CountThePixelsTheyLetGoOnTheirWayToTheCard) {
+    NamingDevice device;
+    Renderer renderer(device);
+    Texture::takeFreedPixelBytes();
+
+    const Ref<Texture> square = uploadedTexture(renderer);
+    const auto wide = Ref<Texture>::adopt(new Texture(support::filledImage(3, 1, {255, 0, 0, 255})));
+    renderer.upload(*wide);
+    renderer.upload(*wide);  // already on the card
+    EXPECT_EQ(Texture::takeFreedPixelBytes(), (2 * 2 + 3 * 1) * Image::kBytesPerPixel);
+    EXPECT_EQ(Texture::takeFreedPixelBytes(), 0U) << "counted once";
+}
+
 }  // namespace

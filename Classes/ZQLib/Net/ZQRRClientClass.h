@@ -15,8 +15,11 @@ namespace zqLib {
 /// there; after that a send connects when it has to, and five idle minutes close the connection.
 class ZQRRClientClass : public ZQClientClass, public ZQClientDelegate {
 public:
-    /// The server can ask again for no more than this many of the latest requests.
-    static constexpr int kMaxKeptRequests = 256;
+    /// The server can ask again for no more than this many of the latest requests. It asks for one in
+    /// answer to it, so only requests still awaiting an answer are worth keeping, and a scene sends a handful
+    /// at a time. Each kept request holds its serialised form, dozens of small blocks that pin pages of the
+    /// heap long after the scene that sent it has gone.
+    static constexpr int kMaxKeptRequests = 64;
 
     static ZQRRClientClass* singleton(bool destroy = false);
 
