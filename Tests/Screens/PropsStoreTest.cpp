@@ -121,6 +121,27 @@ TEST_F(PropsStore, ShowsTheDaysMission) {
     }
 }
 
+TEST_F(PropsStore, AnEmptySlotLeavesItsTouchToWhatLiesBelow) {
+    /// Counts the touches that reach it, from under the store.
+    class Below : public engine::Layer {
+    public:
+        Below() { setTouchEnabled(true); }
+        bool onTouchBegan(const engine::Touch& /*touch*/) override {
+            ++touches;
+            return true;
+        }
+        int touches = 0;
+    };
+    store().specialTable.removeMapDataByID(20);
+    openStore();
+    auto* below = engine::make<Below>();
+    find<TestMenu>()->addChild(below);
+    tap("item8");
+    EXPECT_EQ(below->touches, 1);
+    tap("item1");
+    EXPECT_EQ(below->touches, 1) << "a slot with a prop keeps its touch";
+}
+
 TEST_F(PropsStore, AsASceneItGoesBackAndAnEmptySlotIsDead) {
     store().specialTable.removeMapDataByID(20);
     standIn({GotoScene::Garage});

@@ -206,7 +206,8 @@ TEST_F(Offers, TheSaleReportsThePieceOnlyWhenItCanBePaid) {
     PopupGameSale::create(menu, recordTo(selections), 19, 4, 0);
     play();
     savePicture("sale_free");
-    EXPECT_FALSE(shows("money_type_icon"));
+    for (const char* priced : {"money_type_icon", "money_num", "btn_name"})
+        EXPECT_FALSE(shows(priced)) << priced;
     tap("item_buy_btn_p");
     PopupGameSale::create(menu, recordTo(selections), 21, 4, 2);
     tap("close");

@@ -18,6 +18,7 @@
 #include "Toolkit/Scenes/HideCoverLayer.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
+#include "flash/Lookup.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ void PopupTurnEgg3::loadInterface() {
     m_eggPos = carouselPoints();
     frame_ = flash::FlashItem::createItemFromApp("gui", "turn_eggs.fl");
     addChild(frame_);
+    // A frame drawn with stand-ins for the eggs would show them behind the real ones.
+    const flash::OptionalLookup withoutStandIns;
+    for (const char* standIn : {"pkg_tire", "pkg_head", "pkg_body", "egg"}) {
+        if (flash::SymbolItem* symbol = frame_->findSymbol(standIn)) symbol->removeFromParent();
+    }
     parts::putWords(frame_, "egg_title", "title/t_egg_shop.png");
     for (int type = 0; type < std::ssize(eggs_); ++type)
         eggs_[type] = engine::make<Egg>(*this, type);

@@ -4,6 +4,7 @@
 
 #include "DataBase/DataBase.h"
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Base/Log.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Server/Records/PlayerData.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
@@ -46,6 +47,11 @@ PopupInvite::PopupInvite(PopupMessageDlg* delegate)
     parts::setText(document(), "code_1", LanguageTextReader::share()->getUI(kOwnCodeCaption));
     parts::setText(document(), "code_2", LanguageTextReader::share()->getUI(kEntryCaption));
     document()->playWithCount(1);
+}
+
+// The service holds its listener weakly, so there is nothing to clear here.
+PopupInvite::~PopupInvite() {
+    engine::logInfo("test");
 }
 
 engine::EditBox* PopupInvite::addEditBox(const std::string& field) {

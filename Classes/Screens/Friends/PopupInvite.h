@@ -14,6 +14,7 @@ public:
     static std::string getMyInviteCodeString();
 
     explicit PopupInvite(PopupMessageDlg* delegate);
+    ~PopupInvite() override;
 
     /// What has been typed.
     std::string setInviteCode() const;

@@ -212,9 +212,9 @@ bool PropsScene::onTouchBegan(const engine::Touch& touch) {
     if (isLock()) return false;
     const auto item =
         std::ranges::find_if(items_, [&](const Item& slot) { return slot.contains(touch.location); });
-    if (item == items_.end()) return false;
-    if (item->info && flashTouchedBeginWithLocation(item->symbol, touch.location))
-        touchItem(item - items_.begin());
+    // An empty slot takes no touch, so that it reaches whatever lies below.
+    if (item == items_.end() || !item->info) return false;
+    if (flashTouchedBeginWithLocation(item->symbol, touch.location)) touchItem(item - items_.begin());
     return true;
 }
 

@@ -1,12 +1,19 @@
 #include "Screens/Results/PopupNewRecord.h"
 
+#include "DataBase/GameDefine.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Nodes/Sprite.h"
 #include "Platform/Social/CrossFacebook.h"
 #include "Screens/Common/DocumentParts.h"
 #include "Screens/Common/WallStory.h"
 #include "Screens/Results/RaceClock.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
+
+namespace {
+// Where the word stands in its holder on the share button.
+constexpr engine::Point kShareWordsAt{5, 0};
+}  // namespace
 
 PopupNewRecord* PopupNewRecord::create(int minutes, int seconds, int hundredths, Node* parent,
                                        PopupSelectDlg* delegate) {
@@ -24,9 +31,15 @@ PopupNewRecord::PopupNewRecord(const RaceClock& time, PopupSelectDlg* delegate)
 void PopupNewRecord::loadInterface(const RaceClock& time) {
     engine::Audio::shared().playEffect("sound/highpoint.wav");
     parts::putWords(document(), "info_title", "title/t_bestrecord.png");
-    parts::putWords(document(), "share_pos", "btn/t_share.png");
+    if (engine::Sprite* share = GameDefine::getWordSprite("btn/t_share.png")) {
+        share->setPosition(kShareWordsAt);
+        parts::put(document(), "share_pos", share);
+    }
     time.show(document());
     document()->playWithCount(1);
+    if (flash::SymbolItem* frame = document()->findSymbol("baseframe")) frame->playWithCount(1);
+    parts::play(document(), "bear");
+    parts::play(document(), "best_icon");
 }
 
 void PopupNewRecord::onTap(flash::MySpriteBatchNode& part) {

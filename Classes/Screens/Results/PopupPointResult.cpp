@@ -90,9 +90,15 @@ void PopupPointResult::loadInterface(int countryID, int pointID, PlayerManager* 
     parts::setText(document(), "countryname",
                    "STATION" + std::to_string(countryID) + "-" + std::to_string(pointID));
     parts::showFrame(document(), "country", countryID - 1);
+    if (flash::SymbolItem* frame = document()->findSymbol("baseframe")) frame->playWithCount(1);
     parts::showFrame(document(), "roundrect", Waiting);
-    for (int i = 0; i < kTimeDigits; ++i)
-        parts::showFrame(document(), digitName(i), 0);
+    parts::play(document(), "ani_standby");
+    for (int i = 0; i < kTimeDigits; ++i) {
+        flash::SymbolItem* digit = document()->findSymbol(digitName(i));
+        if (!digit) continue;
+        digit->gotoAndStop(0);
+        parts::play(digit, "order_play");
+    }
     for (int i = 0; i < kStars; ++i)
         parts::showFrame(document(), starName(i), 0);
     parts::putWords(document()->findSymbol("btn_gomap"), "btn_title_name", "btn/go_push.png");
@@ -123,6 +129,11 @@ void PopupPointResult::showAdvice() {
         parts::setShown(document(), name, isWon_);
     for (const char* name : {"wal_arsenal", "wal_turn_eggs", "backlit", "brilliant"})
         parts::setShown(document(), name, !isWon_);
+    // A winner's race on the road, or the lights behind a loser's two ways to a better car.
+    const std::vector<const char*> scenery =
+        isWon_ ? std::vector{"road", "crazy_car", "cooper_car"} : std::vector{"backlit", "brilliant"};
+    for (const char* name : scenery)
+        parts::play(document(), name);
     if (!isWon_) {
         parts::putWords(document()->findSymbol("wal_arsenal"), "btn_title_name", "btn/arsenal_push.png");
         parts::putWords(document()->findSymbol("wal_turn_eggs"), "btn_title_pos", "btn/egg_push.png");
@@ -190,12 +201,16 @@ void PopupPointResult::ccFuncCallShowStar(int index) {
 
 void PopupPointResult::finalEnd(flash::MySpriteBatchNode* timeline) {
     if (timeline->getName() == "bright2") timeline->setShow(false);
+    // They play once, and then wait on their first frame.
+    if (timeline->getName() == "ani_win" || timeline->getName() == "ani_lost") timeline->gotoAndStop(0);
     ResultPopup::finalEnd(timeline);
 }
 
 void PopupPointResult::callFuncPlayResultAni() {
     engine::Audio::shared().playEffect(isWon_ ? "sound/bearhappy.wav" : "sound/bearsad.wav");
     parts::showFrame(document(), "roundrect", isWon_ ? Won : Lost);
+    if (flash::SymbolItem* mood = document()->findSymbol(isWon_ ? "ani_win" : "ani_lost"))
+        mood->playWithCount(1, this);
 }
 
 void PopupPointResult::callEndAnimate() {

@@ -24,10 +24,12 @@ void PopupUpgrade::loadIterface(int level, int pCoins) {
     parts::putWords(document(), "info_title", "title/t_lv.png");
     parts::put(document(), "lv_pos", parts::digits(std::to_string(level), "up_number.png"));
     parts::put(document(), "pcoin_icon", engine::Sprite::create("image/upgrade_pcoin_icon.png"));
+    parts::play(document(), "up_icon");
     parts::setText(document(), "picon_num", std::to_string(pCoins));
     parts::put(document(), "key_icon", engine::Sprite::create("image/upgrade_key_icon.png"));
     parts::setText(document(), "key_num", "MAX");
     document()->playWithCount(1);
+    parts::play(document(), "animation");
 }
 
 void PopupUpgrade::onTap(flash::MySpriteBatchNode& part) {

@@ -71,7 +71,10 @@ void ResultPopup::settleInTurn(const std::vector<std::string>& digits, std::func
 }
 
 void ResultPopup::callFuncNDChangePlayNum(const std::string& digit) {
-    parts::showFrame(document_, digit, kSettledFrame);
+    flash::SymbolItem* rolling = document_->findSymbol(digit);
+    if (!rolling) return;
+    if (flash::SymbolItem* spinning = rolling->findSymbolItem("order_play")) spinning->stop();
+    rolling->gotoAndStop(kSettledFrame);
 }
 
 void ResultPopup::openIfUpgrade() {

@@ -7,7 +7,9 @@
 #include "Toolkit/Scenes/HideCoverLayer.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
+#include "flash/Lookup.h"
 #include "flash/MyTableView.h"
+#include "flash/TextItem.h"
 
 namespace {
 constexpr const char* kBuyButton = "item_buy_btn_p";
@@ -44,13 +46,22 @@ void PopupGameSale::loadInterace() {
     parts::putWords(document(), "info_title", "title/sale.png");
     showPrice();
     document()->playWithCount(1);
+    flash::SymbolItem* frame = document()->findSymbol("baseframe");
+    if (frame) frame->playWithCount(1);
+    {
+        const flash::OptionalLookup mayBeAbsent;
+        if (flash::SymbolItem* check = document()->findSymbol("check")) check->stop();
+    }
+    if (frame) frame->play();
 }
 
 void PopupGameSale::showPrice() {
     flash::SymbolItem* button = document()->findSymbol(kBuyButton);
     if (!button) return;
     const bool free = price_ < 1;
-    parts::setText(button, "money_num", free ? "" : std::to_string(price_));
+    parts::setText(button, "money_num", std::to_string(price_));
+    if (flash::TextItem* price = button->findTextItem("money_num")) price->setShow(!free);
+    // The icon holds a frame for each kind of money, and would flicker between them if left to play.
     parts::showFrame(button, "money_type_icon",
                      moneyType_ == GameDefine::ItemStars ? kStarFrame : kPCoinFrame);
     parts::setShown(button, "money_type_icon", !free);

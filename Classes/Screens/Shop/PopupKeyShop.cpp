@@ -12,6 +12,7 @@ constexpr int kStripCells = 12;
 PopupKeyShop::PopupKeyShop() {
     frame_ = flash::FlashItem::createItemFromApp("gui", "iq_key_shop.fl");
     addChild(frame_);
+    parts::play(frame_, "key_icon");
     parts::put(frame_, "key_icon", engine::Sprite::create("image/key_icon.png"));
     parts::putWords(frame_, "info_title", "title/t_key_shop.png");
     parts::setText(frame_, "money_num", std::to_string(kPrice));
@@ -24,6 +25,7 @@ void PopupKeyShop::open() {
     if (isRunning()) frame_->setSymbolActionListener(this);
     frame_->setVisible(true);
     frame_->playWithCount(1);
+    if (flash::SymbolItem* frame = frame_->findSymbol("baseframe")) frame->playWithCount(1);
     parts::play(frame_, "bear");
 }
 

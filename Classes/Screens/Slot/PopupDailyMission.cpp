@@ -191,7 +191,7 @@ void PopupDailyMission::tick() {
 }
 
 void PopupDailyMission::spinDigit(int reel) {
-    parts::showFrame(document_, "prompt", 0);
+    if (reel == 1) parts::showFrame(document_, "prompt", 0);
     const int digit = slot::MoneyRand();
     amount_ = amount_ * 10 + digit;
     setSlot(reel, digit);
