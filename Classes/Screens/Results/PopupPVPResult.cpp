@@ -15,6 +15,7 @@
 #include "Toolkit/Boxes/PopupConfirm.h"
 #include "Toolkit/Labels/StripLabel.h"
 #include "flash/FlashItem.h"
+#include "flash/SymbolItem.h"
 
 namespace {
 
@@ -55,9 +56,21 @@ void PopupPVPResult::loadInterface(const PlayerManager* racers) {
     if (const Player* me = racers ? racers->getMe() : nullptr)
         RaceClock::of(result_.isWin ? me->getRunMilliseconds() : 0).show(document());
     parts::setText(document(), "pcoin", result_.isWin ? "1" : "0");
-    parts::showFrame(document(), "animation", Waiting);
-    for (const std::string& digit : placeDigits())
-        parts::showFrame(document(), digit, 0);
+    if (flash::SymbolItem* frame = document()->findSymbol("baseframe")) frame->playWithCount(1);
+    for (const std::string& digit : placeDigits()) {
+        flash::SymbolItem* rolling = document()->findSymbol(digit);
+        if (!rolling) continue;
+        rolling->gotoAndStop(0);
+        parts::play(rolling, "order_play");
+    }
+    showMood(Waiting);
+}
+
+void PopupPVPResult::showMood(int mood) {
+    flash::SymbolItem* animation = document()->findSymbol("animation");
+    if (!animation) return;
+    animation->gotoAndStop(mood);
+    parts::play(animation, "ani_order" + std::to_string(mood + 1));
 }
 
 void PopupPVPResult::beginCount() {
@@ -84,7 +97,7 @@ void PopupPVPResult::playShowOrder(int place) {
 
 void PopupPVPResult::ccCallFuncShowRewardWin() {
     const Mood winnersMood = result_.rank <= kPodiumPlaces ? OnPodium : Placed;
-    parts::showFrame(document(), "animation", result_.isWin ? winnersMood : Lost);
+    showMood(result_.isWin ? winnersMood : Lost);
     enableButtons();
 
     if (result_.ticketKind == GameDefine::ItemAreaTicket) {

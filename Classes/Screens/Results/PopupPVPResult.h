@@ -28,6 +28,8 @@ private:
     void loadInterface(const PlayerManager* racers);
     void ccCallFuncChangePlayNum(const std::string& digit) { callFuncNDChangePlayNum(digit); }
     void ccCallFuncShowRewardWin();
+    /// Shows one frame of "animation" and plays the scene that frame holds.
+    void showMood(int mood);
     void initTeachUIDataSetting(PopupConfirm& box);
     void popDlgFunGetAreaTicketOK(void* box);
     PopupConfirm* openTicketBox(const std::string& icon, const std::string& words, PopupMessageDlg* closed);
