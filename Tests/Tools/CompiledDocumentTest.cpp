@@ -85,6 +85,27 @@ document:
     EXPECT_TRUE(looksLike(pixel(320, 585), {128, 0, 0}, 8));
 }
 
+TEST_F(CompiledDocument, KeysWithAPhaseTakeTurnsInTheEnclosingLoop) {
+    flash::FlashItem* document = compile(R"(
+document:
+  items:
+    - name: loop
+      items:
+        - {use: block, name: a, keys: {0: {x: 0}, 6: {x: 60}, 12: {x: 0}}, phase: 0}
+        - {use: block, name: b, keys: {0: {x: 0}, 6: {x: 60}, 12: {x: 0}}, phase: 0.5}
+)");
+    flash::SymbolItem* loop = document->findSymbol("loop");
+    ASSERT_NE(loop, nullptr);
+    // The last key is the first again, so the loop shows each place once a pass.
+    EXPECT_EQ(loop->getTotalFrames(), 12);
+    for (const auto& [frame, a, b] :
+         {std::tuple{0, 0.0, 60.0}, {3, 30.0, 30.0}, {6, 60.0, 0.0}, {9, 30.0, 30.0}}) {
+        loop->gotoAndStop(frame);
+        EXPECT_NEAR(loop->findSymbolItem("a", false)->getPositionX(), a, 0.01) << frame;
+        EXPECT_NEAR(loop->findSymbolItem("b", false)->getPositionX(), b, 0.01) << frame;
+    }
+}
+
 TEST_F(CompiledDocument, ButtonsSinkAndAnswerWithinTheirHitShape) {
     flash::FlashItem* document = compile(R"(
 document: {items: [{name: go, button: true, items: [{use: block}, {name: caption}]}]}

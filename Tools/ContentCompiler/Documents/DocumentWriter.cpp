@@ -247,7 +247,8 @@ private:
     }
 
     /// The game takes a document's size from the boxes of its direct children, and a symbol's box starts at
-    /// its position. An empty symbol laid over those boxes makes the result come out true.
+    /// its position. A box laid over those makes the result come out true. It is a shape that draws nothing
+    /// rather than an empty symbol, which would be a timeline of its own to update in every frame.
     void addSizeBox(Layers& layers, const Part& root, Vec artSize, Box measured) {
         if (root.symbol()->hit) measured.add(Vec{});
         const Vec size = root.instance.size.value_or(artSize);
@@ -258,8 +259,7 @@ private:
                                               format(std::ceil(least.x)) + " x " +
                                               format(std::ceil(least.y)) + "; put them into a group");
         BinaryWriter out;
-        records::writeInstance(out, symbolIndex(false, size, Layers(1)), {}, size,
-                               {measured.empty() ? Vec{} : measured.low}, false);
+        records::writeBox(out, measured.empty() ? Vec{} : measured.low, size);
         layers.add("size", Masking::None, {0, root.symbol()->length, out.bytes()});
     }
 

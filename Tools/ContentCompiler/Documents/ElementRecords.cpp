@@ -9,6 +9,7 @@ namespace content::records {
 namespace {
 
 enum ElementKind { kShapeElement, kTextElement, kLibraryElement };
+constexpr int kNoFigure = 3;  // any kind past the polygon ends a shape's record
 enum TextKind { kDynamicText = 1, kBitmapText };
 constexpr int kPolygon = 2;
 constexpr int kSolidFill = 1;
@@ -118,6 +119,12 @@ void writeShape(BinaryWriter& out, const Shape& shape, Vec at) {
         out.int32(1).int8(kNoStroke);
     }
     if (!shape.isTrack) writeColour(out.int8(kSolidFill), shape.colour, kOpaque);
+}
+
+void writeBox(BinaryWriter& out, Vec at, Vec size) {
+    writeVec(out.int8(kShapeElement), at);
+    writeVec(out, size);
+    out.int8(kNoFigure);
 }
 
 void writeTextField(BinaryWriter& out, const TextField& field, const Pose& pose) {

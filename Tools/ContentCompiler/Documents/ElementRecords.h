@@ -7,6 +7,8 @@
 namespace content::records {
 
 void writeShape(BinaryWriter& out, const Shape& shape, Vec at);
+/// A shape that draws nothing and only lays a box of that size from `at`.
+void writeBox(BinaryWriter& out, Vec at, Vec size);
 void writeTextField(BinaryWriter& out, const TextField& field, const Pose& pose);
 
 /// A library bitmap of the given size in pixels, laid over `box` of the part's own space.

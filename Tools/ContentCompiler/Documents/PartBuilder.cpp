@@ -95,6 +95,13 @@ void moveOriginToCorner(Part& part) {
     part.pose.at = part.pose.at - half * part.pose.scale;
 }
 
+/// Has the frames of a loop start `turn` (0 to 1) of the way into it.
+void startAt(std::vector<Pose>& frames, double turn) {
+    const auto start =
+        static_cast<std::ptrdiff_t>((turn - std::floor(turn)) * static_cast<double>(frames.size()));
+    std::rotate(frames.begin(), frames.begin() + start % std::ssize(frames), frames.end());
+}
+
 /// Whether a component's items can join the enclosing timeline with nothing lost.
 bool dissolves(const Part& part) {
     const Symbol* symbol = part.symbol();
@@ -270,10 +277,7 @@ void PartBuilder::animate(Fields& item, Part& part) const {
         std::vector<Pose> frames = bakeMotion(library_, motion);
         const bool once = item.take("once").flag();
         if (!once && frames.size() > 1) frames.pop_back();  // a loop's last key is its first again
-        const double turn = item.take("phase").numberOr(0);
-        const auto start =
-            static_cast<std::ptrdiff_t>((turn - std::floor(turn)) * static_cast<double>(frames.size()));
-        std::rotate(frames.begin(), frames.begin() + start % std::ssize(frames), frames.end());
+        startAt(frames, item.take("phase").numberOr(0));
 
         // The loop runs in a symbol of its own, whatever the enclosing timeline does.
         if (!part.tween.empty()) part.wrap();
@@ -289,6 +293,12 @@ void PartBuilder::animate(Fields& item, Part& part) const {
     if (const Value keys = item.take("keys")) {
         if (!part.tween.empty()) part.wrap();
         part.tween = bakeMotion(library_, keys);
+        // Keys with a phase are one pass of the enclosing loop. Loops of one length that start together run
+        // in step, so they can share one timeline, each from its own point in it.
+        if (const Value phase = item.take("phase")) {
+            if (part.tween.size() > 1) part.tween.pop_back();
+            startAt(part.tween, phase.number());
+        }
     }
     if (const Value delay = item.take("delay")) {
         if (part.tween.empty()) delay.fail("\"delay\" needs \"keys\"");
