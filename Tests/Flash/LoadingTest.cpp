@@ -3,6 +3,7 @@
 #include "flash/Elements/BmpItem.h"
 #include "flash/Elements/Shape.h"
 #include "flash/FlashManager.h"
+#include "flash/Format/ComboImage.h"
 #include "flash/Format/Document.h"
 #include "flash/Lookup.h"
 #include "flash/TextItem.h"
@@ -205,6 +206,36 @@ TEST_F(Loading, CopiesAndLateLoadsAreWholeDocuments) {
     FlashItem::createItemFromApping("gui", "test.fl", &listener);
     step();
     EXPECT_NE(listener.document->findSymbol("car"), nullptr);
+}
+
+TEST_F(Loading, ALateLoadWaitsUntilEveryAtlasHasItsTexture) {
+    struct : LoadListener {
+        int steps = 0;
+        Ref<FlashItem> document;
+        engine::Size sizeWhenLoaded;
+        void loading() override { ++steps; }
+        void loaded(FlashItem* item) override {
+            document = item;
+            sizeWhenLoaded = item->getContentSize();
+        }
+    } listener;
+    expectError("late.png");
+    package.write("gui/images/late.list", counted({}));
+    package.write("gui/test.fl", i32(1) + text("late") + text("test") + text("null") + i32(0) +
+                                     counted({square()}) + still({instance(0, {"s"})}) + i32(1234567890));
+    FlashItem* document = FlashItem::createItemFromApping("gui", "test.fl", &listener);
+    step(3);
+    EXPECT_EQ(listener.steps, 3);
+    EXPECT_EQ(listener.document, nullptr);
+
+    document->loadImage("late")->loadimageingOk(engine::TextureCache::shared().load("gui/images/atlas.png"));
+    step(3);
+    EXPECT_EQ(listener.steps, 4) << "the step ends with the load";
+    ASSERT_EQ(listener.document, document);
+    EXPECT_NE(document->findSymbol("s"), nullptr);
+    EXPECT_EQ(listener.sizeWhenLoaded, (engine::Size{})) << "measured just after it is handed over";
+    EXPECT_EQ(document->getContentSize(), (engine::Size{100, 100}));
+    EXPECT_EQ(document->getAllNode().size(), 1U);
 }
 
 TEST_F(Loading, LookUpsFindByNameOrPathAndReportWhatTheyMiss) {
