@@ -265,6 +265,16 @@ TEST_F(Loading, LookUpsFindByNameOrPathAndReportWhatTheyMiss) {
     setLookupMissObserver({});
 }
 
+TEST_F(Loading, ADeepSymbolLookUpIsRememberedByEachSymbolOnTheWay) {
+    FlashItem* doc = open({square(), clip(still({instance(0, {"x"})})), clip(still({instance(1, {"a"})}))},
+                          still({instance(2, {"outer"})}));
+    SymbolItem* x = doc->findSymbolItem("x");
+    ASSERT_NE(x, nullptr);
+    x->setName("renamed");
+    EXPECT_EQ(doc->findSymbol("outer")->findSymbolItem("x"), x);
+    EXPECT_EQ(doc->findSymbol("a")->findSymbolItem("x", false), x);
+}
+
 TEST_F(Loading, ASymbolPlaysOnAfterItsDocumentHasGone) {
     FlashItem* doc = open({square(24)}, still({instance(0, {"s"})}));
     SymbolItem* symbol = show(doc->getSymbolItemWithNoParent("s"));
