@@ -28,9 +28,12 @@ public:
     static FlashItem* createItemFromApp(const std::string& folder, const std::string& name);
     /// The same from a folder of the writable directory.
     static FlashItem* createItemFromWp(const std::string& folder, const std::string& name);
-    /// Loads the atlases now and the rest in the next frame. The caller owns the document until then.
+    /// Loads the atlases now and the rest in a later frame, once every atlas has its texture; the listener
+    /// hears of each frame's step. The caller owns the document until it is handed to `loaded`; its size
+    /// and node list are set just after that call.
     static FlashItem* createItemFromApping(const std::string& folder, const std::string& name,
                                            LoadListener* listener);
+    /// Stops the steps of `createItemFromApping`.
     void cancelLoad();
 
     FlashItem(std::string folder, const std::string& name);
@@ -142,6 +145,9 @@ private:
     FlashItem();
 
     void openFile(std::string folder, const std::string& name, DocumentReader& reader);
+    /// One frame's step of a load that waits for its atlases.
+    void loading(std::shared_ptr<DocumentReader>& reader, LoadListener* listener);
+    /// What follows the atlases: the library, the batch and the main timeline, shown at frame 0.
     void readContents(DocumentReader& reader);
     void readLibraryItem(DocumentReader& reader);
 
@@ -165,8 +171,12 @@ private:
     void setUpParallax();
     void moveBodiesAlong();
 
+    static constexpr int kWaitingForImages = -2;
+    static constexpr int kReadingOn = -1;
+
     std::string folder_;
     std::string documentName_;
+    int loadState_ = kReadingOn;
     std::vector<engine::Ref<ComboImage>> images_;
 
     std::vector<engine::Ref<Node>> allNodes_;

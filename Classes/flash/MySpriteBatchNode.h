@@ -189,6 +189,9 @@ private:
 
     FindCaches& caches();
     void reportMiss(const std::string& name);
+    /// `findSymbolItem` without the report of a miss, for the searches of the timelines above.
+    SymbolItem* searchSymbolItem(const std::string& name, bool deep);
+    static SymbolItem* searchChildren(const Node& node, const std::string& name, bool deep);
 
     std::vector<std::unique_ptr<Layer>> layers_;
     int totalFrames_ = 0;

@@ -222,10 +222,7 @@ void MyTableView::scrollViewDidScroll(engine::ScrollView* view) {
 
 void MyTableView::update(float dt) {
     const engine::Ref<MyTableView> keep(this);
-    if (std::exchange(loadingIsDue_, false)) {
-        if (ownDelegate()) ownDelegate()->loadingOk(this);
-        return;
-    }
+    if (std::exchange(loadingIsDue_, false) && ownDelegate()) ownDelegate()->loadingOk(this);
     heldSeconds_ += dt;
     if (settling_ && heldSeconds_ > kSettleSeconds) stopDrag();
 

@@ -1,5 +1,7 @@
 #include "flash/TextItem.h"
 
+#include <algorithm>
+
 #include "Engine/Base/Log.h"
 #include "Engine/Nodes/NineSliceSprite.h"
 #include "Engine/Widgets/EditBox.h"
@@ -43,10 +45,13 @@ TextItem::TextItem(MySpriteBatchNode& timeline, DocumentReader& reader) {
     if (reader.failed()) return;
 
     const auto size = static_cast<float>(fontSize);
-    if (kind_ == Kind::BitmapFont)
-        buildLabel(text, timeline.getFlashItem()->getResPath("fonts", font), size / kBitmapFontSize, color);
-    else
-        buildLabel(text, font, size, color);
+    if (kind_ == Kind::BitmapFont) {
+        buildLabel(text, timeline.getFlashItem()->getResPath("fonts", font), size / kBitmapFontSize, color,
+                   box);
+    } else {
+        buildLabel(text, font, size, color, box);
+        fitBoxToText();
+    }
 }
 
 TextItem::TextItem(const TextItem& other)
@@ -56,11 +61,11 @@ TextItem::TextItem(const TextItem& other)
     const auto [red, green, blue] = other.getColor();
     buildLabel(other.getString(), other.getFontName(),
                other.label_ ? other.getFontSize() : other.getLabel()->getScale(),
-               {red, green, blue, other.getOpacity()});
+               {red, green, blue, other.getOpacity()}, other.getLabel()->getContentSize());
 }
 
 void TextItem::buildLabel(const std::string& text, const std::string& font, float size,
-                          engine::ColorAlpha color) {
+                          engine::ColorAlpha color, engine::Size box) {
     setAnchorPoint({});
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
@@ -70,11 +75,21 @@ void TextItem::buildLabel(const std::string& text, const std::string& font, floa
         bitmapLabel_->setScale(size);
         setAlignment(alignment_);
     } else {
-        label_ = MyLabelTTF::create(text, font, size, getContentSize(), alignment_);
+        label_ = MyLabelTTF::create(text, font, size, box, alignment_);
     }
     addChild(getLabel());
     setColor(color.rgb());
     setOpacity(color.a);
+}
+
+void TextItem::fitBoxToText() {
+    // The engine sets what does not fit smaller, within reason, and never cuts it off; so only a text that is
+    // still too tall runs on below its box. Its box then grows to hold it, which keeps every later text
+    // of the field at least as large as it would have been.
+    if (!label_) return;
+    const engine::Size box = label_->getContentSize();
+    if (const float height = std::min(label_->getTextureRectHeight(), kLargestBox); height != box.height)
+        label_->setDimensions({box.width, height});
 }
 
 engine::Node* TextItem::getLabel() const {

@@ -68,8 +68,11 @@ public:
     void visit(engine::Renderer& renderer) override;
 
 private:
-    /// For a bitmap font, `font` is its file and `size` its scale.
-    void buildLabel(const std::string& text, const std::string& font, float size, engine::ColorAlpha color);
+    /// For a bitmap font, `font` is its file and `size` its scale. A TrueType label is set in `box`.
+    void buildLabel(const std::string& text, const std::string& font, float size, engine::ColorAlpha color,
+                    engine::Size box);
+    /// Lets the box of a TrueType label reach down as far as its lines do.
+    void fitBoxToText();
 
     Kind kind_ = Kind::Static;
     std::string name_;

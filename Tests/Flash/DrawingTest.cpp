@@ -1,3 +1,4 @@
+#include "Engine/Text/Typesetter.h"
 #include "Tests/Flash/FlashTest.h"
 #include "flash/Elements/BmpItem.h"
 #include "flash/Elements/Shape.h"
@@ -130,6 +131,20 @@ TEST_F(Drawing, TextFieldsDrawInTheirBoxWithEitherKindOfFont) {
     const engine::Rect ink = picture().inkBounds();
     EXPECT_GT(ink.size.width, 10);
     EXPECT_EQ(ink.intersection({250, 275, 100, 50}), ink);
+}
+
+TEST_F(Drawing, AFieldWhoseTextRunsOnBelowItsBoxGetsATallerBox) {
+    // The boxes are 100 x 50. At 32 points a line is 40 high, and two lines shrink no further than 70 %.
+    // The instance is a copy of the library's symbol, so its fields are copies too.
+    FlashItem* doc =
+        open({clip(still({textField("fits", {0, 0}, "Hi"), textField("tall", {0, 200}, "a\rb")}))},
+             still({instance(0, {"s"})}));
+    const auto boxOf = [doc](const std::string& field) {
+        return doc->findSymbol("s")->findTextItem(field)->getLabel()->getContentSize();
+    };
+    EXPECT_EQ(boxOf("fits"), (engine::Size{100, 50}));
+    EXPECT_EQ(boxOf("tall").width, 100);
+    EXPECT_FLOAT_EQ(boxOf("tall").height, 2 * 32 * 0.7F * engine::typesetter::kLineSpacing);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "flash/Elements/BmpItem.h"
 #include "flash/Elements/Shape.h"
 #include "flash/FlashManager.h"
+#include "flash/Format/ComboImage.h"
 #include "flash/Format/Document.h"
 #include "flash/Lookup.h"
 #include "flash/TextItem.h"
@@ -207,6 +208,36 @@ TEST_F(Loading, CopiesAndLateLoadsAreWholeDocuments) {
     EXPECT_NE(listener.document->findSymbol("car"), nullptr);
 }
 
+TEST_F(Loading, ALateLoadWaitsUntilEveryAtlasHasItsTexture) {
+    struct : LoadListener {
+        int steps = 0;
+        Ref<FlashItem> document;
+        engine::Size sizeWhenLoaded;
+        void loading() override { ++steps; }
+        void loaded(FlashItem* item) override {
+            document = item;
+            sizeWhenLoaded = item->getContentSize();
+        }
+    } listener;
+    expectError("late.png");
+    package.write("gui/images/late.list", counted({}));
+    package.write("gui/test.fl", i32(1) + text("late") + text("test") + text("null") + i32(0) +
+                                     counted({square()}) + still({instance(0, {"s"})}) + i32(1234567890));
+    FlashItem* document = FlashItem::createItemFromApping("gui", "test.fl", &listener);
+    step(3);
+    EXPECT_EQ(listener.steps, 3);
+    EXPECT_EQ(listener.document, nullptr);
+
+    document->loadImage("late")->loadimageingOk(engine::TextureCache::shared().load("gui/images/atlas.png"));
+    step(3);
+    EXPECT_EQ(listener.steps, 4) << "the step ends with the load";
+    ASSERT_EQ(listener.document, document);
+    EXPECT_NE(document->findSymbol("s"), nullptr);
+    EXPECT_EQ(listener.sizeWhenLoaded, (engine::Size{})) << "measured just after it is handed over";
+    EXPECT_EQ(document->getContentSize(), (engine::Size{100, 100}));
+    EXPECT_EQ(document->getAllNode().size(), 1U);
+}
+
 TEST_F(Loading, LookUpsFindByNameOrPathAndReportWhatTheyMiss) {
     std::vector<std::string> misses;
     setLookupMissObserver([&](const LookupMiss& miss) { misses.push_back(miss.document + ":" + miss.name); });
@@ -232,6 +263,16 @@ TEST_F(Loading, LookUpsFindByNameOrPathAndReportWhatTheyMiss) {
     EXPECT_EQ(doc->findTextItem("t", false), nullptr);
     EXPECT_THAT(misses, ElementsAre("test.fl:late", "test.fl:late", "test.fl:t"));
     setLookupMissObserver({});
+}
+
+TEST_F(Loading, ADeepSymbolLookUpIsRememberedByEachSymbolOnTheWay) {
+    FlashItem* doc = open({square(), clip(still({instance(0, {"x"})})), clip(still({instance(1, {"a"})}))},
+                          still({instance(2, {"outer"})}));
+    SymbolItem* x = doc->findSymbolItem("x");
+    ASSERT_NE(x, nullptr);
+    x->setName("renamed");
+    EXPECT_EQ(doc->findSymbol("outer")->findSymbolItem("x"), x);
+    EXPECT_EQ(doc->findSymbol("a")->findSymbolItem("x", false), x);
 }
 
 TEST_F(Loading, ASymbolPlaysOnAfterItsDocumentHasGone) {

@@ -197,6 +197,15 @@ TEST_F(Tables, TapsReachCellsAndTheirButtonsButDragsAndLongTouchesDoNot) {
     EXPECT_EQ(table->getContentOffset(), offset);
 }
 
+TEST_F(Tables, TheUpdateThatReportsTheLoadingAlsoTimesTheTouch) {
+    openList(10);
+    screen->longestCellTouch = 0;
+    touchDown({350, 250});  // and one frame
+    touchUp({350, 250});
+    EXPECT_EQ(screen->loadingReports, 1);
+    EXPECT_THAT(heard(), IsEmpty()) << "the long touch was declined in that update";
+}
+
 TEST_F(Tables, AListMayBeRemovedFromItsOwnCallback) {
     openList(3);
     screen->onEnd = [this] { doc->removeTable("list"); };

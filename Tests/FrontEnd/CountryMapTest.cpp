@@ -328,7 +328,7 @@ TEST_F(CountryMap, AFinishedMissionOpensTheSlotMachineOnceAndAfterTheCapsuleDraw
         player.today.missionID = 304;
         player.today.missionProgress = 2;
     });
-    store().turnEggOnMapEnter = true;
+    store().openTurnEggOnMap = true;
     const auto* map = openMap();
     EXPECT_TRUE(find<PopupTurnEgg3>());
     EXPECT_FALSE(find<PopupDailyMission>());

@@ -148,10 +148,10 @@ TEST_F(Garage, AnEquippedPartSurvivesARestart) {
     tap("cell0/item8");
     play(1);
     savePicture("garage_bodies");
-    store().mapAfterEquip = true;
+    store().returnToMapFromGarage = true;
     tap("close");
     waitForScene(GotoScene::CountryMap);
-    EXPECT_FALSE(store().mapAfterEquip);
+    EXPECT_FALSE(store().returnToMapFromGarage);
     expectBalancesMatch();
     const PlayerData beforeRestart = player();
 

@@ -60,6 +60,26 @@ TEST_F(ByteBuffer, WhatDoesNotFitFailsForGood) {
         EXPECT_EQ(toVector(buffer->bytes()), content);
     }
     EXPECT_TRUE(logged("out of index !!!"));
+    takeError("out of index !!!");
+}
+
+TEST_F(ByteBuffer, EachBulkReadPastTheLimitIsAFailedAssertion) {
+    ZQByteBuffer* buffer = bufferOf({1, 2, 3, 4, 5});
+    buffer->get();
+    Bytes out = {9, 9, 9, 9};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        buffer->get(out.data(), 5);
+        EXPECT_TRUE(takeError("Assert failed: out of index !!!") &&
+                    logged("ZQByteBuffer.cpp function:get line:"))
+            << "attempt " << attempt;
+    }
+    EXPECT_EQ(out, (Bytes{9, 9, 9, 9}));
+    EXPECT_EQ(buffer->position(), 1);
+    EXPECT_TRUE(buffer->failed());
+
+    buffer->get(out.data(), 4);
+    EXPECT_EQ(out, (Bytes{2, 3, 4, 5}));
+    EXPECT_FALSE(takeError("out of index"));
 }
 
 TEST_F(ByteBuffer, CountsOfZeroOrLessMeanNothingThere) {

@@ -94,6 +94,8 @@ TEST_F(Utility, ALogTagCanBeSwitchedOffAndAssertionsCarryOn) {
     Assert(true, "fine");
     ZQassert(false, "broken");
     EXPECT_TRUE(takeError("Assert failed: broken") && logged("UtilityTest.cpp"));
+    ZQassert(false, "");
+    EXPECT_FALSE(takeError("Assert failed"));
 }
 
 TEST_F(Utility, SteppedValuesStopOrWrapAtTheirLimit) {

@@ -254,7 +254,7 @@ void CountryMapScene::showMap() {
     setAircraftAtPoint(selectedPointID_);
     const bool fliesOn = getTransitionsAnimationType(GotoScene::NextAnimatePointID) == Transition::NextPoint;
     setFlow(fliesOn ? FLOW_TYPE::Flight : FLOW_TYPE::Tutorial);
-    if (std::exchange(store.turnEggOnMapEnter, false)) openCapsuleDraw();
+    if (std::exchange(store.openTurnEggOnMap, false)) openCapsuleDraw();
 }
 
 void CountryMapScene::setFlow(FLOW_TYPE flow) {

@@ -232,10 +232,10 @@ void PopupPointResult::onButton(const std::string& name) {
     } else if (name == "btn_again") {
         raceAgain();
     } else if (name == "wal_arsenal") {
-        DataBase::share()->mapAfterEquip = true;
+        DataBase::share()->returnToMapFromGarage = true;
         GotoScene::gotoScene(GotoScene::Garage);
     } else if (name == "wal_turn_eggs") {
-        DataBase::share()->turnEggOnMapEnter = true;
+        DataBase::share()->openTurnEggOnMap = true;
         GotoScene::gotoScene(GotoScene::CountryMap);
     }
 }

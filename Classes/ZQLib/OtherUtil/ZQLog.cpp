@@ -29,7 +29,8 @@ void Assert(bool condition, const std::string& message, CallSite where) {
 
 void ZQassert(bool condition, const std::string& message, CallSite where) {
     engine::logInfo("%s", message.c_str());
-    if (!condition) engine::logFailedAssertion(message, where.file, where.function, where.line);
+    if (!condition && !message.empty())
+        engine::logFailedAssertion(message, where.file, where.function, where.line);
 }
 
 ZQLogSystemClass* ZQLogSystemClass::singleton(bool destroy) {

@@ -20,7 +20,8 @@ struct CallSite {
 
 /// Logs the message and, when the condition is false, where it failed. Execution always continues.
 void Assert(bool condition, const std::string& message, CallSite where = CallSite());
-/// Like `Assert`, and a failure also logs "Assert failed: " with the message.
+/// Logs the message and, when the condition is false and the message says something, "Assert failed: "
+/// with the message and where it failed. A failure without a message is let pass silently.
 void ZQassert(bool condition, const std::string& message, CallSite where = CallSite());
 
 /// Log lines under a tag that can be switched off. A tag is shown until it is.

@@ -33,7 +33,7 @@ ZQByteBuffer* ZQByteBuffer::copyOf(std::span<const unsigned char> bytes) {
 template <class Number>
 Number ZQByteBuffer::getNumber() {
     NumberBytes<Number> bytes{};
-    get(bytes.data(), sizeof(Number));
+    if (checkCount(sizeof(Number)) > 0) take(bytes.data(), static_cast<int>(sizeof(Number)));
     return fromBytes<Number>(bytes);
 }
 
@@ -163,11 +163,18 @@ ZQByteBuffer* ZQByteBuffer::putString(int index, const unsigned char* bytes, int
     return at(index, [&] { return putString(bytes, count); });
 }
 
+void ZQByteBuffer::take(unsigned char* out, int count) {
+    std::copy_n(&storage_[position_], count, out);
+    position_ += count;
+}
+
 ZQByteBuffer* ZQByteBuffer::get(unsigned char* out, int count) {
-    if (checkCount(count) > 0) {
-        std::copy_n(&storage_[position_], count, out);
-        position_ += count;
-    }
+    if (count <= 0) return this;
+    // A caller that asks for more than is there has sized its read wrongly, so each one is reported.
+    if (ENGINE_ASSERT(count <= unread(), "out of index !!!"))
+        take(out, count);
+    else
+        fail();
     return this;
 }
 

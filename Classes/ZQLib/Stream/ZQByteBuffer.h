@@ -99,6 +99,8 @@ public:
     /// Checks a count that was read in another form, like `getCount`.
     int checkCount(int count, int elementSize = 1);
 
+    /// Copies out the next bytes. Asking for more than are left before the limit moves nothing and
+    /// logs a failed assertion, besides setting the failure.
     ZQByteBuffer* get(unsigned char* out, int count);
     ZQByteBuffer* get(const ZQPtrArray<unsigned char>& out);
 
@@ -123,6 +125,8 @@ private:
     Number getNumber();
     template <class Access>
     auto at(int index, Access access);
+    /// Copies bytes that are known to be there.
+    void take(unsigned char* out, int count);
 
     std::vector<unsigned char> owned_;
     std::span<unsigned char> storage_;

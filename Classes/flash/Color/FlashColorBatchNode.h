@@ -62,6 +62,10 @@ public:
     void setOpacity(std::uint8_t opacity) override;
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
     bool isCascadeOpacityEnabled() const override { return true; }
+    /// Colours reach the screen premultiplied by their alpha, the colour shader's uniforms included, and
+    /// that cannot be switched off.
+    static constexpr bool isOpacityModifyRGB() { return true; }
+    static void setOpacityModifyRGB(bool /*premultiplies*/) {}
 
     engine::BlendFunc getBlendFunc() const { return blend_; }
     void setBlendFunc(engine::BlendFunc blend) { blend_ = blend; }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Engine/Text/BitmapLabel.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Text/Typesetter.h"
 #include "flash/Color/FlashColorBatchNode.h"
 
 namespace flash {
@@ -15,6 +18,18 @@ public:
                               engine::Size box, engine::TextAlignment alignment) {
         return engine::make<MyLabelTTF>(
             text, engine::TextStyle{fontName, fontSize, box.width, box.height, alignment});
+    }
+
+    /// The height of the rectangle the text is set in: that of its box, unless the lines run on below it.
+    float getTextureRectHeight() const {
+        return std::max(getContentSize().height, engine::typesetter::measure(getString(), getStyle()).height);
+    }
+    /// Sets the text in another box.
+    void setDimensions(engine::Size box) {
+        engine::TextStyle style = getStyle();
+        style.boxWidth = box.width;
+        style.boxHeight = box.height;
+        setStyle(style);
     }
 
     void draw(engine::Renderer& renderer) override {

@@ -1,4 +1,5 @@
 // How a document is read from its file.
+#include <algorithm>
 #include <cstdlib>
 
 #include "Engine/Base/Log.h"
@@ -46,15 +47,31 @@ FlashItem* FlashItem::createItemFromWp(const std::string& folder, const std::str
 FlashItem* FlashItem::createItemFromApping(const std::string& folder, const std::string& name,
                                            LoadListener* listener) {
     auto* document = new FlashItem;
-    const auto reader = std::make_shared<DocumentReader>();
+    auto reader = std::make_shared<DocumentReader>();
     document->openFile(withSlash(engine::files::fullPath(folder)), name, *reader);
-    engine::Stage::shared().scheduler().once(document, kLoadingTimer, 0, [document, reader, listener](float) {
-        if (listener) listener->loading();
-        document->readContents(*reader);
-        document->autorelease();
-        if (listener) listener->loaded(document);
-    });
+    document->loadState_ = kWaitingForImages;
+    engine::Stage::shared().scheduler().every(
+        document, kLoadingTimer, 0,
+        [document, reader, listener](float) mutable { document->loading(reader, listener); });
     return document;
+}
+
+void FlashItem::loading(std::shared_ptr<DocumentReader>& reader, LoadListener* listener) {
+    if (listener) listener->loading();
+    if (loadState_ == kWaitingForImages) {
+        loadState_ = kReadingOn;
+        if (std::ranges::any_of(images_, [](const ComboImage* atlas) { return !atlas->getTexture(); }))
+            loadState_ = kWaitingForImages;
+    }
+    if (loadState_ != kReadingOn) return;
+
+    readContents(*reader);
+    reader.reset();  // the library is needed only while the file is read
+    if (listener) listener->loaded(this);
+    cancelLoad();
+    autorelease();
+    analySize();
+    buildAllNode();
 }
 
 void FlashItem::cancelLoad() {
@@ -65,6 +82,8 @@ FlashItem::FlashItem(std::string folder, const std::string& name) : FlashItem() 
     DocumentReader reader;
     openFile(std::move(folder), name, reader);
     readContents(reader);
+    analySize();
+    buildAllNode();
 }
 
 void FlashItem::versionCheck(const Document& settings) {
@@ -95,9 +114,6 @@ void FlashItem::readContents(DocumentReader& reader) {
     readTimeline(reader);
     if (reader.readInt() != kEndMarker || reader.failed())
         engine::logError("Check Error %s", getName().c_str());
-
-    analySize();
-    buildAllNode();
 }
 
 void FlashItem::readLibraryItem(DocumentReader& reader) {

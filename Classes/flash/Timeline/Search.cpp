@@ -48,17 +48,6 @@ T* firstNamed(Node& node, const std::string& name, bool deep) {
     return found.empty() ? nullptr : found.front();
 }
 
-/// Unlike the other searches, this one enters neither tables nor documents that were added as children.
-SymbolItem* searchSymbol(const Node& node, const std::string& name, bool deep) {
-    for (Node* child : node.getChildren()) {
-        auto* symbol = dynamic_cast<SymbolItem*>(child);
-        if (symbol && symbol->getName() == name) return symbol;
-        const bool enters = symbol ? deep : dynamic_cast<MyClipNode*>(child) != nullptr;
-        if (SymbolItem* found = enters ? searchSymbol(*child, name, deep) : nullptr) return found;
-    }
-    return nullptr;
-}
-
 Layer* searchLayer(const MySpriteBatchNode& timeline, const std::string& name, bool deep) {
     if (Layer* layer = timeline.getLayer(name); layer || !deep) return layer;
     for (const MySpriteBatchNode* child : childrenOf<MySpriteBatchNode>(timeline)) {
@@ -93,9 +82,29 @@ void MySpriteBatchNode::reportMiss(const std::string& name) {
 }
 
 SymbolItem* MySpriteBatchNode::findSymbolItem(const std::string& name, bool deep) {
+    return reported(searchSymbolItem(name, deep), name);
+}
+
+SymbolItem* MySpriteBatchNode::searchSymbolItem(const std::string& name, bool deep) {
     Ref<SymbolItem>& cached = caches().symbols[name];
-    if (!cached && !name.empty()) cached = searchSymbol(*this, name, deep);
-    return reported(cached.get(), name);
+    if (!cached && !name.empty()) cached = searchChildren(*this, name, deep);
+    return cached.get();
+}
+
+/// Unlike the other searches, this one enters neither tables nor documents that were added as children. A
+/// symbol below is asked itself, so that it remembers the answer for its own look-ups as well.
+SymbolItem* MySpriteBatchNode::searchChildren(const Node& node, const std::string& name, bool deep) {
+    for (Node* child : node.getChildren()) {
+        auto* symbol = dynamic_cast<SymbolItem*>(child);
+        if (symbol && symbol->getName() == name) return symbol;
+        SymbolItem* found = nullptr;
+        if (symbol && deep)
+            found = symbol->searchSymbolItem(name, true);
+        else if (!symbol && dynamic_cast<MyClipNode*>(child))
+            found = searchChildren(*child, name, deep);
+        if (found) return found;
+    }
+    return nullptr;
 }
 
 TextItem* MySpriteBatchNode::findTextItem(const std::string& name, bool deep) {

@@ -132,6 +132,23 @@ TEST_F(FillTest, RemovalSparklesCleanUpAfterThemselves) {
     }
 }
 
+TEST_F(FillTest, ARemovalSparkleShowsTheFrameAndCrumbsOfItsKind) {
+    start();
+    DonutManager donuts(board, 0, race, 0);
+    const struct {
+        int kind, frame;
+        const char* crumbs;
+    } cases[] = {{2, 1, "e2"}, {15, 14, "e15"}, {18, 0, "e1"}, {0, 0, "e1"}};
+    for (const auto& [kind, frame, crumbs] : cases) {
+        donuts.playDeleteEffect(kind, {100, 100}, false);
+        auto* sparkle = dynamic_cast<flash::FlashItem*>(race->getChildren().back().get());
+        ASSERT_TRUE(sparkle);
+        EXPECT_EQ(sparkle->getCurrentFrame(), frame) << kind;
+        EXPECT_TRUE(sparkle->findSymbol(crumbs)->isPlay()) << kind;
+        play(1.5);
+    }
+}
+
 TEST_F(FillTest, TheTutorialTakesOnlyTheMovesThatItAsksFor) {
     setTutorialStep(3);
     start();

@@ -6,6 +6,7 @@
 #include "Server/Records/GameSetData.h"
 #include "Tests/Game/Race/RaceTest.h"
 #include "Tests/Support/SoundRecorder.h"
+#include "flash/FlashItem.h"
 
 namespace {
 
@@ -60,6 +61,34 @@ TEST_F(RacePlay, ALinkDrivesTheCarAndShowsOnTheDashboard) {
     EXPECT_EQ(text("num_speed"), "0");
     EXPECT_EQ(text("min") + ":" + text("sec"), "00:07");
     EXPECT_TRUE(board().isSettled());
+}
+
+TEST_F(RacePlay, OnlyTheBubbleOfAFuelLinkFliesStill) {
+    startRace();
+    const auto bubbles = [this](const std::string& file) {
+        std::vector<flash::FlashItem*> flying;
+        for (engine::Node* child : race->getChildren()) {
+            auto* document = dynamic_cast<flash::FlashItem*>(child);
+            // The bursts where the pieces were show frame 1.
+            if (document && document->getName() == file && document->isVisible() &&
+                document->getCurrentFrame() == 0)
+                flying.push_back(document);
+        }
+        return flying;
+    };
+    const struct {
+        int column;
+        const char* file;
+        bool plays;
+    } cases[] = {{3, "effect_01_14_2.fl", false}, {0, "effect_01_14_1.fl", true}};
+    for (const auto& [column, file, plays] : cases) {
+        linkColumn(column, 4);
+        step();
+        const auto flying = bubbles(file);
+        ASSERT_EQ(flying.size(), 1U) << file;
+        EXPECT_EQ(flying[0]->findSymbol("e1")->isPlay(), plays) << file;
+        play(2);
+    }
 }
 
 TEST_F(RacePlay, TurnPiecesGiveMoreForFourSecondsAfterACorner) {

@@ -240,6 +240,29 @@ TEST_F(RaceView, RoadAndTiresMoveOnlyWithTheCar) {
     EXPECT_GT(frameOf("roll2"), 0);
 }
 
+TEST_F(RaceView, AtAStandstillOnlyTheLocalCarsTiresStop) {
+    build(2);
+    const auto tireFrame = [this](int index) {
+        for (engine::Node* child : car(index).getNormalCar()->getBody()->getChildren()) {
+            auto* document = dynamic_cast<flash::FlashItem*>(child);
+            if (document && document->getDocumentName().starts_with("car01_"))
+                return document->findSymbol("roll2")->getCurrentFrame();
+        }
+        return -1;
+    };
+    moveTo(1, 0.2F);
+    moveTo(0, 0.2F);
+    run(0.3F);
+    car(0).getPlayer()->reset();
+    car(1).getPlayer()->reset();
+    run(0.1F);
+    const int local = tireFrame(0);
+    const int rival = tireFrame(1);
+    run(0.3F);
+    EXPECT_EQ(tireFrame(0), local);
+    EXPECT_NE(tireFrame(1), rival);
+}
+
 TEST_F(RaceView, TheMiniMapHasAMarkerOnTheTrackForEachRacer) {
     build(2);
     auto* map = show(PathMap::create(1, &racers, 1, 62));

@@ -98,7 +98,7 @@ void RaceEffects::fly(AnimateManager& pool, const Flight& flight, std::function<
     bubble->setPosition(flight.from);
     bubble->setFrame(kBubble);  // the pool hands out a document with both its symbols showing
     bubble->setVisible(flight.delay <= 0);
-    instance->getSymbolAtIndex(kBubble)->play();
+    if (!flight.still) instance->getSymbolAtIndex(kBubble)->play();
     bubble->runAction(
         act::sequence({act::delay(flight.delay), act::show(), act::moveTo(flight.seconds, flight.to),
                        act::call([instance, onArrival = std::move(onArrival)] {
@@ -114,7 +114,10 @@ void RaceEffects::playLink(const std::vector<Point>& points, int kind, bool isCo
     const Point centre = centreOf(points);
 
     if (kind == NormalDonutType::Fuel) {
-        fly(linkPool(kind), {centre, hud_.getOilBarCenterWorldPosition(), kLinkFlight});
+        fly(linkPool(kind), {.from = centre,
+                             .to = hud_.getOilBarCenterWorldPosition(),
+                             .seconds = kLinkFlight,
+                             .still = true});
         floatAtFuelGauge(NumberLabel::create(wholeNumber(fuel), "image", "deduction.png", 14));
         return;
     }

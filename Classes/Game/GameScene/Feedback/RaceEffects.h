@@ -49,6 +49,7 @@ private:
         engine::Point to;
         float seconds = 0;
         float delay = 0;
+        bool still = false;  ///< the bubble travels without playing its own animation
     };
 
     Pool makePool(const std::string& file, int preload) const;

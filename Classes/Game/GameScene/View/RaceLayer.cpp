@@ -34,8 +34,9 @@ RaceScenery::Span sightAt(int zoomIndex) {
     return {kViewSize.width / 2 - half, kViewSize.width / 2 + half};
 }
 
-/// The tires turn once to three times their own pace, between a crawl and top speed.
-void rollTires(Car& car, const Player& racer) {
+/// The tires turn once to three times their own pace, between a crawl and top speed. Only the local car's
+/// stop at a standstill; a rival's roll on as they last did.
+void rollTires(Car& car, const Player& racer, bool isLocal) {
     constexpr float kStandstill = 0.01F;
     constexpr float kCrawl = 10;
     constexpr float kTopSpeed = 180;
@@ -43,7 +44,7 @@ void rollTires(Car& car, const Player& racer) {
     if (speed >= kStandstill) {
         car.playTireRun();
         car.setTireTimeScale(1 + 2 * (std::clamp(speed, kCrawl, kTopSpeed) - kCrawl) / (kTopSpeed - kCrawl));
-    } else {
+    } else if (isLocal) {
         car.stopTireRun();
     }
 }
@@ -143,7 +144,7 @@ void RaceLayer::updateCarPostion(float dt) {
     for (int i = 0; i < getPlayCount(); ++i) {
         PlayCar& sprite = *getPlayCarAtIndex(i);
         const Player& racer = *sprite.getPlayer();
-        rollTires(*sprite.getNormalCar(), racer);
+        rollTires(*sprite.getNormalCar(), racer, &racer == me);
         sprite.getNormalCar()->setPosition((&racer == me ? basePosition_ : rivalPosition(i)) + offset);
         sprite.switchMode(isInSight(sprite));
         if (sprite.isNormal()) continue;

@@ -22,13 +22,13 @@ public:
         pool_ = AnimateManager::newInstance(parent, zOrder, "effect", "effect_01_3.fl", names);
     }
 
+    /// A kind that the document has no frame for shows its first one, as any timeline does.
     void play(int kind, Point position, bool withStars) {
-        if (kind < 1 || kind > kKinds) kind = 1;
         AnimationInfo* sparkle = pool_->getNew();
         sparkle->getFlash()->setPosition(position);
         sparkle->getFlash()->gotoAndStop(kind - 1);
         flash::MySpriteBatchNode* stars = sparkle->getSymbolAtIndex(0);
-        flash::MySpriteBatchNode* crumbs = sparkle->getSymbolAtIndex(kind);
+        flash::MySpriteBatchNode* crumbs = kind >= 1 ? sparkle->getSymbolAtIndex(kind) : nullptr;
         if (!crumbs) crumbs = sparkle->getSymbolAtIndex(1);
 
         // Whichever part plays to the end brings the sparkle back to its pool.
