@@ -83,6 +83,8 @@ TEST_F(OnlineFixture, StartsAgainOnAnotherPortWhenItsOwnHasBeenTaken) {
         const localserver::Download addressFile = localserver::fetch(
             local.updateAddress(), std::string("/") + settings::kVersion + "/ip_data_android.txt");
         EXPECT_EQ(addressFile.body, "127.0.0.1:" + std::to_string(local.gamePort()) + ",0,0");
+        // Or the game's next title would not find the game server.
+        EXPECT_EQ(store().updateAddress, local.updateAddress());
     }
 }
 

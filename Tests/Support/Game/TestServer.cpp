@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "DataBase/DataBase.h"
 #include "Engine/Base/Clock.h"
@@ -57,11 +58,15 @@ void TestServer::start() {
     try {
         server_ = std::make_unique<localserver::Server>(folder_.path(), updatePort_);
     } catch (const localserver::ServerError&) {
-        // While the server was down, another program on this machine may have been given its port. A game
-        // that started before then keeps the old address, which only the title and the update use.
+        // While the server was down, another program on this machine may have been given its port.
         server_ = std::make_unique<localserver::Server>(folder_.path(), 0);
     }
     updatePort_ = server_->updates.port();
+    // The game follows, as the desktop game does when it starts its local server again: its next title
+    // would otherwise ask the old port where the game server is, and find no answer.
+    const std::string oldAddress = std::exchange(updateAddress_, server_->updates.address());
+    std::string& gamesAddress = DataBase::share()->updateAddress;
+    if (!oldAddress.empty() && gamesAddress == oldAddress) gamesAddress = updateAddress_;
     server_->dispatcher.beforeServe = [this](const GameDataHeader& request) {
         if (crashMoment_ == Moment::BeforeServing && isCrashDue_ && isCrashDue_(request.packetTypeDefine()))
             throw Crash();

@@ -42,7 +42,8 @@ public:
 
     /// Closes both ports and every connection, and forgets the tokens.
     void stop();
-    /// Starts again with the same database and ports.
+    /// Starts again with the same database and ports, or on free ones where another program has taken them
+    /// meanwhile. A game that had the old update address is given the new one.
     void start();
     void restart() {
         stop();
@@ -103,6 +104,7 @@ private:
     TemporaryFolder folder_;
     std::unique_ptr<localserver::Server> server_;
     int updatePort_ = 0;
+    std::string updateAddress_;  // of the last start
     bool held_ = false;
     std::function<bool(int)> isCrashDue_;
     Moment crashMoment_ = Moment::BeforeReplying;
