@@ -14,7 +14,9 @@ constexpr ColorAlpha kDimming{0, 0, 0, 150};
 constexpr ColorFloat kPaper{1, 0.98f, 0.94f, 1};
 constexpr ColorFloat kAccent{0.18f, 0.64f, 0.93f, 1};
 constexpr Color kInk{74, 42, 42};
+constexpr ColorFloat kOutline{74 / 255.F, 42 / 255.F, 42 / 255.F, 1};
 constexpr float kCornerRadius = 24;
+constexpr float kOutlineWidth = 4;  // the warm dark edge that every panel and button of the game has
 
 // Measured from the middle of the screen.
 constexpr Rect kPanel{-270, -170, 540, 340};
@@ -24,17 +26,16 @@ constexpr Rect kButton{-100, -144, 200, 68};
 constexpr float kHeadingSize = 30;
 constexpr float kMessageSize = 24;
 
-Node* roundedBox(const Rect& area, ColorFloat color) {
+Node* roundedBox(const Rect& area, ColorFloat color, float radius = kCornerRadius) {
     constexpr int kStepsPerCorner = 8;
-    const float right = area.size.width - kCornerRadius, top = area.size.height - kCornerRadius;
-    const std::array<Point, 4> centers{
-        {{right, top}, {kCornerRadius, top}, {kCornerRadius, kCornerRadius}, {right, kCornerRadius}}};
+    const float right = area.size.width - radius, top = area.size.height - radius;
+    const std::array<Point, 4> centers{{{right, top}, {radius, top}, {radius, radius}, {right, radius}}};
     std::vector<Point> outline;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= kStepsPerCorner; ++step) {
             const float angle =
                 kPi / 2 * static_cast<float>(corner * kStepsPerCorner + step) / kStepsPerCorner;
-            outline.push_back(centers[corner] + Point(std::cos(angle), std::sin(angle)) * kCornerRadius);
+            outline.push_back(centers[corner] + Point(std::cos(angle), std::sin(angle)) * radius);
         }
     }
 
@@ -43,6 +44,13 @@ Node* roundedBox(const Rect& area, ColorFloat color) {
     box->setContentSize(area.size);
     box->setPosition(area.origin);
     return box;
+}
+
+/// The edge that goes behind a rounded box of the same area.
+Node* edgeOf(const Rect& area) {
+    const Rect grown{area.origin - Point(kOutlineWidth, kOutlineWidth),
+                     {area.size.width + 2 * kOutlineWidth, area.size.height + 2 * kOutlineWidth}};
+    return roundedBox(grown, kOutline, kCornerRadius + kOutlineWidth);
 }
 
 Node* caption(const std::string& text, const Rect& area, float fontSize, Color color) {
@@ -60,8 +68,9 @@ MessageBoxView::MessageBoxView(const MessageBox& box)
     auto* middle = make<Node>();
     middle->setPosition(getContentSize().center());
     for (Node* part :
-         {roundedBox(kPanel, kPaper), button_, caption(box.title, kTitle, kHeadingSize, kInk),
-          caption(box.message, kMessage, kMessageSize, kInk), caption("OK", kButton, kHeadingSize, kWhite)})
+         {edgeOf(kPanel), roundedBox(kPanel, kPaper), edgeOf(kButton), button_,
+          caption(box.title, kTitle, kHeadingSize, kInk), caption(box.message, kMessage, kMessageSize, kInk),
+          caption("OK", kButton, kHeadingSize, kWhite)})
         middle->addChild(part);
     addChild(middle);
 

@@ -126,6 +126,7 @@ TEST_F(Directing, TheOverlayStaysAboveScenesAndFadesAndIsNeverEntered) {
 TEST_F(Directing, AMessageBoxTakesEveryTouchUntilItsButtonIsTapped) {
     director.showNotice(make<MessageBoxView>(MessageBox{"The update failed. การเชื่อมต่อล้มเหลว", "Notice"}));
     savePicture("message-box");
+    EXPECT_EQ(pixel(48, 480), (Color{74, 42, 42})) << "the panel is edged in the game's ink";
     tap({100, 100});
     EXPECT_NE(pixel(100, 100), (Color{255, 0, 0}));
     tap({320, 370});

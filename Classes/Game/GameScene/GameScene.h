@@ -94,6 +94,8 @@ public:
     void playMyCarDonut11Effect() override;
     void showTutorialArrow(engine::Point at) override;
     void clearTutorialArrow() override;
+    /// The lesson's pointing hand, while one is shown.
+    const Node* getTutorialArrow() const { return hand_.get(); }
 
     // For the racers
     void playLink(Player* racer, const std::vector<engine::Point>& points, int kind, bool isCombo,

@@ -1,10 +1,12 @@
 #include "DataBase/Tutorial/VontrelTutorial.h"
+#include "Engine/Scene/Stage.h"
 #include "FrontEnd/TransationLoadindLayer.h"
 #include "Server/Messages/ItemMessages.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Records/PlayerRaceData.h"
 #include "Tests/Game/Race/RaceTest.h"
 #include "Toolkit/Popups/PopupLoading.h"
+#include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
 
 namespace {
@@ -261,6 +263,13 @@ TEST_F(RaceFlow, TheTutorialRunsFromItsFirstStepToTheMap) {
         drag({cell(0, 4), cell(1, 4), cell(0, 5)});
         EXPECT_LE(me().getCombo(), combo) << "step " << step;
 
+        if (const engine::Node* hand = race->getTutorialArrow()) {
+            // Some lessons begin at the board's first column, at the screen's left edge.
+            const engine::Rect box{CommonFunc::getWorldPosition(hand) - hand->getContentSize().center(),
+                                   hand->getContentSize()};
+            EXPECT_GE(box.minX(), 0) << "step " << step;
+            EXPECT_LE(box.maxX(), engine::Stage::shared().size().width) << "step " << step;
+        }
         if (board().getFirstLinkGridOnTutorial(step))
             ASSERT_TRUE(fingers.playMove(4)) << "step " << step;
         else

@@ -1,5 +1,7 @@
 // The scene's share of the driving lesson. The board lays out the pieces, and knows which may be touched.
 
+#include <algorithm>
+
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/GotoScene.h"
@@ -17,6 +19,7 @@ constexpr int kAfterBombStep = 11;
 constexpr int kDashboardStep = 12;
 constexpr int kLastStep = 13;
 constexpr engine::Point kLessonAboveBoard{0, 250};
+constexpr float kHandSway = 16;  // how far the hand's own motion takes it to the left
 
 void dismiss(engine::WeakRef<engine::Node>& node) {
     if (node) node->removeFromParent();
@@ -81,7 +84,12 @@ void GameScene::showTutorialArrow(engine::Point at) {
         hand->play();
         hand_ = hand;
     }
-    hand_->setPosition(at - hand_->getContentSize().center());
+    // The fingertip is at the hand's upper right. Beside a piece of the board's first column the hand would
+    // stand mostly off the screen's left edge, so there it points from nearer the piece.
+    const engine::Size size = hand_->getContentSize();
+    engine::Point place = at - size.center();
+    place.x = std::max(place.x, size.width / 2 + kHandSway);
+    hand_->setPosition(place);
 }
 
 void GameScene::clearTutorialArrow() {
