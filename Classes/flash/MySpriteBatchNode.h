@@ -147,6 +147,9 @@ public:
     void update(float dt) override;
 
 protected:
+    /// Whether an override of `update` would do nothing beyond this class's update as things stand; one
+    /// that answers so wakes the update (`wakeUpdate`) when that changes.
+    virtual bool updatesNothingMore() const { return true; }
     /// Reads a layer count, a frame count and the layers.
     void readTimeline(DocumentReader& reader);
     void copyLayers(const MySpriteBatchNode& other);
@@ -180,6 +183,9 @@ private:
     void setHitShape(Shape* shape);
 
     void run(PlayMode mode, int loops);
+    /// Whether an update that returns at once may rest (see `Node::restUpdate`): subclasses that add to the
+    /// update other than those that answer `updatesNothingMore` are called every frame.
+    bool mayRestUpdate() const;
     void showFrame(int frame);
     /// While a frame is shown: the symbol's tween is to be asked again whenever the frame is shown again.
     void restWithTween(SymbolItem* symbol);

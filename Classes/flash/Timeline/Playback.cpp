@@ -1,7 +1,9 @@
 // How a timeline turns time into frames.
 #include <algorithm>
+#include <typeinfo>
 
 #include "Engine/Base/Log.h"
+#include "flash/FlashItem.h"
 #include "flash/FlashMethod.h"
 #include "flash/Format/Document.h"
 #include "flash/MySpriteBatchNode.h"
@@ -34,6 +36,7 @@ float longest(const engine::Node& node, bool deep, Duration duration) {
 }  // namespace
 
 void MySpriteBatchNode::run(PlayMode mode, int loops) {
+    wakeUpdate();
     playback_.mode = mode;
     playback_.loopsLeft = loops;
     ++starts_;
@@ -179,8 +182,26 @@ void MySpriteBatchNode::playerListenRelease(PlayListener* listener) {
     if (!listeners_.remove(listener)) engine::logWarning("有問題");
 }
 
+bool MySpriteBatchNode::mayRestUpdate() const {
+    // Only the kinds whose update this one is, or whose own part of it says when it would do nothing.
+    const std::type_info& kind = typeid(*this);
+    if (kind != typeid(MySpriteBatchNode) && kind != typeid(SymbolItem) && kind != typeid(FlashItem))
+        return false;
+    return updatesNothingMore();
+}
+
 void MySpriteBatchNode::update(float dt) {
-    if (playback_.mode == PlayMode::Stopped || updating_ || !FlashMethod::isTrueVisible(this)) return;
+    // An update that returns at once rests until what made it return changes: a stopped timeline until it is
+    // played, a hidden one until it or one of its ancestors is shown, hidden or moved.
+    if (playback_.mode == PlayMode::Stopped) {
+        if (mayRestUpdate()) restUpdate();
+        return;
+    }
+    if (updating_) return;
+    if (!FlashMethod::isTrueVisible(this)) {
+        if (mayRestUpdate()) restUpdateWhileHidden();
+        return;
+    }
 
     const engine::Ref<MySpriteBatchNode> keep(this);
     const bool wasRunning = isRunning();
