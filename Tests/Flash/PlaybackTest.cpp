@@ -153,6 +153,16 @@ TEST_F(Playback, AOneFrameTimelineTellsEveryListenerInItsNextUpdate) {
         EXPECT_THAT(heard->frames, ElementsAre(0));
         EXPECT_EQ(heard->referenceCount(), 1) << "let go";
     }
+
+    // Played again, it reaches its end in the next update; given more frames, it plays them.
+    doc->playWithCount(1);
+    EXPECT_FALSE(doc->isInEndFrame());
+    step(1);
+    EXPECT_TRUE(doc->isInEndFrame());
+    doc->setTotalFrames(48);
+    doc->play();
+    stepSeconds(0.5);
+    EXPECT_EQ(doc->getCurrentFrame(), 11);
 }
 
 TEST_F(Playback, AFrameShownAgainUndoesWhatCodeShowedOrHidMeanwhile) {

@@ -72,6 +72,7 @@ void MySpriteBatchNode::reversPlayWithCount(int loops, PlayListener* listener) {
 }
 
 void MySpriteBatchNode::setFrame(int frame) {
+    wakeUpdate();
     if (layers_.empty()) return;
     if (frame < 0 || frame >= totalFrames_) frame = 0;
     playback_.time = Document::getFrameTime(frame);
@@ -167,6 +168,7 @@ int MySpriteBatchNode::getJumpKeyFrame(int from, int to) const {
 }
 
 void MySpriteBatchNode::initTimeline(const MySpriteBatchNode& other) {
+    wakeUpdate();
     playback_.time = other.playback_.time;
     playback_.frame = other.playback_.frame;
     totalFrames_ = other.totalFrames_;
@@ -174,6 +176,7 @@ void MySpriteBatchNode::initTimeline(const MySpriteBatchNode& other) {
 
 void MySpriteBatchNode::setPlayListener(PlayListener* listener) {
     if (!listener) return;
+    wakeUpdate();
     ENGINE_ASSERT(dynamic_cast<engine::Object*>(listener), "need ccobject base to set listener !!!");
     listeners_.add(listener);
 }
@@ -206,15 +209,25 @@ void MySpriteBatchNode::update(float dt) {
     const engine::Ref<MySpriteBatchNode> keep(this);
     const bool wasRunning = isRunning();
     updating_ = true;
+    bool still = false;
     if (totalFrames_ > 1) {
         advance(dt);
     } else {
         playback_.atEnd = true;
         setFrame(0);
         listeners_.tell(this, {&PlayListener::playing, &PlayListener::end}, true);
+        still = showsItsOnlyFrameStill();
     }
     updating_ = false;
     if (wasRunning && !isRunning()) listeners_.clear();
+    // The next update would set what is set already and tell no one, until something changes the timeline.
+    if (still && mayRestUpdate()) restUpdate();
+}
+
+bool MySpriteBatchNode::showsItsOnlyFrameStill() const {
+    return totalFrames_ <= 1 && playback_.atEnd && playback_.frame == 0 &&
+           engine::sameBits(playback_.time, Document::getFrameTime(0)) && restingFrame_ == 0 &&
+           (!restingTweens_ || restingTweens_->empty()) && listeners_.empty();
 }
 
 /// Shows the frame that the last update reached, and only then moves the time on.
