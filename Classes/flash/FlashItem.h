@@ -166,6 +166,8 @@ private:
     template <class Part>
     void reportEnd(Part* part, const engine::Touch& touch);
     void setPressedNode(Node* node);
+    /// A long press is told of in every update.
+    bool updatesNothingMore() const override { return !listener_ || !(rootPressed_ || press_.node); }
     Node* pressedNode() { return rootPressed_ ? this : press_.node.get(); }
 
     void setUpParallax();

@@ -65,7 +65,10 @@ public:
     bool isInEndFrame() const { return playback_.atEnd; }
     int getCurrentFrame() const { return playback_.frame; }
     int getTotalFrames() const { return totalFrames_; }
-    void setTotalFrames(int frames) { totalFrames_ = frames; }
+    void setTotalFrames(int frames) {
+        totalFrames_ = frames;
+        wakeUpdate();
+    }
     /// In seconds; with `deep`, that of the longest timeline from here down.
     float getDuration(bool deep = false) const;
     float getDurationWithParticle(bool deep = false) const;
@@ -147,6 +150,9 @@ public:
     void update(float dt) override;
 
 protected:
+    /// Whether an override of `update` would do nothing beyond this class's update as things stand; one
+    /// that answers so wakes the update (`wakeUpdate`) when that changes.
+    virtual bool updatesNothingMore() const { return true; }
     /// Reads a layer count, a frame count and the layers.
     void readTimeline(DocumentReader& reader);
     void copyLayers(const MySpriteBatchNode& other);
@@ -180,6 +186,11 @@ private:
     void setHitShape(Shape* shape);
 
     void run(PlayMode mode, int loops);
+    /// Whether an update that returns at once may rest (see `Node::restUpdate`): subclasses that add to the
+    /// update other than those that answer `updatesNothingMore` are called every frame.
+    bool mayRestUpdate() const;
+    /// Whether a timeline of one frame would set and tell nothing in its next update (see `restUpdate`).
+    bool showsItsOnlyFrameStill() const;
     void showFrame(int frame);
     /// While a frame is shown: the symbol's tween is to be asked again whenever the frame is shown again.
     void restWithTween(SymbolItem* symbol);

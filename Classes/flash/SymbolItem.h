@@ -125,6 +125,8 @@ public:
     void update(float dt) override;
 
 protected:
+    /// A table is updated along with its symbol.
+    bool updatesNothingMore() const override { return !table_; }
     void onVisibilityChanged() override { keyFrameOutdated(); }
 
     /// What `copy` does, for any class of symbol.

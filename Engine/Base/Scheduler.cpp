@@ -49,6 +49,7 @@ struct alignas(64) Scheduler::Slot {
     int priority = 0;
     bool perFrame = false;
     bool paused = false;
+    bool resting = false;  // see `restEveryFrame`
     bool retired = false;
     bool ownerGone = false;
     Call call = Call::idle;
@@ -59,6 +60,7 @@ struct alignas(64) Scheduler::Slot {
 struct Scheduler::TickGuard {
     bool gone = false;
     Slots orphans;
+    Slot* calling = nullptr;  // the slot whose callback runs
 };
 
 Scheduler::Scheduler() {
@@ -90,13 +92,14 @@ void Scheduler::tick(float dt) {
         // The owners lie all over the heap, and a callback's work pushes the slots out of the cache:
         // asking for them a few slots early overlaps their loads with the work before.
         if (place + 2 * kLookAhead < count) __builtin_prefetch(&slots[place + 2 * kLookAhead]);
-        if (place + kLookAhead < count && !slots[place + kLookAhead].paused)
+        if (place + kLookAhead < count && !slots[place + kLookAhead].paused &&
+            !slots[place + kLookAhead].resting)
             __builtin_prefetch(slots[place + kLookAhead].owner);
         Slot& slot = slots[place];
         if (slot.retired) continue;
         if (slot.ownerGone) {
             retire(slot);
-        } else if (!slot.paused && advance(slot, dt) && guard.gone) {
+        } else if (!slot.paused && !slot.resting && advance(slot, dt, guard) && guard.gone) {
             return;  // a member of an object that the callback destroyed
         }
     }
@@ -104,7 +107,7 @@ void Scheduler::tick(float dt) {
     release();
 }
 
-bool Scheduler::advance(Slot& slot, float dt) {
+bool Scheduler::advance(Slot& slot, float dt, TickGuard& guard) {
     float elapsed = dt;
     if (!slot.perFrame) {
         Entry& entry = *slot.entry;
@@ -121,7 +124,9 @@ bool Scheduler::advance(Slot& slot, float dt) {
     Object* owner = slot.owner;
     owner->retain();
     slot.call = Slot::Call::running;
+    guard.calling = &slot;
     slot.callback(elapsed);
+    guard.calling = nullptr;
     if (slot.call == Slot::Call::replaced) slot.callback = std::move(slot.entry->replacement);
     slot.call = Slot::Call::idle;
     if (!slot.ownerGone) owner->release();
@@ -141,6 +146,7 @@ void Scheduler::everyFrame(Object* owner, Callback callback, int priority) {
     Slot& slot = slotOf(findOrAdd(owner, true, {}));
     setCallback(slot, std::move(callback));
     slot.priority = priority;
+    slot.resting = false;
     needsSorting_ = true;
 }
 
@@ -204,6 +210,17 @@ void Scheduler::pause(const Object* owner) {
 void Scheduler::resume(const Object* owner) {
     for (const Entry* entry : entriesOf(owner))
         slotOf(*entry).paused = false;
+}
+
+bool Scheduler::restEveryFrame(const Object* owner) {
+    Slot* const slot = tick_ ? tick_->calling : nullptr;
+    if (!slot || slot->owner != owner || !slot->perFrame || slot->retired || slot->ownerGone) return false;
+    slot->resting = true;
+    return true;
+}
+
+void Scheduler::wakeEveryFrame(const Object* owner) {
+    if (Entry* entry = find(owner, true, {})) slotOf(*entry).resting = false;
 }
 
 void Scheduler::handOver(const Object* owner, Scheduler& other) {

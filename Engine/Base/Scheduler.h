@@ -53,6 +53,14 @@ public:
     void pause(const Object* owner);
     void resume(const Object* owner);
 
+    /// From inside the owner's own per-frame call: the calls would do nothing until the owner says otherwise
+    /// with `wakeEveryFrame`, so ticks pass over the entry, which keeps its place in the running order. False
+    /// when the call under way is not the owner's per-frame one, and then nothing rests.
+    bool restEveryFrame(const Object* owner);
+    /// Ends `restEveryFrame`. A tick under way calls the owner when its turn comes, as if it had never
+    /// rested.
+    void wakeEveryFrame(const Object* owner);
+
     /// Moves what the owner has scheduled here to another scheduler, as it stands.
     void handOver(const Object* owner, Scheduler& other);
 
@@ -73,7 +81,7 @@ private:
     void retire(Slot& slot);
     void tidy();
     /// True when the callback ran.
-    bool advance(Slot& slot, float dt);
+    bool advance(Slot& slot, float dt, TickGuard& guard);
 
     std::unordered_map<std::uint32_t, std::vector<Entry*>> byOwner_;  // the entries not retired
     Slots running_;              // in running order; changes only between ticks

@@ -181,6 +181,14 @@ protected:
     /// Called after the engine's flag has changed, for subclasses that follow it.
     virtual void onVisibilityChanged() {}
 
+    /// From inside `update`, when it would do nothing until `wakeUpdate`: ticks pass over the node, which
+    /// keeps its place among the per-frame calls. Only an update that the node scheduled itself rests.
+    void restUpdate();
+    /// The same, for an update that does nothing while the node is hidden in the tree: it rests until the
+    /// node, or an ancestor up to the nearest hidden one, is shown, hidden or given another parent.
+    void restUpdateWhileHidden();
+    void wakeUpdate();
+
     /// The two steps of `visit`, for overrides that do something around the second.
     void updateDrawTransform();
     void drawWithChildren(Renderer& renderer);
@@ -190,6 +198,8 @@ private:
     void inheritColor();
     void inheritOpacity();
     void holdIfOffScene();
+    /// Wakes every update resting below, down the nodes marked on the way to them.
+    void wakeRestingBelow();
 
     // What a visit reads of a node comes first, so that it shares the object's first cache lines: a frame's
     // visit meets a few thousand nodes, spread over the heap, and mostly waits for memory.
@@ -225,6 +235,10 @@ private:
     std::uint64_t arrival_ = 0;
     bool running_ = false;
     bool enterFinished_ = false;
+    bool updateResting_ = false;  // the update may rest (see `restUpdate`); it may also have been woken since
+    // On the way from a resting update up to the hidden node that it waits for: a change to its visibility or
+    // its parent wakes them. It may be left over from updates that are already awake.
+    bool restingBelow_ = false;
 
     int tag_ = kNoTag;
     void* userData_ = nullptr;

@@ -86,6 +86,7 @@ void Node::setParent(Node* parent) {
 
 void Node::visibilityChanged() {
     if (visibilityGeneration_ != kNothingKept) ++visibilityGeneration_;
+    if (restingBelow_) wakeRestingBelow();
 }
 
 bool Node::isVisibleInTree() const {

@@ -22,6 +22,36 @@ void Node::unscheduleUpdate() {
     scheduler_->cancelEveryFrame(this);
 }
 
+void Node::restUpdate() {
+    if (scheduler_->restEveryFrame(this)) updateResting_ = true;
+}
+
+void Node::restUpdateWhileHidden() {
+    // The nearest node that is not visible itself; any change between here and there calls
+    // `visibilityChanged` on a node of the way, which wakes the update again.
+    const Node* hidden = this;
+    while (hidden && hidden->isVisible())
+        hidden = hidden->parent_;
+    if (!hidden) return;
+    for (Node* onTheWay = this;; onTheWay = onTheWay->parent_) {
+        onTheWay->restingBelow_ = true;
+        if (onTheWay == hidden) break;
+    }
+    restUpdate();
+}
+
+void Node::wakeUpdate() {
+    if (std::exchange(updateResting_, false)) scheduler_->wakeEveryFrame(this);
+}
+
+void Node::wakeRestingBelow() {
+    restingBelow_ = false;
+    wakeUpdate();
+    for (Node* child : children_) {
+        if (child->restingBelow_) child->wakeRestingBelow();
+    }
+}
+
 void Node::schedule(const std::string& name, float interval, Scheduler::Callback callback) {
     scheduleRepeat(name, interval, interval, Scheduler::kForever, std::move(callback));
 }

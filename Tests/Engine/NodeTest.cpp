@@ -63,21 +63,37 @@ struct Hideable : Node {
     }
 };
 
-TEST_F(NodeRules, VisibilityInTheTreeFollowsEveryChangeAboveTheNode) {
+/// Counts its updates while it is visible in the tree, and rests while it is not.
+struct RestsWhileHidden : Node {
+    int updates = 0;
+    void update(float) override {
+        if (!isVisibleInTree()) return restUpdateWhileHidden();
+        ++updates;
+    }
+};
+
+TEST_F(NodeRules, VisibilityInTheTreeFollowsEveryChangeAboveTheNodeAndWakesItsUpdate) {
     auto* middle = make<Hideable>();
     root->addChild(middle);
-    Node* leaf = addTo(middle);
+    auto* leaf = make<RestsWhileHidden>();
+    middle->addChild(leaf);
+    leaf->scheduleUpdate();
+    leaf->resumeTimersAndActions();  // the tree is not on a scene
     Ref<Node> elsewhere = Ref<Node>::adopt(new Node);
     elsewhere->setVisible(false);
     const std::pair<std::function<void()>, bool> steps[] = {
         {[] {}, true},
         {[&] { root->setVisible(false); }, false},
+        {[] {}, false},
         {[&] { root->setVisible(true); }, true},
         {[&] { middle->setShown(false); }, false},
-        {[&] { middle->setShown(true); }, true},
+        {[&] { root->setVisible(false); }, false},
+        {[&] { middle->setShown(true); }, false},
+        {[&] { root->setVisible(true); }, true},
         {[&] { leaf->setVisible(false); }, false},
         {[&] { leaf->setVisible(true); }, true},
-        {[&] { leaf->removeFromParent(); }, true},
+        {[&] { middle->setShown(false); }, false},
+        {[&] { leaf->removeFromParent(false); }, true},
         {[&] { elsewhere->addChild(leaf); }, false},
         {[&] { elsewhere = nullptr; }, true},  // the parent dies before its child
     };
@@ -85,6 +101,10 @@ TEST_F(NodeRules, VisibilityInTheTreeFollowsEveryChangeAboveTheNode) {
         steps[step].first();
         EXPECT_EQ(leaf->isVisibleInTree(), steps[step].second) << "step " << step;
         EXPECT_EQ(leaf->isVisibleInTree(), steps[step].second) << "step " << step << ", asked again";
+        const int before = leaf->updates;
+        tick();
+        tick();
+        EXPECT_EQ(leaf->updates - before, steps[step].second ? 2 : 0) << "step " << step << ", updates";
     }
 }
 

@@ -92,6 +92,47 @@ TEST_F(SchedulerRules, PausingAndResumingKeepTheRunningOrder) {
     EXPECT_EQ(run(1), "bcda");
 }
 
+TEST_F(SchedulerRules, ARestingEntryIsPassedOverAndWakesInItsPlace) {
+    Object third;
+    bool waking = false;
+    scheduler.everyFrame(
+        &first,
+        [this, &waking](float) {
+            trace += 'a';
+            if (waking) scheduler.wakeEveryFrame(&second);
+        },
+        1);
+    scheduler.everyFrame(
+        &second,
+        [this](float) {
+            trace += 'b';
+            EXPECT_TRUE(scheduler.restEveryFrame(&second));
+        },
+        2);
+    scheduler.everyFrame(&third, note('c'), 3);
+    EXPECT_EQ(run(3), "abcacac");
+
+    // Woken by an earlier entry, it runs in its own turn of the same tick.
+    waking = true;
+    EXPECT_EQ(run(2), "abcabc");
+    waking = false;
+    EXPECT_EQ(run(1), "ac");
+
+    // Pausing outlasts waking.
+    scheduler.pause(&second);
+    scheduler.wakeEveryFrame(&second);
+    EXPECT_EQ(run(1), "ac");
+    scheduler.resume(&second);
+    EXPECT_EQ(run(2), "abcac");
+
+    // Only the owner's own per-frame call rests, and scheduling it again wakes it.
+    scheduler.once(&third, "t", 0, [this, &third](float) { EXPECT_FALSE(scheduler.restEveryFrame(&third)); });
+    EXPECT_FALSE(scheduler.restEveryFrame(&first));
+    EXPECT_EQ(run(2), "acac");
+    scheduler.everyFrame(&second, note('b'), 2);
+    EXPECT_EQ(run(2), "abcabc");
+}
+
 TEST_F(SchedulerRules, EqualPrioritiesKeepTheOrderSetAsEntriesComeAndGo) {
     std::array<Object, 6> owners;
     Object early;

@@ -153,6 +153,16 @@ TEST_F(Playback, AOneFrameTimelineTellsEveryListenerInItsNextUpdate) {
         EXPECT_THAT(heard->frames, ElementsAre(0));
         EXPECT_EQ(heard->referenceCount(), 1) << "let go";
     }
+
+    // Played again, it reaches its end in the next update; given more frames, it plays them.
+    doc->playWithCount(1);
+    EXPECT_FALSE(doc->isInEndFrame());
+    step(1);
+    EXPECT_TRUE(doc->isInEndFrame());
+    doc->setTotalFrames(48);
+    doc->play();
+    stepSeconds(0.5);
+    EXPECT_EQ(doc->getCurrentFrame(), 11);
 }
 
 TEST_F(Playback, AFrameShownAgainUndoesWhatCodeShowedOrHidMeanwhile) {
@@ -176,7 +186,7 @@ TEST_F(Playback, AFrameShownAgainUndoesWhatCodeShowedOrHidMeanwhile) {
     }
 }
 
-TEST_F(Playback, HidingAnAncestorOnTheWayFreezesTheTimelinesBelow) {
+TEST_F(Playback, AHiddenOrStoppedTimelineWaitsUntilItIsShownOrPlayed) {
     FlashItem* doc =
         open({square(48), clip(still({instance(0, {"inner"})}))}, still({instance(1, {"holder"})}));
     SymbolItem* holder = doc->findSymbol("holder");
@@ -186,13 +196,38 @@ TEST_F(Playback, HidingAnAncestorOnTheWayFreezesTheTimelinesBelow) {
         stepSeconds(0.25);
         return inner->getCurrentFrame() != before;
     };
-    EXPECT_TRUE(advances());
+    const std::pair<std::function<void()>, std::function<void()>> holds[] = {
+        {[&] { inner->stop(); }, [&] { inner->play(); }},
+        {[&] { inner->setShow(false); }, [&] { inner->setShow(true); }},
+        {[&] { holder->setShow(false); }, [&] { holder->setShow(true); }},
+        {[&] { holder->setShow(false), inner->stop(); }, [&] { holder->setShow(true), inner->play(); }},
+        {[&] { doc->setVisible(false); }, [&] { doc->setVisible(true); }},
+    };
+    for (std::size_t hold = 0; hold < std::size(holds); ++hold) {
+        ASSERT_TRUE(advances()) << "hold " << hold;
+        holds[hold].first();
+        EXPECT_FALSE(advances()) << "hold " << hold;
+        EXPECT_FALSE(advances()) << "hold " << hold;
+        holds[hold].second();
+        EXPECT_TRUE(advances()) << "hold " << hold;
+    }
+
+    // Shown again while still stopped, it waits for play.
     holder->setShow(false);
+    inner->stop();
     EXPECT_FALSE(advances());
     holder->setShow(true);
-    EXPECT_TRUE(advances());
-    doc->setVisible(false);
     EXPECT_FALSE(advances());
+    inner->play();
+    EXPECT_TRUE(advances());
+
+    // A document is still until it is played.
+    FlashItem* still = open({}, timeline(48, {layer({key(0, 48)})}));
+    stepSeconds(0.5);
+    EXPECT_EQ(still->getCurrentFrame(), 0);
+    still->play();
+    stepSeconds(0.5);
+    EXPECT_EQ(still->getCurrentFrame(), 11);  // a frame is shown before the time moves on
 }
 
 TEST_F(Playback, ShowsNumbersWithDigitSymbols) {

@@ -260,6 +260,7 @@ bool Frame::updateFrame(int frame) {
 
 void Frame::elementChanged() {
     owner_.restingFrame_ = kNoFrame;
+    owner_.wakeUpdate();
 }
 
 void Frame::runScript() {

@@ -1,7 +1,9 @@
 // How a timeline turns time into frames.
 #include <algorithm>
+#include <typeinfo>
 
 #include "Engine/Base/Log.h"
+#include "flash/FlashItem.h"
 #include "flash/FlashMethod.h"
 #include "flash/Format/Document.h"
 #include "flash/MySpriteBatchNode.h"
@@ -34,6 +36,7 @@ float longest(const engine::Node& node, bool deep, Duration duration) {
 }  // namespace
 
 void MySpriteBatchNode::run(PlayMode mode, int loops) {
+    wakeUpdate();
     playback_.mode = mode;
     playback_.loopsLeft = loops;
     ++starts_;
@@ -69,6 +72,7 @@ void MySpriteBatchNode::reversPlayWithCount(int loops, PlayListener* listener) {
 }
 
 void MySpriteBatchNode::setFrame(int frame) {
+    wakeUpdate();
     if (layers_.empty()) return;
     if (frame < 0 || frame >= totalFrames_) frame = 0;
     playback_.time = Document::getFrameTime(frame);
@@ -164,6 +168,7 @@ int MySpriteBatchNode::getJumpKeyFrame(int from, int to) const {
 }
 
 void MySpriteBatchNode::initTimeline(const MySpriteBatchNode& other) {
+    wakeUpdate();
     playback_.time = other.playback_.time;
     playback_.frame = other.playback_.frame;
     totalFrames_ = other.totalFrames_;
@@ -171,6 +176,7 @@ void MySpriteBatchNode::initTimeline(const MySpriteBatchNode& other) {
 
 void MySpriteBatchNode::setPlayListener(PlayListener* listener) {
     if (!listener) return;
+    wakeUpdate();
     ENGINE_ASSERT(dynamic_cast<engine::Object*>(listener), "need ccobject base to set listener !!!");
     listeners_.add(listener);
 }
@@ -179,21 +185,49 @@ void MySpriteBatchNode::playerListenRelease(PlayListener* listener) {
     if (!listeners_.remove(listener)) engine::logWarning("有問題");
 }
 
+bool MySpriteBatchNode::mayRestUpdate() const {
+    // Only the kinds whose update this one is, or whose own part of it says when it would do nothing.
+    const std::type_info& kind = typeid(*this);
+    if (kind != typeid(MySpriteBatchNode) && kind != typeid(SymbolItem) && kind != typeid(FlashItem))
+        return false;
+    return updatesNothingMore();
+}
+
 void MySpriteBatchNode::update(float dt) {
-    if (playback_.mode == PlayMode::Stopped || updating_ || !FlashMethod::isTrueVisible(this)) return;
+    // An update that returns at once rests until what made it return changes: a stopped timeline until it is
+    // played, a hidden one until it or one of its ancestors is shown, hidden or moved.
+    if (playback_.mode == PlayMode::Stopped) {
+        if (mayRestUpdate()) restUpdate();
+        return;
+    }
+    if (updating_) return;
+    if (!FlashMethod::isTrueVisible(this)) {
+        if (mayRestUpdate()) restUpdateWhileHidden();
+        return;
+    }
 
     const engine::Ref<MySpriteBatchNode> keep(this);
     const bool wasRunning = isRunning();
     updating_ = true;
+    bool still = false;
     if (totalFrames_ > 1) {
         advance(dt);
     } else {
         playback_.atEnd = true;
         setFrame(0);
         listeners_.tell(this, {&PlayListener::playing, &PlayListener::end}, true);
+        still = showsItsOnlyFrameStill();
     }
     updating_ = false;
     if (wasRunning && !isRunning()) listeners_.clear();
+    // The next update would set what is set already and tell no one, until something changes the timeline.
+    if (still && mayRestUpdate()) restUpdate();
+}
+
+bool MySpriteBatchNode::showsItsOnlyFrameStill() const {
+    return totalFrames_ <= 1 && playback_.atEnd && playback_.frame == 0 &&
+           engine::sameBits(playback_.time, Document::getFrameTime(0)) && restingFrame_ == 0 &&
+           (!restingTweens_ || restingTweens_->empty()) && listeners_.empty();
 }
 
 /// Shows the frame that the last update reached, and only then moves the time on.

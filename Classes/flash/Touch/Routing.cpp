@@ -43,6 +43,7 @@ void FlashItem::setSymbolActionListener(SymbolActionListener* listener, int prio
     touches.remove(this);
     setPressedNode(nullptr);
     listener_ = listener;
+    if (listener) wakeUpdate();
     if (listener) touches.add(this, priority, swallows);
 }
 
@@ -59,6 +60,7 @@ void FlashItem::setPressedNode(Node* node) {
 
     rootPressed_ = node == this;
     press_.node = rootPressed_ ? nullptr : node;
+    if (node) wakeUpdate();
 }
 
 template <class Part>

@@ -14,6 +14,7 @@ void SymbolItem::initTable(SymbolItem* cellTemplate, int count, CellUpdate* cell
     if (!table_ || !table_->getParent()) {
         if (!getParent()) return;
         table_ = MyTableView::create(getName(), *this, getRealSize(), cellUpdate, direction);
+        wakeUpdate();  // the table is updated along with the symbol
         getParent()->addChild(table_, getZOrder());
     }
     const engine::Ref<MyTableView> table = table_.get();
