@@ -94,10 +94,14 @@ void TableView::recycle(Ref<TableViewCell> cell) {
 }
 
 void TableView::updateCellAtIndex(int index) {
-    if (TableViewCell* cell = cellAtIndex(index)) {
-        recycle(cell);
-        addCell(index);
-    }
+    TableViewCell* cell = cellAtIndex(index);
+    if (!cell) return;
+    // A finger that came down on the cell goes on touching it in its new filling: a page refreshed while it
+    // settles must not swallow a tap on it.
+    const bool touched = touchedCell_ == cell;
+    recycle(cell);
+    addCell(index);
+    if (touched) touchedCell_ = cellAtIndex(index);
 }
 
 TableViewCell* TableView::dequeueCell() {

@@ -125,5 +125,14 @@ TEST_F(Tables, APageTurnOutlastsATapAndCancelledTimers) {
     EXPECT_EQ(inView(), Indices{1});
 }
 
+TEST_F(Tables, ACellFilledAnewUnderTheFingerStillTakesTheTap) {
+    open(20);
+    touchDown({200, 340});
+    table->updateCellAtIndex(2);
+    table->updateCellAtIndex(3);
+    touchUp({200, 340});
+    EXPECT_EQ(tapped, Indices{2});
+}
+
 }  // namespace
 }  // namespace engine

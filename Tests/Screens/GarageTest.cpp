@@ -261,6 +261,20 @@ TEST_F(Garage, TheTutorialDrawsATireAndPutsItOn) {
     expectBalancesMatch();
 }
 
+TEST_F(Garage, APartTappedWhileItsPageSlidesInIsChosen) {
+    ownSomeParts();
+    enter();
+    // The page in view is filled anew on every step of the slide; a finger that lands on a card meanwhile
+    // must still pick it.
+    drag({520, 200}, {120, 200});
+    play(0.05);
+    const engine::Point card = support::middleOf(*part("cell1/item5"));
+    GameTest::tap(card);
+    play(0.5);
+    EXPECT_EQ(chosen(ItemTire), 13);
+    EXPECT_NE(support::middleOf(*part("cell1/item5")), card) << "the page had already come to rest";
+}
+
 TEST(TerrainIcons, ShowTheThreeStrongestAdvantages) {
     const struct {
         int type;
