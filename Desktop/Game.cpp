@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "BuildSettings.h"
 #include "DataBase/DataBase.h"
@@ -16,6 +17,7 @@
 #include "Engine/Files/Files.h"
 #include "Engine/Files/LogFile.h"
 #include "Engine/Files/Settings.h"
+#include "Engine/Text/Typesetter.h"
 #include "FrontEnd/GameApplication.h"
 #include "FrontEnd/Title/TitleScene.h"
 #include "ZQLib/OtherUtil/Ticker.h"
@@ -100,6 +102,8 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     const LogFile logFile;
     logInfo("Quillfen %s", settings::kVersion);
     AudioDeviceOpening sound;
+    // The title's first text would otherwise wait for it.
+    const std::jthread fontCatalogue(typesetter::readFontCatalogue);
     // Dropped once the title has drawn them, and so before the window and its textures go.
     std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
 

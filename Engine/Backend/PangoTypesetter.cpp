@@ -204,6 +204,12 @@ Metrics measure(std::string_view text, const TextStyle& style) {
     return Paragraph(text, style).metrics();
 }
 
+void readFontCatalogue() {
+    // Each thread has a font map of its own, but the catalogue under them is read once for the process, the
+    // first time that a face is looked for.
+    measure(kFaces.front(), {});
+}
+
 Bitmap paint(std::string_view text, const TextStyle& style, float pixelsPerUnit) {
     const Paragraph paragraph(text, style);
     Bitmap bitmap = frameFor(paragraph, pixelsPerUnit);

@@ -28,14 +28,15 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeAndSync(int descriptor, std::string_view content) {
+std::error_code write(int descriptor, std::string_view content, Durability durability) {
     while (!content.empty()) {
-        const ssize_t written = write(descriptor, content.data(), content.size());
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
         if (written >= 0)
             content.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
             return lastError();
     }
+    if (durability == Durability::Crash) return {};
     return fsync(descriptor) == 0 ? std::error_code() : lastError();
 }
 
@@ -47,7 +48,7 @@ void syncFolder(const fs::path& folder) {
     close(descriptor);
 }
 
-std::error_code replace(const fs::path& target, std::string_view content) {
+std::error_code replace(const fs::path& target, std::string_view content, Durability durability) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (error) return error;
@@ -55,22 +56,22 @@ std::error_code replace(const fs::path& target, std::string_view content) {
     std::string temporary = target.string().append(kUnfinishedMark).append(kRandomTail);
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return lastError();
-    error = writeAndSync(descriptor, content);
+    error = write(descriptor, content, durability);
     close(descriptor);
     if (!error) fs::rename(temporary, target, error);
 
     if (error)
         unlink(temporary.c_str());
-    else
+    else if (durability == Durability::PowerCut)
         syncFolder(target.parent_path());
     return error;
 }
 
 }  // namespace
 
-bool saveAtomically(const std::string& path, std::string_view content) {
+bool saveAtomically(const std::string& path, std::string_view content, Durability durability) {
     const std::string target = path.starts_with('/') ? path : writableDirectory() + path;
-    if (const auto error = replace(target, content)) {
+    if (const auto error = replace(target, content, durability)) {
         logWarning("Cannot save %s: %s", target.c_str(), error.message().c_str());
         return false;
     }
@@ -78,9 +79,9 @@ bool saveAtomically(const std::string& path, std::string_view content) {
     return true;
 }
 
-bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content) {
-    return saveAtomically(path,
-                          std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content, Durability durability) {
+    return saveAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()), durability);
 }
 
 void removeUnfinishedSaves() {

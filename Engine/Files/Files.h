@@ -56,11 +56,18 @@ std::optional<std::string> require(const std::string& name);
 std::optional<Bytes> read(const std::string& name);
 std::optional<std::string> readText(const std::string& name);
 
-/// Replaces a file so that a crash at any moment leaves the old or the new content whole. A relative path
-/// lies in the writable directory; missing folders are made. Only the user can read the file. A failure is
-/// logged.
-bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content);
-bool saveAtomically(const std::string& path, std::string_view content);
+/// What a saved file must outlast. Waiting for the disk can take a good part of a second while the system
+/// writes much else, so a file that only spares work, and can be made again, outlasts a crash of the game
+/// only.
+enum class Durability { PowerCut, Crash };
+
+/// Replaces a file so that a crash at any moment leaves the old or the new content whole; by default a power
+/// cut does too. A relative path lies in the writable directory; missing folders are made. Only the user can
+/// read the file. A failure is logged.
+bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content,
+                    Durability durability = Durability::PowerCut);
+bool saveAtomically(const std::string& path, std::string_view content,
+                    Durability durability = Durability::PowerCut);
 
 /// Deletes what saves that were cut short have left anywhere in the writable directory. For start-up, when
 /// no save is under way.

@@ -36,4 +36,8 @@ struct Bitmap {
 Metrics measure(std::string_view text, const TextStyle& style);
 Bitmap paint(std::string_view text, const TextStyle& style, float pixelsPerUnit);
 
+/// Reads the system's catalogue of fonts, which the first text set on any thread would otherwise wait for.
+/// Safe on any thread, alongside texts being set on others.
+void readFontCatalogue();
+
 }  // namespace engine::typesetter

@@ -79,26 +79,32 @@ TEST_F(Files, AFailedSaveLeavesNothingBehind) {
 TEST_F(Files, ASaveIsWholeAtEveryMomentAndAfterAKill) {
     const std::string first(200'000, 'a');
     const std::string second(100'000, 'b');
-    ASSERT_TRUE(files::saveAtomically("save", first));
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        while (files::saveAtomically("save", second) && files::saveAtomically("save", first))
-            continue;
-        _exit(1);
-    }
+    // A save that need not outlast a power cut skips waiting for the disk, but never the rename.
+    for (const auto durability : {files::Durability::PowerCut, files::Durability::Crash}) {
+        SCOPED_TRACE(durability == files::Durability::Crash ? "outlasting a crash"
+                                                            : "outlasting a power cut");
+        ASSERT_TRUE(files::saveAtomically("save", first, durability));
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            while (files::saveAtomically("save", second, durability) &&
+                   files::saveAtomically("save", first, durability))
+                continue;
+            _exit(1);
+        }
 
-    std::string seen = first;
-    const auto isWhole = [&] { return seen == first || seen == second; };
-    for (int changes = 0; changes < 4 && isWhole();) {
-        const auto previous = std::exchange(seen, writable.read("save"));
-        changes += seen != previous ? 1 : 0;
+        std::string seen = first;
+        const auto isWhole = [&] { return seen == first || seen == second; };
+        for (int changes = 0; changes < 4 && isWhole();) {
+            const auto previous = std::exchange(seen, writable.read("save"));
+            changes += seen != previous ? 1 : 0;
+        }
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        EXPECT_TRUE(isWhole());
+        seen = writable.read("save");
+        EXPECT_TRUE(isWhole());
     }
-    kill(saver, SIGKILL);
-    waitpid(saver, nullptr, 0);
-    EXPECT_TRUE(isWhole());
-    seen = writable.read("save");
-    EXPECT_TRUE(isWhole());
 }
 
 TEST_F(Files, WhatAKilledSaveLeftIsRemovedAndNothingElse) {

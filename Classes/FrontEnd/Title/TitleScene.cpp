@@ -55,6 +55,18 @@ void TitleScene::EarlyPictures::upload(Renderer& renderer) const {
     for (Texture* texture : cover_->atlasTextures())
         renderer.upload(*texture);
     if (Texture* texture = splash_->getTexture()) renderer.upload(*texture);
+    rehearse(renderer);
+}
+
+void TitleScene::EarlyPictures::rehearse(Renderer& renderer) const {
+    const Size window = Director::shared().designSize();
+    renderer.beginFrame({0, 0, static_cast<int>(window.width), static_cast<int>(window.height)}, window);
+    for (Node* picture : std::initializer_list<Node*>{cover_.get(), splash_.get()}) {
+        picture->setPosition(window.width / 2, window.height / 2);
+        picture->visit(renderer);
+    }
+    // Never shown: the first frame clears it.
+    renderer.endFrame();
 }
 
 TitleScene::~TitleScene() {

@@ -36,6 +36,10 @@ public:
         void upload(engine::Renderer& renderer) const;
 
     private:
+        /// Draws them once where nobody sees it. A driver readies its code for each kind of draw the first
+        /// time that it meets it, and the start still waits for the Java side here.
+        void rehearse(engine::Renderer& renderer) const;
+
         engine::Ref<flash::FlashItem> cover_;
         engine::Ref<engine::Sprite> splash_;
     };

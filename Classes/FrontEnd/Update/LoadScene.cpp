@@ -42,8 +42,11 @@ void clearFriendPicturesWhenDue() {
         if (elapsed >= 0 && CommonFunc::getTimeWithType(CommonFunc::Hours, elapsed) <= kHoursKept) return;
     }
     ThreadLoader::deletePathRelateFromWritablePath("_TmpFBImg_");
+    // Lost in a power cut, it only means clearing them once more; the scene should not wait for the disk.
     flash::OFStream stamp;
-    if (stamp.openFile(stampPath)) stamp << CommonFunc::getSystemTime();
+    if (stamp.openFile(stampPath, std::ios::out | std::ios::trunc | std::ios::binary,
+                       files::Durability::Crash))
+        stamp << CommonFunc::getSystemTime();
 }
 
 void deleteTemporaryArchives() {

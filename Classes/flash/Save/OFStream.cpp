@@ -25,7 +25,8 @@ OFStream::~OFStream() {
     closeFile();
 }
 
-bool OFStream::openFile(const std::string& path, std::ios::openmode mode) {
+bool OFStream::openFile(const std::string& path, std::ios::openmode mode,
+                        engine::files::Durability durability) {
     closeFile();
     if (!canReplace(path)) return false;
 
@@ -37,12 +38,13 @@ bool OFStream::openFile(const std::string& path, std::ios::openmode mode) {
     }
     position_ = has(std::ios::app | std::ios::ate) ? bytes_.size() : 0;
     path_ = std::filesystem::absolute(path).string();
+    durability_ = durability;
     return true;
 }
 
 bool OFStream::closeFile() {
     if (path_.empty()) return false;
-    return engine::files::saveAtomically(std::exchange(path_, {}), std::exchange(bytes_, {}));
+    return engine::files::saveAtomically(std::exchange(path_, {}), std::exchange(bytes_, {}), durability_);
 }
 
 OFStream& OFStream::output(const void* bytes, std::size_t count) {

@@ -4,6 +4,8 @@
 #include <ios>
 #include <string>
 
+#include "Engine/Files/Files.h"
+
 namespace flash {
 
 /// Writes a save file: raw values in the device's byte order, with no header.
@@ -21,7 +23,8 @@ public:
     /// True when the file can be written. The modes `app` and `in` keep its contents, as they do
     /// for a standard stream.
     bool openFile(const std::string& path,
-                  std::ios::openmode mode = std::ios::out | std::ios::trunc | std::ios::binary);
+                  std::ios::openmode mode = std::ios::out | std::ios::trunc | std::ios::binary,
+                  engine::files::Durability durability = engine::files::Durability::PowerCut);
 
     /// True when the file now holds everything that was written.
     bool closeFile();
@@ -46,6 +49,7 @@ private:
     std::string path_;  // empty while no file is open
     std::string bytes_;
     std::size_t position_ = 0;
+    engine::files::Durability durability_ = engine::files::Durability::PowerCut;
 };
 
 }  // namespace flash
