@@ -365,6 +365,7 @@ void PlayedGame::reportRaceFigures() {
     report("race_cpu_ms_median", race_.cpu.median());
     report("race_frame_ms_median", race_.whole.median());
     report("race_thread_cpu_share_p99", share(race_.threadCpu.quantile(0.99)));
+    report("race_thread_cpu_share_max", share(race_.threadCpu.largest()));
     report("race_thread_cpu_ms_median", race_.threadCpu.median());
     report("fill_frame_ms_median", fill);
     report("fill_draw_calls", fill_.drawCalls.median());

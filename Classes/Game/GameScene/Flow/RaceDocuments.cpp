@@ -1,7 +1,9 @@
 #include "Game/GameScene/Flow/RaceDocuments.h"
 
+#include <algorithm>
 #include <string>
 
+#include "Game/GameScene/Board/BoardLayouts.h"
 #include "Game/GameScene/Board/Grid/NormalBoardData.h"
 #include "Game/GameScene/Board/NormalDonutType.h"
 #include "Game/GameScene/Board/Pieces/Zediz.h"
@@ -19,6 +21,24 @@ constexpr int kCells = NormalBoardData::kColumns * NormalBoardData::kRows;
 constexpr int kHalfTheBoard = kCells / 2;
 // A board laid anew brings about a quarter of its pieces of each plain kind.
 constexpr int kPiecesOfAKind = kCells / 4 + 1;
+
+/// How many cells of the arrow special's board hold pieces of the kind. It lays the whole board at once in
+/// two kinds, and each piece is a document of its own.
+int arrowPieces(int kind) {
+    int count = 0;
+    for (const auto& row : boardLayouts::kArrow)
+        count += static_cast<int>(std::ranges::count(row, kind));
+    return count;
+}
+
+/// The most pieces of one kind that the arrow's board holds, which the paint pot may then splash.
+int arrowPiecesOfTheLargestKind() {
+    int largest = 0;
+    for (int kind = NormalDonutType::Speed; kind < NormalDonutType::Speed + NormalDonutType::kNormalKinds;
+         ++kind)
+        largest = std::max(largest, arrowPieces(kind));
+    return largest;
+}
 constexpr int kDiagonals = NormalBoardData::kColumns + NormalBoardData::kRows;
 // A bear, and a spread on each side of its column's foot.
 constexpr int kBearDocuments = 5;
@@ -33,7 +53,8 @@ void keepForRace() {
     // Lightning flashes on the car, once for each piece that it strikes. A few dozen of them play at once
     // for five seconds, in the race's heaviest frames, so those taken are read again only once they are gone.
     stock.keep("effect", "effect_01_36.fl", kHalfTheBoard, flash::DocumentStock::Refill::OnceLetGo);
-    keep("effect_01_42.fl", kHalfTheBoard);              // the paint pot's splash on each piece of its kind
+    // The paint pot's splash on each piece of its kind.
+    keep("effect_01_42.fl", std::max(kHalfTheBoard, arrowPiecesOfTheLargestKind()));
     keep("effect_01_39.fl", kDiagonals);                 // the cross
     keep("effect_01_40.fl", NormalBoardData::kColumns);  // a tornado a column
     keep("effect_01_41.fl", kBearDocuments);
@@ -42,7 +63,8 @@ void keepForRace() {
     keep("effect_01_35.fl", 1);  // the fuel tank
     for (int kind = NormalDonutType::Speed; kind < NormalDonutType::Speed + NormalDonutType::kNormalKinds;
          ++kind)
-        stock.keep(Zediz::kFolder, "Gem" + std::to_string(kind) + ".fl", kPiecesOfAKind);
+        stock.keep(Zediz::kFolder, "Gem" + std::to_string(kind) + ".fl",
+                   std::max(kPiecesOfAKind, arrowPieces(kind)));
 }
 
 void tend() {
