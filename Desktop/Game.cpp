@@ -104,7 +104,9 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     AudioDeviceOpening sound;
     // The title's first text would otherwise wait for it.
     const std::jthread fontCatalogue(typesetter::readFontCatalogue);
-    // Dropped once the title has drawn them, and so before the window and its textures go.
+    // Dropped once the title has drawn them, and so before the window and its textures go. They are looked
+    // for as the title will look for them, where an update may have put newer ones first.
+    files::setSearchPaths({files::writableDirectory()});
     std::optional<TitleScene::EarlyPictures> titlePictures(std::in_place);
 
     // The Java machine, the local server and the window start side by side. Their errors are told in a fixed

@@ -1,6 +1,7 @@
 #include "Tests/Support/Game/LaunchTest.h"
 
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/App/Director.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Files/Settings.h"
@@ -152,6 +153,17 @@ TEST_F(Launch, AFailedUpdateLeadsBackToTheTitleAndALaterOneSucceeds) {
     touchTitle();
     waitForUpdate();
     EXPECT_EQ(store().dataVersion, local.dataVersion());
+}
+
+TEST_F(Launch, AnUpdateLeftUnfinishedLetsTheScreenSleepAgain) {
+    launch();
+    touchTitle();
+    waitFor<LoadScene>();
+    ASSERT_TRUE(logged("Avoid sleep: true"));
+    // As the connection watchdog's box does.
+    engine::Director::shared().replaceScene(TitleScene::scene());
+    waitFor<TitleScene>();
+    EXPECT_TRUE(logged("Avoid sleep: false"));
 }
 
 TEST_F(Launch, FriendPicturesAreClearedAfterThreeHours) {

@@ -86,6 +86,8 @@ void LoadScene::node_enter() {
 }
 
 void LoadScene::node_exit() {
+    // Also when the scene is left without finishing, as the connection watchdog's box leaves it.
+    PowerUtility::setAvoidSleep(false);
     bar_ = nullptr;
     counter_ = nullptr;
     TextureCache::shared().removeUnused();
