@@ -1,3 +1,4 @@
+#include "DataBase/Tutorial/GameTutorial.h"
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "Screens/Capsule/PopupTurnEgg3.h"
@@ -9,6 +10,7 @@
 #include "Tests/FrontEnd/MapTest.h"
 #include "Tests/Support/SoundRecorder.h"
 #include "ZQLib/CommonFunc.h"
+#include "flash/Elements/BmpItem.h"
 
 namespace {
 
@@ -24,6 +26,29 @@ protected:
         map->setAircraftAtPoint(id);
         tap(map->getPointItem(id)->getParkingPlace());
         play(0.3);
+    }
+
+    /// A stage's name is its one picture above its middle.
+    static engine::Rect nameOf(const CountryMapScene::PointItem& item) {
+        std::vector<engine::Rect> found;
+        for (engine::Node* child : item.getSymbol().getChildren()) {
+            if (dynamic_cast<flash::BmpItem*>(child) && child->getPositionY() > 0) {
+                const engine::Size size = child->getContentSize();
+                const Point anchor = child->getAnchorPoint();
+                found.push_back({CommonFunc::getWorldPosition(child) -
+                                     Point(anchor.x * size.width, anchor.y * size.height),
+                                 size});
+            }
+        }
+        EXPECT_EQ(found.size(), 1U) << "names of stage " << item.getID();
+        return found.empty() ? engine::Rect{} : found.front();
+    }
+
+    /// The document that holds the part.
+    static engine::Node* documentOf(engine::Node* part) {
+        while (part && !dynamic_cast<flash::FlashItem*>(part))
+            part = part->getParent();
+        return part;
     }
 
     static bool isParkedAt(const CountryMapScene* map, int id) {
@@ -82,6 +107,72 @@ TEST_F(CountryMap, TheSignIsWholeAndClearOfTheButtonsAtEveryStage) {
                 << button << " at stage " << current;
         EXPECT_GT(CommonFunc::getWorldPosition(part("buy3")).y - kKeyPanelHalfHeight, sign.maxY())
             << "the key panel at stage " << current;
+    }
+}
+
+// The view rests on the player's stage, or where it followed the aircraft there after a win; in the first
+// country, while the tutorial runs, at another height; and on the sign in a country that the player has left
+// behind. Wherever that is, each stage's name is either out of sight or clear of the bars and their buttons.
+TEST_F(CountryMap, EveryStageNameIsClearOfTheBarsWhereverTheViewRests) {
+    constexpr int kFirstCountry = 1;
+    constexpr int kStepOffTheMap = 37;  // a tutorial step of the event lobby, with the map in its rest
+    struct Rest {
+        int stage;
+        int country;
+        bool landed;
+        bool duringTutorial;
+    };
+    std::vector<Rest> rests;
+    const int last = store().getEndPointID();
+    const int lastCountry = store().getPointInfo(last)->getCountryID();
+    for (int stage = 1; stage <= last; ++stage) {
+        const int country = store().getPointInfo(stage)->getCountryID();
+        const bool fliesIn = stage > 1 && store().getPointInfo(stage - 1)->getCountryID() == country;
+        for (const bool duringTutorial : {false, true}) {
+            if (duringTutorial && country != kFirstCountry) continue;
+            rests.push_back({stage, country, false, duringTutorial});
+            if (fliesIn) rests.push_back({stage, country, true, duringTutorial});
+        }
+    }
+    for (int country = kFirstCountry; country < lastCountry; ++country)
+        rests.push_back({last, country, false, false});
+
+    const engine::Rect screen{{0, 0}, {640, 960}};
+    for (const auto& [stage, country, landed, duringTutorial] : rests) {
+        setTutorialStep(duringTutorial ? kStepOffTheMap : GameTutorial::kEndStep);
+        const CountryMapScene* map = nullptr;
+        if (landed) {
+            map = returnFromWinning(stage - 1);
+            waitUntil([map] { return map->isShown() && !map->isFlying(); }, "the landing");
+        } else {
+            reach(stage);
+            PlaySetting::GameCountryID = country;
+            map = openMap();
+        }
+        const std::string rest = "with the view at stage " + std::to_string(stage) + " of country " +
+                                 std::to_string(country) + (landed ? " after the flight" : "") +
+                                 (duringTutorial ? " during the tutorial" : "");
+        if (!landed && !duringTutorial)
+            savePicture("country_map_rest_" + std::to_string(country) + "_at_" + std::to_string(stage));
+
+        std::vector<std::pair<std::string, engine::Rect>> bars{
+            {"the top bar", parts::rectangleOf(*map->getTopBar())}};
+        for (const char* panel : {"buy3", "gopoint"})
+            bars.emplace_back(std::string("the panel of ") + panel,
+                              parts::rectangleOf(*documentOf(part(panel))));
+        for (const char* button :
+             {"setting", "Mission", "mail", "myfriend", "day_button", "gf", "world_button"})
+            bars.emplace_back(button, parts::rectangleOf(*part(button)));
+
+        for (int id = 1; id <= last; ++id) {
+            const CountryMapScene::PointItem* item = map->getPointItem(id);
+            if (!item) continue;
+            const engine::Rect name = nameOf(*item);
+            if (!name.intersects(screen)) continue;
+            for (const auto& [bar, box] : bars)
+                EXPECT_FALSE(name.intersects(box))
+                    << "stage " << id << "'s name meets " << bar << " " << rest;
+        }
     }
 }
 
@@ -175,20 +266,20 @@ TEST_F(CountryMap, AStageWithoutARecordHasNoStars) {
 
 TEST_F(CountryMap, FliesToTheNextStageAfterAWin) {
     const support::SoundRecorder sounds;
-    const auto* map = returnFromWinning(4);
+    const auto* map = returnFromWinning(3);
     ASSERT_TRUE(map->isFlying());
     const Point view = map->getMap()->getPosition();
     play(1.2);
     savePicture("country_map_flight");
-    EXPECT_FALSE(isParkedAt(map, 4) || isParkedAt(map, 5));
+    EXPECT_FALSE(isParkedAt(map, 3) || isParkedAt(map, 4));
 
     waitUntil([map] { return !map->isFlying(); });
     savePicture("country_map_landed");
-    EXPECT_TRUE(isParkedAt(map, 5));
-    EXPECT_GT(map->getMap()->getPositionX(), view.x + 100) << "the view follows";
+    EXPECT_TRUE(isParkedAt(map, 4));
+    EXPECT_GT(map->getMap()->getPositionX(), view.x + 200) << "the view follows";
     EXPECT_EQ(GotoScene::NextAnimatePointID, GotoScene::kNone);
     EXPECT_EQ(sounds.timesPlayed("sound/airplan_c.wav"), 1);
-    tap("point5/point_num");
+    tap("point4/point_num");
     waitForScene(GotoScene::PointLobby);
 }
 
