@@ -6,6 +6,7 @@
 
 #include "DataBase/Tutorial/GameTutorial.h"
 #include "DataBase/Tutorial/VontrelTutorial.h"
+#include "Engine/Audio/Audio.h"
 #include "FrontEnd/Login/LoginScene.h"
 #include "FrontEnd/SceneTable.h"
 #include "Game/GameScene/PlaySetting.h"
@@ -29,8 +30,9 @@ void restoreSceneMakers() {
         GotoScene::setMaker(static_cast<GotoScene::Id>(id), std::move(maker));
 }
 
-// The scene switch and the next race are statics, which a test would otherwise find as the test before it in
-// the same process left them: each starts from them as the game does.
+// The scene switch, the next race, the log-in and the volumes live as long as the process, and a test would
+// otherwise find them as the test before it in the same process left them: each starts from them as the game
+// does.
 void startAsTheGameStarts() {
     restoreSceneMakers();
     GotoScene::gNowSceneTag = GotoScene::Title;
@@ -44,6 +46,11 @@ void startAsTheGameStarts() {
     PlaySetting::GameIsBattle = false;
     PlaySetting::ClearGameBattlePlayers();
     PlaySetting::MyUseToolIDs.clear();
+    PlaySetting::isPlaySoundEffect = PlaySetting::isPlayBackgroundMusice = true;
+    PlaySetting::effectVolume = 1;
+    PlaySetting::backgroundVolume = 0.5F;
+    engine::Audio::shared().setMusicVolume(1);
+    engine::Audio::shared().setEffectsVolume(1);
     LoginScene::IsLoginOK = false;
 }
 
@@ -57,6 +64,9 @@ void renew(ServerTempClass<T>& cache) {
 // read again, as the game reads them when it starts.
 void emptyStore(DataBase& store) {
     store.clearAllData();
+    // The game never loads these two, but tests do.
+    store.partTable.clearMapDatas();
+    store.treasureTable.clearMapDatas();
     store.updateAddress.clear();
     store.ipDataValue1 = store.ipDataValue2 = 0;
     store.playerData = nullptr;
@@ -69,6 +79,7 @@ void emptyStore(DataBase& store) {
     store.isCanSendKeyLoaded = false;
     store.tutorialProgress = GameTutorial::kNoStep;
     store.tutorial->getGameTutorial()->setGameTutorialDatas();
+    store.tutorial->clearTutorialProps();  // handed out by the race, which a test may never reach
     renew(store.dayLoginCache);
     store.dayLoginValue = 0;
     store.dayMission = nullptr;
