@@ -1,6 +1,5 @@
 #include "Desktop/Game.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "DataBase/DataBase.h"
 #include "Desktop/JavaSide.h"
 #include "Desktop/ServerProcess.h"
+#include "Desktop/StartFailure.h"
 #include "Engine/App/Director.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Backend/Window.h"
@@ -27,9 +27,7 @@ namespace {
 using namespace engine;
 
 int fail(const std::string& reason) {
-    logError("Cannot run: %s", reason.c_str());
-    std::fprintf(stderr, "quillfen: %s\n", reason.c_str());
-    return EXIT_FAILURE;
+    return desktop::tellStartFailure(reason);
 }
 
 int failWithoutJava() {

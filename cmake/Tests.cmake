@@ -31,6 +31,7 @@ foreach(folder DataBase Toolkit Server Game Platform Screens FrontEnd LocalServe
     quillfen_tests(${folder} gametestsupport desktop localserver)
 endforeach()
 add_dependencies(desktop_tests quillfen quillfen-server)
+target_compile_definitions(desktop_tests PRIVATE QUILLFEN_DESKTOP_TESTS="${PROJECT_SOURCE_DIR}/Tests/Desktop/")
 add_dependencies(localserver_tests quillfen-server)
 target_link_libraries(localserver_tests PRIVATE PkgConfig::HttpServer PkgConfig::Zip)
 

@@ -7,6 +7,7 @@
 #include "Engine/App/Application.h"
 #include "Engine/App/Director.h"
 #include "Engine/App/MessageBoxView.h"
+#include "Engine/Backend/SystemBox.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Settings.h"
 
@@ -15,30 +16,6 @@ namespace {
 
 // SDL notices a termination signal only when it wakes, so an idle game does that now and then.
 constexpr int kIdleWaitMilliseconds = 500;
-
-// The system's box in the game's cream and ink rather than the desktop's grey; under X11, SDL draws it
-// itself.
-constexpr SDL_MessageBoxColorScheme kSystemBoxColors{{
-    {255, 250, 240},  // background
-    {74, 42, 42},     // text
-    {74, 42, 42},     // button border
-    {255, 230, 189},  // button background
-    {255, 179, 31},   // button selected
-}};
-
-// Under X11 the system's box needs the old core fonts, which may be missing and seldom go beyond ASCII.
-bool showSystemBox(const MessageBox& box, SDL_Window* window) {
-    const bool isAscii =
-        std::ranges::all_of(box.title + box.message, [](unsigned char byte) { return byte < 0x80; });
-    if (!isAscii) return false;
-    const SDL_MessageBoxButtonData button{
-        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, window, box.title.c_str(),
-                                  box.message.c_str(),        1,      &button,
-                                  &kSystemBoxColors};
-    int pressed = -1;
-    return SDL_ShowMessageBox(&data, &pressed) == 0;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@ struct Outcome {
     int exitCode;
     std::string output;
     std::string complaints;
+    std::string boxes;  ///< the titles of the boxes answered, one a line
 };
 
 /// Runs the game without a display, with its data in a temporary folder. Nor is there a session bus, which
@@ -25,46 +26,57 @@ Outcome runGame(const std::string& environment, const std::string& arguments) {
     const support::TemporaryFolder folder;
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + folder.path() +
-        "' DBUS_SESSION_BUS_ADDRESS='unix:path=" + folder.path("no-session-bus") + "' OUTPUT='" +
-        folder.path("out") + "' COMPLAINTS='" + folder.path("err") + "' " + environment +
-        " sh -c 'exec \"$0\" \"$@\" >\"$OUTPUT\" 2>\"$COMPLAINTS\"' '" +
+        "' DBUS_SESSION_BUS_ADDRESS='unix:path=" + folder.path("no-session-bus") + "' BOXES='" +
+        folder.path("boxes") + "' OUTPUT='" + folder.path("out") + "' COMPLAINTS='" + folder.path("err") +
+        "' " + environment + " sh -c 'exec \"$0\" \"$@\" >\"$OUTPUT\" 2>\"$COMPLAINTS\"' '" +
         engine::files::executableDirectory() + "quillfen' " + arguments;
     const int status = std::system(command.c_str());
     std::string complaints = folder.read("err");
     // Java itself echoes the options with which a test breaks it.
     if (complaints.starts_with("Picked up _JAVA_OPTIONS")) complaints.erase(0, complaints.find('\n') + 1);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), complaints};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), complaints,
+            folder.read("boxes")};
 }
+
+/// A display of its own, on which every box that the game shows is answered as a player would.
+const std::string kOnADisplay = "xvfb-run -a " QUILLFEN_DESKTOP_TESTS "answer-boxes";
 
 /// An address where nothing listens, so that no local server starts. The game reads it only on the title.
 constexpr const char* kNoLocalServer = "--update-address http://127.0.0.1:1";
 
-TEST(StartUp, BadConditionsEndInOneClearLine) {
+TEST(StartUp, BadConditionsEndInOneClearLineAndABoxWhereThereIsADisplay) {
     // The display, GL and Java fail without the local server: the game would tell of its server first and
     // wait for it, and a server that took long to start on a busy machine would change the line.
+    const std::string onADisplay = kOnADisplay + " env";
     const struct {
-        const char *environment, *arguments, *complaint;
+        std::string environment, arguments, complaint;
+        bool showsBox;
     } cases[] = {
-        {"", kNoLocalServer, "no display"},
-        {"DISPLAY=:64999", kNoLocalServer, "cannot open the display"},
-        {"WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=", kNoLocalServer, "cannot open the display"},
-        {"xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere", kNoLocalServer, "OpenGL ES 2"},
-        {"SDL_VIDEODRIVER=dummy", kNoLocalServer, "OpenGL ES 2"},
-        {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves"},
-        {"_JAVA_OPTIONS=-XX:+NoSuchOption", kNoLocalServer, "cannot start Java"},
-        {"_JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java"},
+        {"", kNoLocalServer, "no display", false},
+        {"DISPLAY=:64999", kNoLocalServer, "cannot open the display", false},
+        {"WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=", kNoLocalServer, "cannot open the display", false},
+        {onADisplay + " LIBGL_DRIVERS_PATH=/nowhere", kNoLocalServer, "OpenGL ES 2", true},
+        {"SDL_VIDEODRIVER=dummy", kNoLocalServer, "OpenGL ES 2", false},
+        {"", "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves", false},
+        {onADisplay, "--data-dir /dev/null/saves", "cannot write to the data folder /dev/null/saves", true},
+        // Drivers that show nothing, as in tests and the benchmark, must not wait for a player.
+        {onADisplay + " SDL_VIDEODRIVER=offscreen", "--data-dir /dev/null/saves", "cannot write", false},
+        {onADisplay + " SDL_VIDEODRIVER=dummy", "--data-dir /dev/null/saves", "cannot write", false},
+        {"_JAVA_OPTIONS=-XX:+NoSuchOption", kNoLocalServer, "cannot start Java", false},
+        {"_JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java", false},
         // The machine ends the process while the window opens, which keeps the terminal quiet for a while.
-        {"xvfb-run -a env _JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java"},
-        {"", "--turbo", "--turbo"},
-        {"", "--update-address file:///etc", "http://"},
+        {onADisplay + " _JAVA_OPTIONS=-Xmx1k", kNoLocalServer, "cannot start Java", true},
+        {"", "--turbo", "--turbo", false},
+        {"", "--update-address file:///etc", "http://", false},
     };
-    for (const auto& [environment, arguments, complaint] : cases) {
+    for (const auto& [environment, arguments, complaint, showsBox] : cases) {
         const Outcome outcome = runGame(environment, arguments);
-        SCOPED_TRACE(outcome.complaints);
+        SCOPED_TRACE(environment + " " + arguments + ": " + outcome.complaints);
         EXPECT_GT(outcome.exitCode, 0);
         EXPECT_EQ(outcome.output, "");
         EXPECT_NE(outcome.complaints.find(complaint), std::string::npos) << complaint;
         EXPECT_EQ(std::ranges::count(outcome.complaints, '\n'), 1);
+        EXPECT_EQ(outcome.boxes, showsBox ? "Quillfen cannot start\n" : "");
     }
 }
 
