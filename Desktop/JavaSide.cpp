@@ -51,6 +51,47 @@ bool startJava(const JavaSide::Options& options, void (*onFatalFailure)()) {
 
 }  // namespace
 
+/// What the Java side has posted for the main thread. Java raises a flag as it posts, and a frame reads the
+/// flag without entering Java, which runs only its interpreter; most frames find nothing posted.
+class JavaSide::PostedTasks {
+public:
+    /// Null when the Java side lacks the flag or the method, which is logged.
+    static std::unique_ptr<PostedTasks> find() {
+        JNIEnv* env = java::environment();
+        const auto runPending = java::findStaticMethod(javaClass::kMainThread, "runPending", "()V");
+        if (!env || !runPending) return nullptr;
+        const jfieldID posted = env->GetStaticFieldID(runPending->owner.get(), "posted", "Z");
+        if (!posted) {
+            java::clearException(env);
+            engine::logError("Java field not found: %s.posted", javaClass::kMainThread);
+            return nullptr;
+        }
+        auto* owner = static_cast<jclass>(env->NewGlobalRef(runPending->owner.get()));
+        return std::unique_ptr<PostedTasks>(new PostedTasks(owner, posted, runPending->id));
+    }
+
+    PostedTasks(const PostedTasks&) = delete;
+    PostedTasks& operator=(const PostedTasks&) = delete;
+    ~PostedTasks() {
+        if (JNIEnv* env = java::environment()) env->DeleteGlobalRef(owner_);
+    }
+
+    void runIfAny() const {
+        JNIEnv* env = java::environment();
+        if (!env || !env->GetStaticBooleanField(owner_, posted_)) return;
+        env->CallStaticVoidMethod(owner_, runPending_);
+        java::clearException(env);
+    }
+
+private:
+    PostedTasks(jclass owner, jfieldID posted, jmethodID runPending)
+        : owner_(owner), posted_(posted), runPending_(runPending) {}
+
+    jclass owner_;  // a global reference
+    jfieldID posted_;
+    jmethodID runPending_;
+};
+
 /// A start under way on its own thread.
 ///
 /// A virtual machine that fails fatally while it starts ends the process as soon as its failure handler
@@ -121,10 +162,9 @@ void JavaSide::startAside(Options options) {
 bool JavaSide::awaitStart() {
     if (!starting_ || !starting_->thread.joinable()) return started_;
     started_ = starting_->finish(Starting::Verdict::Tell);
-    if (started_) {
-        frames_.start(zqLib::Ticker::kEveryFrame,
-                      [](float) { callStaticVoid(javaClass::kMainThread, "runPending", "()V"); });
-    }
+    if (started_) posted_ = PostedTasks::find();
+    if (posted_)
+        frames_.start(zqLib::Ticker::kEveryFrame, [posted = posted_.get()](float) { posted->runIfAny(); });
     return started_;
 }
 

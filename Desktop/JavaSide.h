@@ -11,8 +11,8 @@ namespace desktop {
 /// Runs the Java side (Desktop/java) inside this process, from its start until the object ends.
 ///
 /// The virtual machine starts on a thread of its own, so that the caller can go on meanwhile; once the start
-/// is awaited, the Java side runs what it has posted for the main thread once a frame. The virtual machine
-/// itself stays until the process ends.
+/// is awaited, the Java side runs what it has posted for the main thread in the next frame. The virtual
+/// machine itself stays until the process ends.
 class JavaSide {
 public:
     struct Options {
@@ -40,7 +40,10 @@ public:
 private:
     struct Starting;
 
+    class PostedTasks;
+
     std::unique_ptr<Starting> starting_;
+    std::unique_ptr<PostedTasks> posted_;
     zqLib::Ticker frames_;
     bool started_ = false;
 };

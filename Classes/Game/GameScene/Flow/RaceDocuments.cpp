@@ -40,6 +40,9 @@ int arrowPiecesOfTheLargestKind() {
     return largest;
 }
 constexpr int kDiagonals = NormalBoardData::kColumns + NormalBoardData::kRows;
+// A bomb blasts its own cell and two rings around it; the race's pool of blasts holds a few of them already.
+constexpr int kBombCells = 1 + 6 + 12;
+constexpr int kBlastsInThePool = 5;
 // A bear, and a spread on each side of its column's foot.
 constexpr int kBearDocuments = 5;
 // The shield flies to the car, which then raises its own.
@@ -52,12 +55,14 @@ void keepForRace() {
     const auto keep = [&stock](const char* file, int count) { stock.keep("effect", file, count); };
     // Lightning flashes on the car, once for each piece that it strikes. A few dozen of them play at once
     // for five seconds, in the race's heaviest frames, so those taken are read again only once they are gone.
-    stock.keep("effect", "effect_01_36.fl", kHalfTheBoard, flash::DocumentStock::Refill::OnceLetGo);
+    // A second strike within those seconds finds enough for itself.
+    stock.keep("effect", "effect_01_36.fl", 2 * kHalfTheBoard, flash::DocumentStock::Refill::OnceLetGo);
     // The paint pot's splash on each piece of its kind.
     keep("effect_01_42.fl", std::max(kHalfTheBoard, arrowPiecesOfTheLargestKind()));
     keep("effect_01_39.fl", kDiagonals);                 // the cross
     keep("effect_01_40.fl", NormalBoardData::kColumns);  // a tornado a column
     keep("effect_01_41.fl", kBearDocuments);
+    keep("effect_01_34.fl", kBombCells - kBlastsInThePool);
     keep("effect_01_38.fl", kShieldDocuments);
     keep("effect_01_37.fl", 1);  // the star shower
     keep("effect_01_35.fl", 1);  // the fuel tank
