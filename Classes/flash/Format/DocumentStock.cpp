@@ -9,9 +9,10 @@
 namespace flash {
 
 template <class Self>
-auto* DocumentStock::find(Self& self, const std::string& folderPath, const std::string& file) {
+auto* DocumentStock::find(Self& self, const std::string& folder, const std::string& file) {
+    const std::string withItsSlash = withSlash(folder);
     const auto found = std::ranges::find_if(
-        self.kept_, [&](const Kept& kept) { return kept.folderPath == folderPath && kept.file == file; });
+        self.kept_, [&](const Kept& kept) { return kept.folder == withItsSlash && kept.file == file; });
     return found == self.kept_.end() ? nullptr : &*found;
 }
 
@@ -22,17 +23,21 @@ DocumentStock& DocumentStock::shared() {
 }
 
 void DocumentStock::keep(const std::string& folder, const std::string& file, int count, Refill refill) {
-    const std::string folderPath = withSlash(engine::files::fullPath(folder));
-    if (Kept* known = find(*this, folderPath, file)) {
+    if (Kept* known = find(*this, folder, file)) {
         known->count = std::max(known->count, count);
         known->refill = refill;
         return;
     }
-    kept_.push_back({.folderPath = folderPath, .file = file, .count = count, .ready = {}, .refill = refill});
+    kept_.push_back({.folder = withSlash(folder),
+                     .folderPath = withSlash(engine::files::fullPath(folder)),
+                     .file = file,
+                     .count = count,
+                     .ready = {},
+                     .refill = refill});
 }
 
-FlashItem* DocumentStock::take(const std::string& folderPath, const std::string& file) {
-    Kept* found = find(*this, folderPath, file);
+FlashItem* DocumentStock::take(const std::string& folder, const std::string& file) {
+    Kept* found = find(*this, folder, file);
     if (!found || found->ready.empty()) return nullptr;
     auto& ready = found->ready;
     FlashItem* document = ready.back().get();
@@ -68,7 +73,7 @@ void DocumentStock::clear() {
 }
 
 int DocumentStock::readyCount(const std::string& folder, const std::string& file) const {
-    const Kept* found = find(*this, withSlash(engine::files::fullPath(folder)), file);
+    const Kept* found = find(*this, folder, file);
     return found ? static_cast<int>(found->ready.size()) : 0;
 }
 

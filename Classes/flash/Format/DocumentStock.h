@@ -30,9 +30,9 @@ public:
     /// From now on, keeps `count` read but unused documents of the file in the package folder ready.
     void keep(const std::string& folder, const std::string& file, int count,
               Refill refill = Refill::Promptly);
-    /// A kept document of that folder (as a full path with its slash) and file, autoreleased; null when
-    /// none is ready.
-    FlashItem* take(const std::string& folderPath, const std::string& file);
+    /// A kept document of that folder and file, named as they were to `keep`, autoreleased; null when none
+    /// is ready. The folder was looked up when the document was read, so a take asks nothing of the disk.
+    FlashItem* take(const std::string& folder, const std::string& file);
     /// Keeps no more from now on; `tend` lets the kept documents go.
     void keepNone();
     /// Reads up to `reads` of the documents that are lacking, and lets go of up to `releases` of those no
@@ -45,7 +45,8 @@ public:
 
 private:
     struct Kept {
-        std::string folderPath;
+        std::string folder;      // as the caller names it, with a slash
+        std::string folderPath;  // as the search paths gave it
         std::string file;
         int count = 0;
         std::vector<engine::Ref<FlashItem>> ready;
@@ -54,7 +55,7 @@ private:
     };
 
     template <class Self>
-    static auto* find(Self& self, const std::string& folderPath, const std::string& file);
+    static auto* find(Self& self, const std::string& folder, const std::string& file);
 
     std::vector<Kept> kept_;
 };

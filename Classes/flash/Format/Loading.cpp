@@ -35,8 +35,8 @@ long generationOf(const char* version) {
 }  // namespace
 
 FlashItem* FlashItem::createItemFromApp(const std::string& folder, const std::string& name) {
+    if (FlashItem* kept = DocumentStock::shared().take(folder, name)) return kept;
     std::string folderPath = withSlash(engine::files::fullPath(folder));
-    if (FlashItem* kept = DocumentStock::shared().take(folderPath, name)) return kept;
     return engine::make<FlashItem>(std::move(folderPath), name);
 }
 

@@ -43,6 +43,9 @@ constexpr int kDiagonals = NormalBoardData::kColumns + NormalBoardData::kRows;
 // A bomb blasts its own cell and two rings around it; the race's pool of blasts holds a few of them already.
 constexpr int kBombCells = 1 + 6 + 12;
 constexpr int kBlastsInThePool = 5;
+// The coins that pieces carry stay in a pool of the board's, which grows by one at a time; it seldom needs
+// more than a handful.
+constexpr int kCoins = 4;
 // A bear, and a spread on each side of its column's foot.
 constexpr int kBearDocuments = 5;
 // The shield flies to the car, which then raises its own.
@@ -68,8 +71,11 @@ void keepForRace() {
     keep("effect_01_35.fl", 1);  // the fuel tank
     for (int kind = NormalDonutType::Speed; kind < NormalDonutType::Speed + NormalDonutType::kNormalKinds;
          ++kind)
-        stock.keep(Zediz::kFolder, "Gem" + std::to_string(kind) + ".fl",
-                   std::max(kPiecesOfAKind, arrowPieces(kind)));
+        stock.keep(Zediz::kFolder, Zediz::documentFile(kind), std::max(kPiecesOfAKind, arrowPieces(kind)));
+    // Each special piece as it comes on the board, which it seldom does more than once at a time.
+    for (int kind = NormalDonutType::Lightning; kind <= NormalDonutType::Cross; ++kind)
+        stock.keep(Zediz::kFolder, Zediz::documentFile(kind), 1);
+    stock.keep("gui", "gold.fl", kCoins);
 }
 
 void tend() {

@@ -29,18 +29,19 @@ constexpr Point kCoinPosition{-15, 25};
 constexpr Color kDark{100, 100, 100};
 
 flash::FlashItem* loadDocument(int kind) {
-    if (kind == NormalDonutType::PaintPot) {
-        // The one that counts its taps. The menus show "donut_20.fl".
-        auto* document = flash::FlashItem::createItemFromApp(Zediz::kFolder, "donut_5.fl");
-        document->setName("donut_20");
-        return document;
-    }
-    const char* prefix = PlaySetting::isSpecialDonut(kind) ? "donut_" : "Gem";
-    return flash::FlashItem::createItemFromApp(Zediz::kFolder,
-                                               CommonFunc::getStrWithInt(prefix, kind, ".fl"));
+    auto* document = flash::FlashItem::createItemFromApp(Zediz::kFolder, Zediz::documentFile(kind));
+    if (kind == NormalDonutType::PaintPot) document->setName("donut_20");
+    return document;
 }
 
 }  // namespace
+
+std::string Zediz::documentFile(int kind) {
+    // The paint pot's is the one that counts its taps. The menus show "donut_20.fl".
+    if (kind == NormalDonutType::PaintPot) return "donut_5.fl";
+    const char* prefix = PlaySetting::isSpecialDonut(kind) ? "donut_" : "Gem";
+    return CommonFunc::getStrWithInt(prefix, kind, ".fl");
+}
 
 Zediz::Zediz(int kind)
     : kind_(kind),

@@ -25,6 +25,8 @@ public:
     using Path = std::deque<engine::Point>;
 
     static constexpr const char* kFolder = "donut";
+    /// The file in `kFolder` of the document of a piece of that kind.
+    static std::string documentFile(int kind);
 
     static Zediz* create(int kind) { return engine::make<Zediz>(kind); }
     explicit Zediz(int kind);
