@@ -35,6 +35,8 @@ TEST_F(Stock, HandsOutKeptDocumentsAndReadsTheMissingOnesOneCallAtATime) {
     EXPECT_NE(first, second);
     EXPECT_EQ(ready(), 0);
     EXPECT_NE(fresh(), nullptr) << "read from the file when none is kept";
+    EXPECT_TRUE(stock.tend(2, 0));
+    EXPECT_EQ(ready(), 0) << "the call after a take reads nothing";
     EXPECT_FALSE(stock.tend(2, 0));
     EXPECT_EQ(ready(), 2);
 }

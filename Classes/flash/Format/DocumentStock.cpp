@@ -1,6 +1,7 @@
 #include "flash/Format/DocumentStock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Files/Files.h"
 #include "flash/FlashItem.h"
@@ -44,6 +45,7 @@ FlashItem* DocumentStock::take(const std::string& folder, const std::string& fil
     document->retain();
     document->autorelease();
     ready.pop_back();
+    tookSinceTending_ = true;
     if (found->refill == Refill::OnceLetGo) found->taken.emplace_back(document);
     return document;
 }
@@ -55,6 +57,7 @@ void DocumentStock::keepNone() {
 
 bool DocumentStock::tend(int reads, int releases) {
     bool isDone = true;
+    if (std::exchange(tookSinceTending_, false)) reads = 0;
     for (Kept& kept : kept_) {
         for (; std::ssize(kept.ready) > kept.count && releases > 0; --releases)
             kept.ready.pop_back();

@@ -37,6 +37,9 @@ public:
     void keepNone();
     /// Reads up to `reads` of the documents that are lacking, and lets go of up to `releases` of those no
     /// longer wanted. True while there is more to do.
+    ///
+    /// Reads nothing in a call that follows a take: an effect takes its documents over a few frames, which
+    /// are busy enough without a read, so the reads wait for the first call after one without takes.
     bool tend(int reads, int releases);
     /// Keeps no more, and lets every kept document go at once.
     void clear();
@@ -58,6 +61,7 @@ private:
     static auto* find(Self& self, const std::string& folder, const std::string& file);
 
     std::vector<Kept> kept_;
+    bool tookSinceTending_ = false;
 };
 
 }  // namespace flash
