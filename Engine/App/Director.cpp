@@ -82,6 +82,7 @@ void Director::runFrame(Renderer* renderer) {
 }
 
 void Director::draw(Renderer& renderer) {
+    TextureCache::shared().uploadDecoded(renderer, kUploadAheadBytes);
     const Rect area = viewport().area;
     const int lastDrawCalls = renderer.drawCallCount();
     renderer.beginFrame({static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),

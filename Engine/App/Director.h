@@ -81,6 +81,8 @@ private:
     static constexpr double kDefaultFrameInterval = 1.0 / 60;
     // After a frame that sent at least this much of decoded pictures to the card, freed pages go back too.
     static constexpr std::size_t kFreedPixelBytesWorthReturning = std::size_t{1} << 20;
+    // The pixels of pictures decoded aside that a frame sends to the card before their first use.
+    static constexpr std::size_t kUploadAheadBytes = std::size_t{1} << 20;
 
     Director();
     ~Director();

@@ -1,5 +1,6 @@
 #include "Engine/Render/Texture.h"
 
+#include <chrono>
 #include <utility>
 
 #include "Engine/Base/Log.h"
@@ -41,6 +42,10 @@ Texture::~Texture() {
         dispose.devices.back()->deleteTexture(handle_);
     else
         dispose.abandoned.push_back(handle_);
+}
+
+bool Texture::isDecoded() const {
+    return !pixels_.valid() || pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::setSmooth(bool smooth) {

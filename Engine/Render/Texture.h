@@ -33,6 +33,13 @@ public:
     /// Linear filtering, the default, or else the nearest texel.
     void setSmooth(bool smooth);
 
+    /// Whether its pixels are at hand: they were never decoded aside, or they are decoded by now.
+    bool isDecoded() const;
+    bool isOnTheCard() const { return handle_ != 0; }
+    std::size_t pixelBytes() const {
+        return static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * Image::kBytesPerPixel;
+    }
+
     /// The bytes of decoded pixels let go, since the last call, as their textures went to the card.
     static std::size_t takeFreedPixelBytes();
 

@@ -1,7 +1,10 @@
 #include "Engine/Render/TextureCache.h"
 
+#include <algorithm>
+
 #include "Engine/Files/Files.h"
 #include "Engine/Render/PictureDecoder.h"
+#include "Engine/Render/Renderer.h"
 
 namespace engine {
 
@@ -18,6 +21,7 @@ Texture* TextureCache::load(const std::string& name) {
         Ref<Texture>& texture = textures_[name];
         texture = Ref<Texture>::adopt(
             new Texture(size->width, size->height, PictureDecoder::shared().decode(std::move(*bytes), name)));
+        decodingAside_.emplace_back(texture.get());
         return texture;
     }
     auto image = Image::decode(*bytes, name);
@@ -45,6 +49,18 @@ void TextureCache::remove(const Texture* texture) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::uploadDecoded(Renderer& renderer, std::size_t bytes) {
+    std::size_t sent = 0;
+    std::erase_if(decodingAside_, [&](const WeakRef<Texture>& waiting) {
+        Texture* texture = waiting.get();
+        if (!texture || texture->isOnTheCard()) return true;
+        if (sent >= bytes || !texture->isDecoded()) return false;
+        sent += texture->pixelBytes();
+        renderer.upload(*texture);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Render/Texture.h"
 
 namespace engine {
+
+class Renderer;
 
 /// Textures by key, each held with one reference. A file's key is the name it was asked for by.
 class TextureCache {
@@ -24,8 +28,14 @@ public:
     void removeUnused();
     void clear() { textures_.clear(); }
 
+    /// Sends to the card the pictures of files that have been decoded aside since they were loaded but not
+    /// yet drawn, oldest first: up to `bytes` of their pixels, and at least one when any is ready. A picture
+    /// loaded ahead of its first use would otherwise go in the frame that first shows it, often a busy one.
+    void uploadDecoded(Renderer& renderer, std::size_t bytes);
+
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::vector<WeakRef<Texture>> decodingAside_;  // in the order they were loaded
 };
 
 }  // namespace engine

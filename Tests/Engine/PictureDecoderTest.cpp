@@ -1,13 +1,16 @@
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Render/PictureDecoder.h"
+#include "Engine/Render/TextureCache.h"
 #include "Tests/Support/EngineTest.h"
 
 using namespace engine;
@@ -116,6 +119,23 @@ TEST_F(PicturesFromFiles, ArriveInTimeForTheFirstFrameThatDrawsThem) {
     EXPECT_EQ(sprite->getContentSize(), (Size{640, 960})) << "known before the pixels are";
     sprite->setPosition(320, 480);
     EXPECT_TRUE(support::looksLike(pixel(320, 480), {255, 128, 0}));
+}
+
+TEST_F(PicturesFromFiles, GoToTheCardBeforeTheyAreDrawnOneAFrameWhenLarge) {
+    std::vector<Texture*> loaded;
+    for (const char* name : {"first.png", "second.png"}) {
+        const auto png = pngOf(640, 960);  // more than a frame sends ahead
+        writable().write(name, std::string(png.begin(), png.end()));
+        loaded.push_back(TextureCache::shared().load(name));
+    }
+    while (!loaded[0]->isDecoded() || !loaded[1]->isDecoded())
+        std::this_thread::yield();
+    const auto onTheCard = [&loaded] { return std::ranges::count_if(loaded, &Texture::isOnTheCard); };
+    EXPECT_EQ(onTheCard(), 0) << "nothing is sent before a frame";
+    draw();
+    EXPECT_EQ(onTheCard(), 1);
+    draw();
+    EXPECT_EQ(onTheCard(), 2);
 }
 
 TEST_F(PicturesFromFiles, APictureThatFailsLateIsLoggedAndDrawsNothing) {
