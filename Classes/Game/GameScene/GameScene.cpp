@@ -137,7 +137,8 @@ void GameScene::initEffective() {
 
 void GameScene::update(float dt) {
     refreshBoardTouch();
-    race_documents::tend();
+    // The sale holds the board's work too, but nothing plays meanwhile.
+    race_documents::tend(PlaySetting::isLaunchEffect && &getCurrentState() != &buySpecial_);
     if (!isRaceRunning_) return;
 
     cfsmUpdate(dt);

@@ -162,7 +162,7 @@ TEST_F(Cars, LightningFlashesAreReadAgainOnceTheyHaveGone) {
     const auto ready = [] { return flash::DocumentStock::shared().readyCount("effect", "effect_01_36.fl"); };
     const auto tendFor = [this](double seconds) {
         for (double left = seconds; left > 0; left -= 1.0 / 60) {
-            race_documents::tend();
+            race_documents::tend(false);
             step(1);
         }
     };

@@ -7,6 +7,7 @@
 #include "Tests/Game/Race/RaceTest.h"
 #include "Tests/Support/SoundRecorder.h"
 #include "flash/FlashItem.h"
+#include "flash/Format/DocumentStock.h"
 
 namespace {
 
@@ -196,6 +197,30 @@ TEST_P(ClearingSpecial, CountsWhatItClearsAsLinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RacePlay, ClearingSpecial, ::testing::Values(11, 17, 18, 19, 20, 21));
+
+TEST_F(RacePlay, KeptEffectsAreReadAgainOnlyOnceTheEffectIsOver) {
+    const auto keptTornadoes = [] {
+        return flash::DocumentStock::shared().readyCount("effect", "effect_01_40.fl");
+    };
+    startRace();
+    settle();
+    layBoard([](int x, int y) { return x == 3 && y == 2 ? Kind::Tornado : stripes(x, y); });
+    stepSeconds(3);  // what laying the board took is read again meanwhile
+    const int keptBefore = keptTornadoes();
+    tap(cell(3, 2));
+    ASSERT_TRUE(PlaySetting::isLaunchEffect);
+
+    int fewest = keptBefore;
+    while (PlaySetting::isLaunchEffect) {
+        const int kept = keptTornadoes();
+        ASSERT_LE(kept, fewest) << "read while the tornado runs";
+        fewest = kept;
+        step();
+    }
+    EXPECT_LT(fewest, keptBefore) << "the tornadoes came from those kept";
+    stepSeconds(3);
+    EXPECT_EQ(keptTornadoes(), keptBefore);
+}
 
 TEST_F(RacePlay, ADeadBoardIsReplacedWhileTheRaceGoesOn) {
     startRace();

@@ -82,8 +82,8 @@ void keepForRace() {
     stock.keep("gui", "gold.fl", kCoins);
 }
 
-void tend() {
-    flash::DocumentStock::shared().tend(kReadsPerFrame, kReleasesPerFrame);
+void tend(bool isEffectUnderWay) {
+    flash::DocumentStock::shared().tend(isEffectUnderWay ? 0 : kReadsPerFrame, kReleasesPerFrame);
 }
 
 void letGoAtFinish() {
