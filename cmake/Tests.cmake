@@ -32,6 +32,10 @@ foreach(folder DataBase Toolkit Server Game Platform Screens FrontEnd LocalServe
 endforeach()
 add_dependencies(desktop_tests quillfen quillfen-server)
 target_compile_definitions(desktop_tests PRIVATE QUILLFEN_DESKTOP_TESTS="${PROJECT_SOURCE_DIR}/Tests/Desktop/")
+# The country map's test sets the stage names in the language that the package was not built for.
+target_link_libraries(frontend_tests PRIVATE contentcompiler)
+target_compile_definitions(frontend_tests PRIVATE QUILLFEN_CONTENT_SOURCE="${PROJECT_SOURCE_DIR}/Content/"
+                                                  QUILLFEN_TEXT_LANGUAGE="${QUILLFEN_TEXT_LANGUAGE}")
 add_dependencies(localserver_tests quillfen-server)
 target_link_libraries(localserver_tests PRIVATE PkgConfig::HttpServer PkgConfig::Zip)
 

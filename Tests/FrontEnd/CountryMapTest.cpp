@@ -1,3 +1,5 @@
+#include "DataBase/DataBase.h"
+#include "DataBase/Rows/PointInfo.h"
 #include "DataBase/Tutorial/GameTutorial.h"
 #include "Engine/Nodes/Sprite.h"
 #include "FrontEnd/Maps/MapPointItem.h"
@@ -9,13 +11,117 @@
 #include "Server/Messages/RaceMessages.h"
 #include "Tests/FrontEnd/MapTest.h"
 #include "Tests/Support/SoundRecorder.h"
+#include "Tools/ContentCompiler/Art/Lettering.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/Elements/BmpItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 
 namespace {
 
 using engine::Point;
 using Select = CountryMapScene::PointItem::SelectType;
+
+/// The upright box in world space around the pictures of a part, hidden ones left out.
+engine::Rect inkOf(const engine::Node& part) {
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        const engine::Size size = node.getContentSize();
+        const bool picture =
+            dynamic_cast<const flash::BmpItem*>(&node) || dynamic_cast<const engine::Sprite*>(&node);
+        if (picture && size.width > 0 && size.height > 0) {
+            const engine::Rect box = node.toWorldTransform().apply(engine::Rect{{0, 0}, size});
+            left = std::min(left, box.minX());
+            bottom = std::min(bottom, box.minY());
+            right = std::max(right, box.maxX());
+            top = std::max(top, box.maxY());
+        }
+        for (const auto& child : node.getChildren())
+            visit(*child);
+    };
+    visit(part);
+    return left > right ? engine::Rect{} : engine::Rect{{left, bottom}, {right - left, top - bottom}};
+}
+
+/// The package holds the stage names in the language it was built for. To check the other, the names are set
+/// again here as the content build sets them, and each picture is widened or narrowed by the difference.
+class StageNames {
+public:
+    enum Language { English, Thai };
+
+    StageNames() {
+        std::ifstream table(QUILLFEN_CONTENT_SOURCE "texts/w_track_name.csv");
+        std::string line;
+        while (std::getline(table, line)) {
+            std::stringstream cells(line);
+            std::string key, english, thai;
+            if (std::getline(cells, key, ',') && std::getline(cells, english, ',') &&
+                std::getline(cells, thai))
+                texts_[key] = {english, thai};
+        }
+    }
+
+    /// The box of the stage's name in the language, from the box of its picture in the package's language.
+    engine::Rect boxOf(const engine::Rect& shown, int stageID, Language language) const {
+        const PointInfo* info = DataBase::share()->getPointInfo(stageID);
+        const auto found =
+            texts_.find(std::to_string(info->getCountryID()) + '_' + std::to_string(info->getPointsID()));
+        EXPECT_NE(found, texts_.end()) << "the name of stage " << stageID;
+        if (found == texts_.end()) return shown;
+        const auto& [built, wanted] =
+            kPackageLanguage == language  ? std::pair(found->second.first, found->second.first)
+            : kPackageLanguage == English ? std::pair(found->second.first, found->second.second)
+                                          : std::pair(found->second.second, found->second.first);
+        const Ink from = inkOfText(built), to = inkOfText(wanted);
+        // Lettering runs y downwards; the map's y runs upwards.
+        const float left = shown.minX() + to.left - from.left;
+        const float right = shown.maxX() + to.right - from.right;
+        const float top = shown.maxY() - (to.top - from.top);
+        const float bottom = shown.minY() - (to.bottom - from.bottom);
+        return {{left, bottom}, {right - left, top - bottom}};
+    }
+
+private:
+    // As a stage's name is lettered on the map.
+    static constexpr double kFont = 21;
+    static constexpr double kWidest = 210;
+    static constexpr double kOutline = 0.2;  // of the font size, around the letters
+    static constexpr Language kPackageLanguage =
+        std::string_view(QUILLFEN_TEXT_LANGUAGE) == "th" ? Thai : English;
+
+    struct Ink {
+        float left, top, right, bottom;
+    };
+
+    /// Of the outlines' points, control points included, so a little generous.
+    static Ink inkOfText(const std::string& text) {
+        double size = kFont;
+        content::Letters letters = content::setLetters(text, size, content::Alignment::Centre, 0);
+        if (const double width = letters.width + size * kOutline; width > kWidest) {
+            size *= kWidest / width;
+            letters = content::setLetters(text, size, content::Alignment::Centre, 0);
+        }
+        Ink ink{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        std::string path = letters.path;
+        std::replace_if(
+            path.begin(), path.end(), [](char c) { return std::isalpha(c); }, ' ');
+        std::stringstream numbers(path);
+        float x = 0, y = 0;
+        while (numbers >> x >> y)
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                   std::max(ink.bottom, y)};
+        const auto rim = static_cast<float>(size * kOutline / 2);
+        return {ink.left - rim, ink.top - rim, ink.right + rim, ink.bottom + rim};
+    }
+
+    std::map<std::string, std::pair<std::string, std::string>> texts_;
+};
 
 class CountryMap : public MapTest {
 protected:
@@ -112,8 +218,9 @@ TEST_F(CountryMap, TheSignIsWholeAndClearOfTheButtonsAtEveryStage) {
 
 // The view rests on the player's stage, or where it followed the aircraft there after a win; in the first
 // country, while the tutorial runs, at another height; and on the sign in a country that the player has left
-// behind. Wherever that is, each stage's name is either out of sight or clear of the bars and their buttons.
-TEST_F(CountryMap, EveryStageNameIsClearOfTheBarsWhereverTheViewRests) {
+// behind. Wherever that is, each stage's name, in either language, is either out of sight or clear of the
+// bars and their buttons and of the other stages' buttons, names, stars and portraits.
+TEST_F(CountryMap, EveryStageNameIsClearOfTheBarsAndTheOtherStagesWhereverTheViewRests) {
     constexpr int kFirstCountry = 1;
     constexpr int kStepOffTheMap = 37;  // a tutorial step of the event lobby, with the map in its rest
     struct Rest {
@@ -137,6 +244,7 @@ TEST_F(CountryMap, EveryStageNameIsClearOfTheBarsWhereverTheViewRests) {
     for (int country = kFirstCountry; country < lastCountry; ++country)
         rests.push_back({last, country, false, false});
 
+    const StageNames names;
     const engine::Rect screen{{0, 0}, {640, 960}};
     for (const auto& [stage, country, landed, duringTutorial] : rests) {
         setTutorialStep(duringTutorial ? kStepOffTheMap : GameTutorial::kEndStep);
@@ -155,23 +263,47 @@ TEST_F(CountryMap, EveryStageNameIsClearOfTheBarsWhereverTheViewRests) {
         if (!landed && !duringTutorial)
             savePicture("country_map_rest_" + std::to_string(country) + "_at_" + std::to_string(stage));
 
-        std::vector<std::pair<std::string, engine::Rect>> bars{
-            {"the top bar", parts::rectangleOf(*map->getTopBar())}};
+        // What may lie over a name, with the stage that it belongs to (0 for none).
+        std::vector<std::tuple<std::string, engine::Rect, int>> covers{
+            {"the top bar", parts::rectangleOf(*map->getTopBar()), 0}};
         for (const char* panel : {"buy3", "gopoint"})
-            bars.emplace_back(std::string("the panel of ") + panel,
-                              parts::rectangleOf(*documentOf(part(panel))));
+            covers.emplace_back(std::string("the panel of ") + panel,
+                                parts::rectangleOf(*documentOf(part(panel))), 0);
         for (const char* button :
              {"setting", "Mission", "mail", "myfriend", "day_button", "gf", "world_button"})
-            bars.emplace_back(button, parts::rectangleOf(*part(button)));
-
+            covers.emplace_back(button, parts::rectangleOf(*part(button)), 0);
+        std::vector<const CountryMapScene::PointItem*> stages;
         for (int id = 1; id <= last; ++id) {
             const CountryMapScene::PointItem* item = map->getPointItem(id);
             if (!item) continue;
-            const engine::Rect name = nameOf(*item);
-            if (!name.intersects(screen)) continue;
-            for (const auto& [bar, box] : bars)
-                EXPECT_FALSE(name.intersects(box))
-                    << "stage " << id << "'s name meets " << bar << " " << rest;
+            stages.push_back(item);
+            const auto mark = [&](const std::string& what, const std::string& name) {
+                const engine::Node* found = item->getSymbol().findSymbolItem(name);
+                if (found && found->isVisibleInTree() && !found->getChildren().empty())
+                    covers.emplace_back("stage " + std::to_string(id) + "'s " + what, inkOf(*found), id);
+            };
+            mark("button", "point_num");
+            for (int n = 1; n <= 3; ++n) {
+                mark("star", "star" + std::to_string(n));
+                mark("portrait", "friend" + std::to_string(n));
+            }
+        }
+
+        for (const auto language : {StageNames::English, StageNames::Thai}) {
+            std::vector<std::pair<int, engine::Rect>> shown;
+            for (const auto* item : stages) {
+                const engine::Rect name = names.boxOf(nameOf(*item), item->getID(), language);
+                if (name.intersects(screen)) shown.emplace_back(item->getID(), name);
+            }
+            const std::string in = (language == StageNames::Thai ? " in Thai " : " in English ") + rest;
+            for (const auto& [id, name] : shown) {
+                for (const auto& [cover, box, owner] : covers)
+                    EXPECT_FALSE(owner != id && name.intersects(box))
+                        << "stage " << id << "'s name meets " << cover << in;
+                for (const auto& [other, box] : shown)
+                    EXPECT_FALSE(other > id && name.intersects(box))
+                        << "stage " << id << "'s name meets stage " << other << "'s" << in;
+            }
         }
     }
 }
