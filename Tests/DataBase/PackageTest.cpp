@@ -19,6 +19,7 @@ protected:
 };
 
 TEST(TablesWithoutTheEngine, LoadForAServer) {
+    support::emptyStore(*DataBase::share());
     DataBase::share()->init();
     EXPECT_EQ(DataBase::share()->getPointInfoCount(), 24);
 }

@@ -9,6 +9,7 @@
 #include "DataBase/DataBase.h"
 #include "Engine/Files/Files.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/Game/StartingState.h"
 #include "Tools/ContentCompiler/Driver/BinaryWriter.h"
 
 /// A fresh data store, and a way to put hand-made tables in the writable directory.
@@ -33,6 +34,8 @@ public:
     }
 
 protected:
+    StoreTest() { support::emptyStore(store); }
+
     void writeFile(const std::string& path, const std::string& bytes) {
         writable().write(path, bytes);
         engine::files::purgeCache();
