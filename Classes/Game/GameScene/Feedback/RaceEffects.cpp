@@ -63,10 +63,10 @@ RaceEffects::RaceEffects(engine::Node& scene, const PlayerManager& racers, const
       links_{makePool("effect_01_14_1.fl", kLargePool), makePool("effect_01_14_3.fl", kLargePool),
              makePool("effect_01_14.fl", kLargePool), makePool("effect_01_14_2.fl", kLargePool)},
       colorBubbles_(makePool("effect_01_32.fl", 1)),
-      iceBubbles_(makePool("effect_01_33.fl", 1)),
+      iceBubbles_(makePool("effect_01_33.fl", kIceBubblePool)),
       roundBubbles_(makePool("effect_02_5.fl", 1)),
       blasts_(AnimateManager::newInstanceWithPreloadNum(&scene, race_depth::kBubbles, "effect",
-                                                        "effect_01_34.fl", {}, kLargePool)) {}
+                                                        "effect_01_34.fl", {}, kBlastPool)) {}
 
 RaceEffects::~RaceEffects() = default;
 

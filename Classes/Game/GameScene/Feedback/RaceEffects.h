@@ -24,6 +24,10 @@ class FlashItem;
 /// is a child of the scene, and ends with it. Points are in world space.
 class RaceEffects {
 public:
+    // The documents that some of its pools make at once; they make more when all are in use.
+    static constexpr int kBlastPool = 5;
+    static constexpr int kIceBubblePool = 1;
+
     RaceEffects(engine::Node& scene, const PlayerManager& racers, const PanelGameInfo& hud,
                 engine::Point lapGauge);
     RaceEffects(const RaceEffects&) = delete;

@@ -7,6 +7,8 @@
 #include "Game/GameScene/Board/Grid/NormalBoardData.h"
 #include "Game/GameScene/Board/NormalDonutType.h"
 #include "Game/GameScene/Board/Pieces/Zediz.h"
+#include "Game/GameScene/Feedback/RaceEffects.h"
+#include "Game/GameScene/Flow/RaceEntrants.h"
 #include "flash/Format/DocumentStock.h"
 
 namespace race_documents {
@@ -40,12 +42,10 @@ int arrowPiecesOfTheLargestKind() {
     return largest;
 }
 constexpr int kDiagonals = NormalBoardData::kColumns + NormalBoardData::kRows;
-// A bomb blasts its own cell and two rings around it; the race's pool of blasts holds a few of them already.
+// A bomb blasts its own cell and two rings around it; the race's pool of blasts holds some of them already.
 constexpr int kBombCells = 1 + 6 + 12;
-constexpr int kBlastsInThePool = 5;
-// The ice pop sends a bubble to each rival, of three at the most; the race's pool of them holds one.
-constexpr int kRivals = 3;
-constexpr int kIceBubblesInThePool = 1;
+// The ice pop sends a bubble to each rival; the race's pool of them holds some already.
+constexpr int kRivals = static_cast<int>(kMostRacers) - 1;
 // The coins that pieces carry stay in a pool of the board's, which grows by one at a time; it seldom needs
 // more than a handful.
 constexpr int kCoins = 4;
@@ -68,8 +68,8 @@ void keepForRace() {
     keep("effect_01_39.fl", kDiagonals);                 // the cross
     keep("effect_01_40.fl", NormalBoardData::kColumns);  // a tornado a column
     keep("effect_01_41.fl", kBearDocuments);
-    keep("effect_01_34.fl", kBombCells - kBlastsInThePool);
-    keep("effect_01_33.fl", kRivals - kIceBubblesInThePool);
+    keep("effect_01_34.fl", kBombCells - RaceEffects::kBlastPool);
+    keep("effect_01_33.fl", kRivals - RaceEffects::kIceBubblePool);
     keep("effect_01_38.fl", kShieldDocuments);
     keep("effect_01_37.fl", 1);  // the star shower
     keep("effect_01_35.fl", 1);  // the fuel tank

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kMostRacers = 4;
-
 std::unique_ptr<BattlePlayerData> makeMyRecord() {
     const DataBase& store = *DataBase::share();
     auto record = std::make_unique<BattlePlayerData>();

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 class PointInfo;
+
+/// A race has this many racers at the most: the player and three rivals.
+inline constexpr std::size_t kMostRacers = 4;
 
 /// Makes `PlaySetting`'s list of racers fit to race on that stage: two to four records, the player's first.
 ///
