@@ -219,7 +219,7 @@ TEST_F(CountryMap, TheSignIsWholeAndClearOfTheButtonsAtEveryStage) {
 // The view rests on the player's stage, or where it followed the aircraft there after a win; in the first
 // country, while the tutorial runs, at another height; and on the sign in a country that the player has left
 // behind. Wherever that is, each stage's name, in either language, is either out of sight or clear of the
-// bars and their buttons and of the other stages' buttons, names, stars and portraits.
+// bars and their buttons, of the aircraft, and of the other stages' buttons, names, stars and portraits.
 TEST_F(CountryMap, EveryStageNameIsClearOfTheBarsAndTheOtherStagesWhereverTheViewRests) {
     constexpr int kFirstCountry = 1;
     constexpr int kStepOffTheMap = 37;  // a tutorial step of the event lobby, with the map in its rest
@@ -266,6 +266,7 @@ TEST_F(CountryMap, EveryStageNameIsClearOfTheBarsAndTheOtherStagesWhereverTheVie
         // What may lie over a name, with the stage that it belongs to (0 for none).
         std::vector<std::tuple<std::string, engine::Rect, int>> covers{
             {"the top bar", parts::rectangleOf(*map->getTopBar()), 0}};
+        if (map->getAircraft()) covers.emplace_back("the aircraft", inkOf(*map->getAircraft()), 0);
         for (const char* panel : {"buy3", "gopoint"})
             covers.emplace_back(std::string("the panel of ") + panel,
                                 parts::rectangleOf(*documentOf(part(panel))), 0);
