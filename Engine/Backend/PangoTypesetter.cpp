@@ -18,6 +18,8 @@ constexpr float kSmallestFit = 0.6f;
 constexpr float kFitStep = 0.05f;
 constexpr float kToleratedOverhang = 0.35f;  // the last line's descent and leading, in font sizes
 constexpr float kLargestFont = 512;
+constexpr float kNarrowingStep = 0.04f;  // of the box's width, when a last word is set alone
+constexpr float kNarrowest = 0.6f;
 constexpr int kLargestBitmap = 4096;
 constexpr int kPadding = 1;  // a clear border, so that filtering does not smear the outermost ink
 
@@ -108,6 +110,7 @@ public:
         setFont(style.fontName, fullSize);
         for (float fit = 1 - kFitStep; fit > kSmallestFit - kFitStep / 2 && overflows(style); fit -= kFitStep)
             setFont(style.fontName, fullSize * fit);
+        keepTheLastWordCompany(style);
         // Only a word that is still too wide is broken between its letters.
         pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
         countLines();
@@ -131,6 +134,38 @@ private:
     void countLines() {
         metrics_.lineCount = pango_layout_get_line_count(layout_.get());
         metrics_.height = static_cast<float>(metrics_.lineCount) * metrics_.fontSize * kLineSpacing;
+    }
+
+    /// A last line of one word under fuller ones reads as left over, and in Thai, which has no spaces, it
+    /// often is half a phrase. The lines are then set a little narrower, as long as that takes no more of
+    /// them, until the last one has company.
+    void keepTheLastWordCompany(const TextStyle& style) {
+        if (style.boxWidth <= 0 || metrics_.lineCount < 2 || !lastLineIsOneWord()) return;
+        const int fullWidth = pango_layout_get_width(layout_.get());
+        const int lineCount = metrics_.lineCount;
+        for (float share = 1 - kNarrowingStep; share > kNarrowest - kNarrowingStep / 2;
+             share -= kNarrowingStep) {
+            pango_layout_set_width(layout_.get(), static_cast<int>(static_cast<float>(fullWidth) * share));
+            countLines();
+            if (metrics_.lineCount > lineCount || overflows(style)) break;
+            if (!lastLineIsOneWord()) return;
+        }
+        pango_layout_set_width(layout_.get(), fullWidth);
+        countLines();
+    }
+
+    /// Whether the last line offers no place to break it.
+    [[nodiscard]] bool lastLineIsOneWord() const {
+        const PangoLayoutLine* last = pango_layout_get_line_readonly(layout_.get(), metrics_.lineCount - 1);
+        const char* text = pango_layout_get_text(layout_.get());
+        const glong first = g_utf8_pointer_to_offset(text, text + last->start_index);
+        const glong end = g_utf8_pointer_to_offset(text, text + last->start_index + last->length);
+        gint count = 0;
+        const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+        for (glong at = first + 1; at < std::min<glong>(end, count); ++at) {
+            if (attributes[at].is_line_break) return false;
+        }
+        return true;
     }
 
     [[nodiscard]] bool overflows(const TextStyle& style) const {

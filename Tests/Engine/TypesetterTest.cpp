@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "Engine/Text/Utf8.h"
 
 namespace engine::typesetter {
@@ -40,6 +43,26 @@ TEST(Typesetter, KeepsAHyphenatedWordOnOneLine) {
     // One that is wider than its box is still broken, and so never runs outside it.
     const float login = measure("Log-in", boxed(0)).width;
     EXPECT_LE(measure("Log-in", boxed(login * 0.4f)).width, login * 0.4f);
+}
+
+TEST(Typesetter, SetsNoLastWordAlone) {
+    // Each box has room for all but the last word, which greedy wrapping would leave alone on the second
+    // line. The lines are set narrower instead: as many, but the last has company.
+    const std::pair<std::string, std::string> texts[] = {
+        {"ไปทางซ้ายแล้วเลี้ยวขวาทาง", "ไปทางซ้ายแล้วเลี้ยวขวา"},
+        {"Tap the stage to race there", "Tap the stage to race"},
+    };
+    for (const auto& [text, allButTheLast] : texts) {
+        SCOPED_TRACE(text);
+        const float room = measure(allButTheLast, boxed(0)).width;
+        const Metrics set = measure(text, boxed((room + measure(text, boxed(0)).width) / 2));
+        EXPECT_EQ(set.lineCount, 2);
+        EXPECT_LT(set.width, room - 1);
+        EXPECT_EQ(set.fontSize, 24);
+    }
+    // Two words on two lines stay as they are.
+    const float first = measure("ภาษา", boxed(0)).width;
+    EXPECT_EQ(measure("ภาษาอังกฤษ", boxed(first * 1.2f)).lineCount, 2);
 }
 
 TEST(Typesetter, AlignsInTheBoxAtAnyResolution) {
