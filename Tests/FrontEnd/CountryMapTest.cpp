@@ -398,6 +398,11 @@ TEST_F(CountryMap, AStageWithoutARecordHasNoStars) {
 }
 
 TEST_F(CountryMap, FliesToTheNextStageAfterAWin) {
+    // Where the plane is drawn, from the aircraft's point: on the line in the air, beside the stage at rest.
+    const auto planeFromPoint = [](const CountryMapScene* map) {
+        return inkOf(*map->getAircraft()).center() - map->getAircraft()->getWorldPosition();
+    };
+    constexpr float kNear = 6;
     const support::SoundRecorder sounds;
     const auto* map = returnFromWinning(3);
     ASSERT_TRUE(map->isFlying());
@@ -405,15 +410,21 @@ TEST_F(CountryMap, FliesToTheNextStageAfterAWin) {
     play(1.2);
     savePicture("country_map_flight");
     EXPECT_FALSE(isParkedAt(map, 3) || isParkedAt(map, 4));
+    EXPECT_LT(planeFromPoint(map).length(), kNear) << "on the line, at the front of its dots";
 
     waitUntil([map] { return !map->isFlying(); });
     savePicture("country_map_landed");
     EXPECT_TRUE(isParkedAt(map, 4));
+    const Point landed = planeFromPoint(map);
+    EXPECT_GT(landed.length(), 50) << "beside the stage";
     EXPECT_GT(map->getMap()->getPositionX(), view.x + 200) << "the view follows";
     EXPECT_EQ(GotoScene::NextAnimatePointID, GotoScene::kNone);
     EXPECT_EQ(sounds.timesPlayed("sound/airplan_c.wav"), 1);
     tap("point4/point_num");
     waitForScene(GotoScene::PointLobby);
+
+    reach(4);
+    EXPECT_LT(landed.distanceTo(planeFromPoint(openMap())), kNear) << "where it rests when the map opens";
 }
 
 TEST_F(CountryMap, ChangesCountryAfterItsLastStage) {

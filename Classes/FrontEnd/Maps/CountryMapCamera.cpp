@@ -24,6 +24,32 @@ constexpr int kFollowSteps = 67;
 float durationOf(const flash::SymbolItem* symbol) {
     return symbol ? symbol->getDuration() : 0;
 }
+
+// The plane rests beside its stage, so that it covers neither the number nor the names around it: the
+// document stands "fly" and "drop" in parts of their own, away from the aircraft's point. Those parts are not
+// turned with the flight line, so the plane rests in the same place whichever way it came; they step onto the
+// line as it takes off, and back again as it lands.
+constexpr const char* kTakeOffPlace = "fly_place";
+constexpr const char* kLandingPlace = "drop_place";
+constexpr float kStepEase = 2;
+
+/// Moves a part that holds the plane between its resting place and the line, in the given time.
+void step(flash::FlashItem& aircraft, const char* place, Point rest, bool ontoTheLine, float seconds) {
+    engine::Node* holder = aircraft.findSymbol(place);
+    if (!holder) return;
+    holder->stopAllActions();
+    holder->setPosition(ontoTheLine ? rest : Point{});
+    engine::Action* move = act::moveTo(seconds, ontoTheLine ? Point{} : rest);
+    holder->runAction(ontoTheLine ? act::easeIn(move, kStepEase) : act::easeOut(move, kStepEase));
+}
+
+/// Puts a part that holds the plane at its resting place at once.
+void rest(flash::FlashItem& aircraft, const char* place, Point rest) {
+    if (engine::Node* holder = aircraft.findSymbol(place)) {
+        holder->stopAllActions();
+        holder->setPosition(rest);
+    }
+}
 }  // namespace
 
 bool CountryMapScene::isOnMap(const Node* node) const {
@@ -88,9 +114,13 @@ void CountryMapScene::setAircraftAtPoint(int pointID) {
     if (!aircraft_) {
         aircraft_ = flash::FlashItem::createItemFromApp("country", "aircraft.fl");
         CommonFunc::addToParentTop(aircraft_, map_);
+        if (const engine::Node* place = aircraft_->findSymbol(kTakeOffPlace))
+            aircraftRest_ = place->getPosition();
     }
     aircraft_->stopAll(false);
     aircraft_->setFrame(kTakeOffFrame);
+    for (const char* place : {kTakeOffPlace, kLandingPlace})
+        rest(*aircraft_, place, aircraftRest_);
     CommonFunc::setWorldPosition(aircraft_, item->getParkingPlace());
     callFuncUpdateSceneWithAircraft();
 }
@@ -103,6 +133,7 @@ bool CountryMapScene::aircraftFlyFromPoint(int pointID) {
     setAircraftAtPoint(pointID);
     flash::SymbolItem* takeOff = aircraft_->findSymbol("fly");
     if (takeOff) takeOff->playWithCount(1);
+    step(*aircraft_, kTakeOffPlace, aircraftRest_, true, durationOf(takeOff));
 
     GameAirline* line = from->nextLine;
     line->initLintWithStartToEnd(from->getParkingPlace(), to->getParkingPlace());
@@ -124,7 +155,9 @@ bool CountryMapScene::aircraftFlyFromPoint(int pointID) {
 
 void CountryMapScene::callFuncPlayAircraftDrop() {
     aircraft_->setFrame(kLandingFrame);
-    if (flash::SymbolItem* landing = aircraft_->findSymbol("drop")) landing->playWithCount(1);
+    flash::SymbolItem* landing = aircraft_->findSymbol("drop");
+    if (landing) landing->playWithCount(1);
+    step(*aircraft_, kLandingPlace, aircraftRest_, false, durationOf(landing));
 }
 
 void CountryMapScene::callFuncRemoveAircraftEffect(GameAirline& line) {

@@ -163,6 +163,7 @@ private:
     flash::FlashItem* map_ = nullptr;
     Node* pointsLayer_ = nullptr;
     flash::FlashItem* aircraft_ = nullptr;
+    engine::Point aircraftRest_;  // where the plane stands beside its stage, from the aircraft's point
     flash::FlashItem* upperPanel_ = nullptr;
     flash::FlashItem* lowerPanel_ = nullptr;
     flash::FlashItem* worldButton_ = nullptr;
