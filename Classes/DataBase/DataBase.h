@@ -273,10 +273,10 @@ public:
     float gachaPriceRate2 = 1;  ///< price factor of the general draw
     float gachaPriceRate1 = 1;  ///< and of the advanced one
 
-    bool openTurnEggOnMap = false;       ///< the country map is to open the capsule draw when it is entered
-    bool returnToMapFromGarage = false;  ///< the garage is to leave for the country map
-    bool isLongAbsence = false;          ///< the log-in must run again in full
-    bool isTurnEggOpen = false;          ///< the country map ignores touches meanwhile
+    int turnEggOnMapEnter = 0;   ///< 1: the country map is to open the capsule draw when it is entered
+    int mapAfterEquip = 0;       ///< 1: the garage is to leave for the country map
+    bool isLongAbsence = false;  ///< the log-in must run again in full
+    bool isTurnEggOpen = false;  ///< the country map ignores touches meanwhile
 
 private:
     DataBase();

@@ -563,7 +563,7 @@ TEST_F(CountryMap, AFinishedMissionOpensTheSlotMachineOnceAndAfterTheCapsuleDraw
         player.today.missionID = 304;
         player.today.missionProgress = 2;
     });
-    store().openTurnEggOnMap = true;
+    store().turnEggOnMapEnter = 1;
     const auto* map = openMap();
     EXPECT_TRUE(find<PopupTurnEgg3>());
     EXPECT_FALSE(find<PopupDailyMission>());

@@ -148,10 +148,10 @@ TEST_F(Garage, AnEquippedPartSurvivesARestart) {
     tap("cell0/item8");
     play(1);
     savePicture("garage_bodies");
-    store().returnToMapFromGarage = true;
+    store().mapAfterEquip = 1;
     tap("close");
     waitForScene(GotoScene::CountryMap);
-    EXPECT_FALSE(store().returnToMapFromGarage);
+    EXPECT_EQ(store().mapAfterEquip, 0);
     expectBalancesMatch();
     const PlayerData beforeRestart = player();
 

@@ -168,8 +168,8 @@ TEST_F(Results, EachButtonOfAStageResultLeadsItsOwnWay) {
         tap(one.button);
         waitForScene(one.scene);
         EXPECT_EQ(GotoScene::isDirectShowTool, one.toProps);
-        EXPECT_EQ(std::exchange(store().returnToMapFromGarage, false), one.garageReturns);
-        EXPECT_EQ(std::exchange(store().openTurnEggOnMap, false), one.opensCapsules);
+        EXPECT_EQ(std::exchange(store().mapAfterEquip, 0) == 1, one.garageReturns);
+        EXPECT_EQ(std::exchange(store().turnEggOnMapEnter, 0) == 1, one.opensCapsules);
     }
 }
 

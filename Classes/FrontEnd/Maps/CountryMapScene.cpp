@@ -105,13 +105,18 @@ CountryMapScene::PointItem* CountryMapScene::getPointItem(int pointID) const {
 void CountryMapScene::onEnter() {
     HideCoverLayer::onEnter();
     scheduleUpdate();
-    if (map_ || countryChange_) return;
-    if (!isChangingCountry_) return loadInterface();
-
-    getBackground()->setVisible(false);
-    countryChange_ = engine::make<NextCoutryScene>();
-    addChild(countryChange_);
-    countryChange_->play(this, PlaySetting::GameCountryID - 1);
+    if (!map_ && !countryChange_) {
+        if (isChangingCountry_) {
+            getBackground()->setVisible(false);
+            countryChange_ = engine::make<NextCoutryScene>();
+            addChild(countryChange_);
+            countryChange_->play(this, PlaySetting::GameCountryID - 1);
+        } else {
+            loadInterface();
+        }
+    }
+    // The race's result asked for the capsule draw; it opens over the map while the map gets ready.
+    if (std::exchange(DataBase::share()->turnEggOnMapEnter, 0) == 1) openCapsuleDraw();
 }
 
 void CountryMapScene::onExit() {
@@ -254,7 +259,6 @@ void CountryMapScene::showMap() {
     setAircraftAtPoint(selectedPointID_);
     const bool fliesOn = getTransitionsAnimationType(GotoScene::NextAnimatePointID) == Transition::NextPoint;
     setFlow(fliesOn ? FLOW_TYPE::Flight : FLOW_TYPE::Tutorial);
-    if (std::exchange(store.openTurnEggOnMap, false)) openCapsuleDraw();
 }
 
 void CountryMapScene::setFlow(FLOW_TYPE flow) {

@@ -259,7 +259,7 @@ void EquipScene::rec_EquipUpdate(int headID, int bodyID, int tireID) {
 
 void EquipScene::turnScene() {
     if (std::exchange(leaving_, true)) return;
-    if (std::exchange(DataBase::share()->returnToMapFromGarage, false))
+    if (std::exchange(DataBase::share()->mapAfterEquip, 0) == 1)
         GotoScene::gotoScene(GotoScene::CountryMap);
     else if (lastFinishedStep_ == kStepLeave)
         GotoScene::gotoScene(GotoScene::PointLobby);

@@ -232,10 +232,10 @@ void PopupPointResult::onButton(const std::string& name) {
     } else if (name == "btn_again") {
         raceAgain();
     } else if (name == "wal_arsenal") {
-        DataBase::share()->returnToMapFromGarage = true;
+        DataBase::share()->mapAfterEquip = 1;
         GotoScene::gotoScene(GotoScene::Garage);
     } else if (name == "wal_turn_eggs") {
-        DataBase::share()->openTurnEggOnMap = true;
+        DataBase::share()->turnEggOnMapEnter = 1;
         GotoScene::gotoScene(GotoScene::CountryMap);
     }
 }

@@ -80,7 +80,7 @@ void emptyStore(DataBase& store) {
     store.pvpRaceCaches.clear();
     store.clearServerAnnounceData();
     store.clearGameSetData();
-    store.openTurnEggOnMap = store.returnToMapFromGarage = false;
+    store.turnEggOnMapEnter = store.mapAfterEquip = 0;
     store.isLongAbsence = store.isTurnEggOpen = false;
 }
 
