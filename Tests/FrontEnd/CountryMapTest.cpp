@@ -188,6 +188,7 @@ TEST_F(CountryMap, ShowsEachCountryWithItsStarsPortraitsAndLines) {
         EXPECT_EQ(shows(before + "/star3"), (current - 1) % 3 == 2);
         EXPECT_FALSE(part(stage + "/friend1")->getChildren().empty()) << "the player's own portrait";
         EXPECT_TRUE(map->getMap()->getChildByTag(current - 1)->isVisible());
+        EXPECT_EQ(map->getPointItem(current)->previousLine, map->getPointItem(current - 1)->nextLine);
         const engine::Node* ahead = map->getMap()->getChildByTag(current);
         EXPECT_FALSE(ahead && ahead->isVisible());
     }

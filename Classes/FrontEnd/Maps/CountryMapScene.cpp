@@ -183,7 +183,7 @@ void CountryMapScene::loadPoints() {
 void CountryMapScene::loadLines() {
     for (std::size_t next = 1; next < pointItems_.size(); ++next) {
         PointItem& from = *pointItems_[next - 1];
-        const PointItem& to = *pointItems_[next];
+        PointItem& to = *pointItems_[next];
         const Point start = from.getSymbol().getWorldPosition();
         const Point end = to.getSymbol().getWorldPosition();
 
@@ -192,6 +192,7 @@ void CountryMapScene::loadLines() {
         from.nextLine->setVisible(to.getSelect() != PointItem::SelectType::Locked);
         map_->addChild(from.nextLine, pointsLayer_ ? pointsLayer_->getZOrder() + 1 : 0, from.getID());
         CommonFunc::setWorldPosition(from.nextLine, (start + end) / 2);
+        to.previousLine = from.nextLine;
 
         // A map may have the route drawn in, to guide its artist.
         const flash::OptionalLookup optional;

@@ -34,6 +34,8 @@ public:
 
     /// The flight line to the next stage; null for a country's last.
     GameAirline* nextLine = nullptr;
+    /// The one from the stage before; null for a country's first.
+    GameAirline* previousLine = nullptr;
 
 private:
     class FriendItem;
