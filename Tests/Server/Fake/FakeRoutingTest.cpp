@@ -79,7 +79,7 @@ TEST_F(FakeRoutingTest, MessageByMessageEachServerGetsItsOwn) {
 }
 
 TEST_F(FakeRoutingTest, TheThreadEndsWithTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "fast");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fork would lack the threads that hold locks
     const auto quitWhileBusy = [this] {
         door.init("", 0, nullptr, "", "");
         for (int i = 0; i < 50; ++i)
