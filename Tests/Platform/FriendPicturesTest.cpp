@@ -56,7 +56,10 @@ protected:
         CrossFacebook::setGraphAddress(server.url("/"));
         java.setDownloadTimeLimit(600'000);
     }
-    ~FriendPictures() override { testOver.set_value(); }
+    ~FriendPictures() override {
+        testOver.set_value();
+        CrossFacebook::setGraphAddress(gamesGraphAddress);  // it serves the whole process
+    }
 
     Row& addRow(long long socialID, int userID = 0) {
         Row& row = rows.emplace_back();
@@ -79,6 +82,7 @@ protected:
         });
     }
 
+    const std::string gamesGraphAddress = CrossFacebook::graphAddress();
     std::promise<void> testOver;
     LoopbackHttpServer server;
     GetFBPhotoShow photos{scene(), 0};

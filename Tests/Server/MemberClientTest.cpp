@@ -24,7 +24,7 @@ protected:
         }
         member->setDelegate(this);
     }
-    // The addresses are the game's for as long as the process lives.
+    // The addresses serve the whole process, so the next test finds the game's own.
     ~MemberClientTest() override {
         for (auto& [url, setting] : addresses)
             *url = setting;

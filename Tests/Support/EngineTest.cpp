@@ -3,7 +3,6 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -14,7 +13,8 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::inFreshProcess(const std::function<void()>& body) {
-    // A new program, rather than a fork of this one, whose other threads may hold locks.
+    // A new program rather than a fork, which would keep the locks that other threads held, with none to
+    // release them.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto runAndExit = [&] {
         testing::TestPartResultArray failures;
