@@ -11,6 +11,7 @@ namespace {
 class Actions : public testing::Test {
 protected:
     Actions() {
+        Stage::shared().reset();  // an action that an earlier test left running would call into its fixture
         root.onEnter();
         root.addChild(node);
     }

@@ -15,6 +15,10 @@ struct Stock : FlashTest {
                 {.tween = tween({.move = {f32(1) + i8(1) + f32(200, 50)}, .rotation = {f32(1, 180)}})});
         package.write("gui/test.fl",
                       document({atlasPicture(), clip(still({bitmap(0)}))}, timeline(24, {layer({moving})})));
+        // As at the start of a run: the stock lives as long as the process, and the call after a take reads
+        // nothing, whichever test took last.
+        stock.clear();
+        stock.tend(0, 0);
     }
     ~Stock() override { stock.clear(); }
 

@@ -151,21 +151,23 @@ TEST_F(Loading, MissingFilesAndABadEndMarkerOnlyLog) {
 }
 
 TEST_F(Loading, TheFirstReadOfTheSettingsServesTheWholeRunEvenWhenItFails) {
-    expectError("Document read error");
-    expectError("資料檔版本 2.0程式版本 1.89");
-    allowError("document.set");
-    Document::getDocument("nowhere");
-    EXPECT_EQ(Document::wholeFrameRate(), 24);
+    inFreshProcess([&] {
+        expectError("Document read error");
+        expectError("資料檔版本 2.0程式版本 1.89");
+        allowError("document.set");
+        Document::getDocument("nowhere");
+        EXPECT_EQ(Document::wholeFrameRate(), 24);
 
-    // A folder whose settings could be read does not change the rate that the run has settled on.
-    writeSettings(30.9F, "2.0");
-    EXPECT_FLOAT_EQ(load(document({}, still({}, 60)))->getDuration(), 2.5F);
-    EXPECT_FLOAT_EQ(Document::getDocument("gui").frameRate, 24);
+        // A folder whose settings could be read does not change the rate that the run has settled on.
+        writeSettings(30.9F, "2.0");
+        EXPECT_FLOAT_EQ(load(document({}, still({}, 60)))->getDuration(), 2.5F);
+        EXPECT_FLOAT_EQ(Document::getDocument("gui").frameRate, 24);
 
-    // Only an explicit reload reads again, and its record then serves every folder.
-    EXPECT_FLOAT_EQ(Document::getDocument("gui", true).frameRate, 30.9F);
-    EXPECT_FLOAT_EQ(load(document({}, still({}, 60)))->getDuration(), 2);
-    EXPECT_FLOAT_EQ(Document::getDocument("nowhere").frameRate, 30.9F);
+        // Only an explicit reload reads again, and its record then serves every folder.
+        EXPECT_FLOAT_EQ(Document::getDocument("gui", true).frameRate, 30.9F);
+        EXPECT_FLOAT_EQ(load(document({}, still({}, 60)))->getDuration(), 2);
+        EXPECT_FLOAT_EQ(Document::getDocument("nowhere").frameRate, 30.9F);
+    });
 }
 
 TEST_F(Loading, AnAtlasIsSharedAndLeavesTheCacheWithItsLastUser) {

@@ -46,28 +46,31 @@ TEST_F(Playback, EndsOnceForEachPassAndFinallyAfterTheLast) {
     }
 }
 
+// At a frame rate of its own, which only the first read of the settings in a run sets.
 TEST_F(Playback, PlaysRangesAndBackwards) {
-    writeSettings(30);
-    FlashItem* doc = open({}, timeline(16, {layer({key(0, 3), key(3, 13)})}));
-    const auto framesShown = [&] {
-        stepSeconds(1);
-        return std::exchange(heard->frames, {});
-    };
-    doc->playWithCount(2, 10, 13, heard);
-    EXPECT_THAT(framesShown(), ElementsAre(10, 11, 12, 13, 10, 11, 12, 13));
-    EXPECT_FALSE(doc->isPlay());
+    inFreshProcess([&] {
+        writeSettings(30);
+        FlashItem* doc = open({}, timeline(16, {layer({key(0, 3), key(3, 13)})}));
+        const auto framesShown = [&] {
+            stepSeconds(1);
+            return std::exchange(heard->frames, {});
+        };
+        doc->playWithCount(2, 10, 13, heard);
+        EXPECT_THAT(framesShown(), ElementsAre(10, 11, 12, 13, 10, 11, 12, 13));
+        EXPECT_FALSE(doc->isPlay());
 
-    doc->reversPlayWithCount(1, heard);
-    EXPECT_THAT(framesShown(), ElementsAre(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
-    EXPECT_EQ(heard->events, "eeFeF");
+        doc->reversPlayWithCount(1, heard);
+        EXPECT_THAT(framesShown(), ElementsAre(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+        EXPECT_EQ(heard->events, "eeFeF");
 
-    for (int frame = 0; frame < 16; ++frame) {
-        doc->gotoAndPlay(frame);
-        doc->update(0);
-        EXPECT_EQ(doc->getCurrentFrame(), frame) << "a seek is no skipped key frame";
-        doc->setFrame(16);
-        EXPECT_EQ(doc->getCurrentFrame(), 0);
-    }
+        for (int frame = 0; frame < 16; ++frame) {
+            doc->gotoAndPlay(frame);
+            doc->update(0);
+            EXPECT_EQ(doc->getCurrentFrame(), frame) << "a seek is no skipped key frame";
+            doc->setFrame(16);
+            EXPECT_EQ(doc->getCurrentFrame(), 0);
+        }
+    });
 }
 
 TEST_F(Playback, ALongTickStopsAtTheNextKeyFrame) {

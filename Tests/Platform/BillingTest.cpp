@@ -20,13 +20,16 @@ protected:
     std::vector<Result> results;
 };
 
+// The key, once given, stays for the rest of the process.
 TEST_F(Billing, WithoutAKeyTheProductIsRegisteredButNotBought) {
-    store.purchaseByProductID("pack1", 3);
-    step(2);
-    EXPECT_THAT(linesOf("Store"), testing::ElementsAre("Store: offers pack1 of type 3"));
-    ASSERT_EQ(messageBoxes().size(), 1U);
-    EXPECT_EQ(messageBoxes()[0].title, "開發者提醒");
-    EXPECT_TRUE(results.empty());
+    inFreshProcess([this] {
+        store.purchaseByProductID("pack1", 3);
+        step(2);
+        EXPECT_THAT(linesOf("Store"), testing::ElementsAre("Store: offers pack1 of type 3"));
+        ASSERT_EQ(messageBoxes().size(), 1U);
+        EXPECT_EQ(messageBoxes()[0].title, "開發者提醒");
+        EXPECT_TRUE(results.empty());
+    });
 }
 
 TEST_F(Billing, EachOutcomeArrivesInALaterFrameWithAFreshTransaction) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest-spi.h>
 
-#include <cstdlib>
-#include <iostream>
-
 #include "Platform/JNI/JNIMethod.h"
 #include "Tests/Platform/JavaTest.h"
 
@@ -101,26 +98,16 @@ TEST_F(CallLayer, TheCheckersWarningsFailATest) {
 
 using WithoutJava = support::EngineTest;
 
-// The virtual machine stays once a test has started it, so this runs in a new process of the test program,
-// which tells its failures on its error output.
+// The virtual machine stays once a test has started it.
 TEST_F(WithoutJava, ACallShowsABoxAndHasNoValue) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto callWithoutJava = [this] {
-        testing::TestPartResultArray failures;
-        {
-            const testing::ScopedFakeTestPartResultReporter catcher(&failures);
-            JNIMethod* method =
-                JNIMethod::createStaticMethod(JInt, kEcho, "of", JString, JByteArray, JVoid, JInt);
-            EXPECT_EQ(method->signature(), "(Ljava/lang/String;[B)I");
-            EXPECT_EQ(valueOf<int>(method->run(nullptr, C2JString("a"), C2JByteArray(nullptr, 0))), 0);
-            EXPECT_THAT(messageBoxes(), ElementsAre(MessageBox{"JVM null", ""}));
-            EXPECT_THAT(errors(), testing::IsEmpty());
-        }
-        for (int i = 0; i < failures.size(); ++i)
-            std::cerr << failures.GetTestPartResult(i) << '\n';
-        std::exit(failures.size() == 0 ? 0 : 1);
-    };
-    EXPECT_EXIT(callWithoutJava(), testing::ExitedWithCode(0), "");
+    inFreshProcess([this] {
+        JNIMethod* method =
+            JNIMethod::createStaticMethod(JInt, kEcho, "of", JString, JByteArray, JVoid, JInt);
+        EXPECT_EQ(method->signature(), "(Ljava/lang/String;[B)I");
+        EXPECT_EQ(valueOf<int>(method->run(nullptr, C2JString("a"), C2JByteArray(nullptr, 0))), 0);
+        EXPECT_THAT(messageBoxes(), ElementsAre(MessageBox{"JVM null", ""}));
+        EXPECT_THAT(errors(), testing::IsEmpty());
+    });
 }
 
 }  // namespace

@@ -48,13 +48,18 @@ Texture* portrait(int number) {
     return TextureCache::shared().load("image/system_" + std::to_string(number) + ".png");
 }
 
+/// The loader of the pictures lives as long as the process, with the folder of its first use and the
+/// pictures it has loaded, so the tests that load run in a process of their own.
 class FriendPictures : public JavaTest {
 protected:
     FriendPictures() {
         CrossFacebook::setGraphAddress(server.url("/"));
         java.setDownloadTimeLimit(600'000);
     }
-    ~FriendPictures() override { testOver.set_value(); }
+    ~FriendPictures() override {
+        testOver.set_value();
+        CrossFacebook::setGraphAddress(gamesGraphAddress);  // it serves the whole process
+    }
 
     Row& addRow(long long socialID, int userID = 0) {
         Row& row = rows.emplace_back();
@@ -77,6 +82,7 @@ protected:
         });
     }
 
+    const std::string gamesGraphAddress = CrossFacebook::graphAddress();
     std::promise<void> testOver;
     LoopbackHttpServer server;
     GetFBPhotoShow photos{scene(), 0};
@@ -84,65 +90,73 @@ protected:
 };
 
 TEST_F(FriendPictures, APictureTravelsFromTheServerToItsRowAndThenComesFromTheCache) {
-    constexpr long long kFriend = 100'004'000'000'007;
-    server.handle("/100004000000007/picture", [&](const auto&) {
-        return LoopbackHttpServer::Reply{"", 302, server.url("/teal")};
+    inFreshProcess([&] {
+        constexpr long long kFriend = 100'004'000'000'007;
+        server.handle("/100004000000007/picture", [&](const auto&) {
+            return LoopbackHttpServer::Reply{"", 302, server.url("/teal")};
+        });
+        server.serve("/teal", tealPicture());
+        Row &first = addRow(kFriend), &second = addRow(kFriend);
+        ASSERT_TRUE(waitFor(first) && waitFor(second));
+
+        const auto frame = picture();
+        EXPECT_TRUE(support::looksLike(frame.at(137, 517), kTeal));
+        EXPECT_FALSE(support::looksLike(frame.at(143, 480), kTeal));
+        EXPECT_EQ(writable().read(cacheFile(kFriend)), tealPicture());
+
+        EXPECT_EQ(addRow(kFriend).shown(), first.shown());
+        photos.setPhotoToShow(&first);
+        step(5);
+        EXPECT_EQ(first.place->getChildren().size(), 1U);
+        EXPECT_EQ(photos.findPhotoTextureFromMap(kFriend), first.shown());
+        EXPECT_EQ(server.requests().size(), 2U);
     });
-    server.serve("/teal", tealPicture());
-    Row &first = addRow(kFriend), &second = addRow(kFriend);
-    ASSERT_TRUE(waitFor(first) && waitFor(second));
-
-    const auto frame = picture();
-    EXPECT_TRUE(support::looksLike(frame.at(137, 517), kTeal));
-    EXPECT_FALSE(support::looksLike(frame.at(143, 480), kTeal));
-    EXPECT_EQ(writable().read(cacheFile(kFriend)), tealPicture());
-
-    EXPECT_EQ(addRow(kFriend).shown(), first.shown());
-    photos.setPhotoToShow(&first);
-    step(5);
-    EXPECT_EQ(first.place->getChildren().size(), 1U);
-    EXPECT_EQ(photos.findPhotoTextureFromMap(kFriend), first.shown());
-    EXPECT_EQ(server.requests().size(), 2U);
 }
 
 TEST_F(FriendPictures, AFileOfAnEarlierRunSparesTheDownloadUnlessItIsDamaged) {
-    expectError("Cannot decode");
-    writable().write(cacheFile(1), tealPicture());
-    writable().write(cacheFile(2), "damaged");
-    server.serve("/2/picture", tealPicture());
-    const Row &whole = addRow(1), &damaged = addRow(2);
-    ASSERT_TRUE(waitFor(whole) && waitFor(damaged));
+    inFreshProcess([&] {
+        expectError("Cannot decode");
+        writable().write(cacheFile(1), tealPicture());
+        writable().write(cacheFile(2), "damaged");
+        server.serve("/2/picture", tealPicture());
+        const Row &whole = addRow(1), &damaged = addRow(2);
+        ASSERT_TRUE(waitFor(whole) && waitFor(damaged));
 
-    EXPECT_EQ(whole.shown()->width(), 50);
-    EXPECT_EQ(writable().read(cacheFile(2)), tealPicture());
-    EXPECT_EQ(server.requests().size(), 1U);
+        EXPECT_EQ(whole.shown()->width(), 50);
+        EXPECT_EQ(writable().read(cacheFile(2)), tealPicture());
+        EXPECT_EQ(server.requests().size(), 1U);
+    });
 }
 
 TEST_F(FriendPictures, BadDownloadsHoldUpNoOtherAndAreNeitherCachedNorRepeated) {
-    expectError("Cannot decode");
-    neverAnswer("/1/picture");
-    server.serve("/2/picture", "<html>no picture</html>");
-    server.serve("/4/picture", tealPicture());
-    ThreadLoadFBImage::share()->getImage(1);
-    const Row &silent = addRow(1), &garbled = addRow(2, 1), &missing = addRow(3, 2), &good = addRow(4);
-    ASSERT_TRUE(waitFor(good) && waitFor(garbled) && waitFor(missing));
+    inFreshProcess([&] {
+        expectError("Cannot decode");
+        neverAnswer("/1/picture");
+        server.serve("/2/picture", "<html>no picture</html>");
+        server.serve("/4/picture", tealPicture());
+        ThreadLoadFBImage::share()->getImage(1);
+        const Row &silent = addRow(1), &garbled = addRow(2, 1), &missing = addRow(3, 2), &good = addRow(4);
+        ASSERT_TRUE(waitFor(good) && waitFor(garbled) && waitFor(missing));
 
-    EXPECT_EQ(silent.shown(), nullptr);
-    EXPECT_TRUE(ThreadLoadFBImage::share()->isExistWaitLoad(1));
-    EXPECT_EQ(garbled.shown(), portrait(2));
-    EXPECT_EQ(missing.shown(), portrait(3));
-    EXPECT_FALSE(writable().contains(cacheFile(2)) || writable().contains(cacheFile(3)));
+        EXPECT_EQ(silent.shown(), nullptr);
+        EXPECT_TRUE(ThreadLoadFBImage::share()->isExistWaitLoad(1));
+        EXPECT_EQ(garbled.shown(), portrait(2));
+        EXPECT_EQ(missing.shown(), portrait(3));
+        EXPECT_FALSE(writable().contains(cacheFile(2)) || writable().contains(cacheFile(3)));
 
-    ASSERT_TRUE(waitFor(addRow(2)));
-    EXPECT_EQ(timesLogged("Send MultiThreadLoadImage"), 4);
+        ASSERT_TRUE(waitFor(addRow(2)));
+        EXPECT_EQ(timesLogged("Send MultiThreadLoadImage"), 4);
+    });
 }
 
 TEST_F(FriendPictures, ASilentServerIsGivenUp) {
-    neverAnswer("/1/picture");
-    java.setDownloadTimeLimit(50);
-    const Row& row = addRow(1);
-    ASSERT_TRUE(waitFor(row));
-    EXPECT_EQ(row.shown(), portrait(1));
+    inFreshProcess([&] {
+        neverAnswer("/1/picture");
+        java.setDownloadTimeLimit(50);
+        const Row& row = addRow(1);
+        ASSERT_TRUE(waitFor(row));
+        EXPECT_EQ(row.shown(), portrait(1));
+    });
 }
 
 TEST_F(FriendPictures, PlayersWithoutAnIdGetAPortraitByTheirUserId) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <future>
+#include <optional>
+#include <string>
 
 #include "Platform/CBased64.h"
 #include "Platform/GetIP.h"
@@ -12,6 +14,26 @@
 using support::LoopbackHttpServer;
 
 namespace {
+
+/// Gives a variable of the environment, which serves the whole process, its value again when it ends.
+class KeptVariable {
+public:
+    explicit KeptVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) value_ = value;
+    }
+    KeptVariable(const KeptVariable&) = delete;
+    KeptVariable& operator=(const KeptVariable&) = delete;
+    ~KeptVariable() {
+        if (value_)
+            setenv(name_, value_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
 
 TEST(Base64Codec, EncodesWithPaddingAndDecodesUpToTheFirstStranger) {
     const std::pair<std::string, std::string> codes[] = {
@@ -51,17 +73,18 @@ TEST(AddressFetch, GivesTheBodyButNeverAnErrorPage) {
 }
 
 TEST(AddressFetch, UsesTheUsersProxyForAllButThisMachine) {
+    const KeptVariable proxy{"http_proxy"}, exceptions{"no_proxy"};
     LoopbackHttpServer server;
-    LoopbackHttpServer proxy;
+    LoopbackHttpServer proxyServer;
     server.serve("/ip", "direct");
-    setenv("http_proxy", proxy.url("").c_str(), 1);
+    setenv("http_proxy", proxyServer.url("").c_str(), 1);
     for (const char* usersOwnList : {"", "intranet.invalid", "*"}) {
         setenv("no_proxy", usersOwnList, 1);
         EXPECT_EQ(GetIP::get(server.url("/ip"), GetIP::kNoTimeout), "direct") << usersOwnList;
     }
 
     setenv("no_proxy", "intranet.invalid", 1);
-    proxy.serve("http://updates.invalid/ip", "proxied");
+    proxyServer.serve("http://updates.invalid/ip", "proxied");
     EXPECT_EQ(GetIP::get("http://updates.invalid/ip", GetIP::kNoTimeout), "proxied");
 }
 

@@ -18,10 +18,16 @@ using testing::ElementsAre;
 class MemberClientTest : public support::GameTest, public ZandorMemberDlg {
 protected:
     MemberClientTest() {
-        for (std::string* url :
-             {&ZandorMember::ZandorRegisterURL, &ZandorMember::ZandorLoginURL, &ZandorMember::FBLoginURL})
+        for (auto& [url, setting] : addresses) {
+            setting = *url;
             url->replace(0, std::string_view(settings::kMemberServiceAddress).size(), web.url("/"));
+        }
         member->setDelegate(this);
+    }
+    // The addresses serve the whole process, so the next test finds the game's own.
+    ~MemberClientTest() override {
+        for (auto& [url, setting] : addresses)
+            *url = setting;
     }
 
     void answerAll(const std::string& body, int status = 200) {
@@ -71,6 +77,9 @@ protected:
         finishRequests();
     }
 
+    std::pair<std::string*, std::string> addresses[3] = {{&ZandorMember::ZandorRegisterURL, {}},
+                                                         {&ZandorMember::ZandorLoginURL, {}},
+                                                         {&ZandorMember::FBLoginURL, {}}};
     support::LoopbackHttpServer web;
     engine::Ref<ZandorMember> member = engine::make<ZandorMember>();
     std::vector<std::string> heard;

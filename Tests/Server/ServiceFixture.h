@@ -4,6 +4,7 @@
 
 #include "DataBase/DataBase.h"
 #include "Server/Connection/VerErrDelegate.h"
+#include "Tests/Support/Game/StartingState.h"
 #include "Tests/Support/LoopbackGamePeer.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -11,6 +12,7 @@
 class ServiceFixture : public testing::Test {
 protected:
     ServiceFixture() {
+        support::restartOnlineSide();
         VerErrDelegate::singleton()->setInTitle(false);
         peer.connectClient();
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Tests/Support/OffscreenEngine.h"
 
 namespace support {
@@ -17,7 +19,15 @@ protected:
     /// Errors containing the text may be logged.
     void allowError(const std::string& text) { allowed_.push_back(text); }
 
+    /// Runs the body, and then the checks of the log, in a new process of the test program: for what the
+    /// game does in a process in which nothing else has run, since some of what it builds stays until the
+    /// process ends. The new process builds the fixture afresh, and tells its failures on its error output.
+    void inFreshProcess(const std::function<void()>& body);
+
 private:
+    /// Fails the test for each expected error that is missing and each other error in the log.
+    void checkLog();
+
     std::vector<std::string> expected_;
     std::vector<std::string> allowed_;
 };

@@ -79,7 +79,8 @@ TEST_F(FakeRoutingTest, MessageByMessageEachServerGetsItsOwn) {
 }
 
 TEST_F(FakeRoutingTest, TheThreadEndsWithTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "fast");
+    // A new program: a fork would keep the locks that its other threads held, with none to release them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto quitWhileBusy = [this] {
         door.init("", 0, nullptr, "", "");
         for (int i = 0; i < 50; ++i)

@@ -60,6 +60,7 @@ GameTest::~GameTest() {
     GotoScene::dropPrexSendScene();
     restoreSceneMakers();  // a stand-in may hold the fixture
     flash::setLookupMissObserver({});
+    emptyFakeServerStore();
 }
 
 void GameTest::setTutorialStep(int step) {

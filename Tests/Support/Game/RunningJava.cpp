@@ -23,6 +23,12 @@ namespace {
 constexpr const char* kNetworkControl = "platform/util/NetworkControl";
 constexpr const char* kSocialControl = "platform/util/facebook/SocialControl";
 constexpr const char* kPageControl = "com/core/webview/PageControl";
+constexpr const char* kStoreControl = "platform/util/billing/StoreControl";
+constexpr const char* kStorageControl = "platform/util/powersetting/StorageControl";
+// The virtual machine lives as long as the process, so every test puts back what an earlier one may have
+// changed, and drops the work that it left for the main thread.
+constexpr const char* kControlsToReset[] = {kNetworkControl, kPageControl, kStoreControl, kStorageControl,
+                                            "com/wexmoor/engine/MainThreadControl"};
 constexpr const char* kOneText = "(Ljava/lang/String;)V";
 
 constexpr auto kPatience = 120s;
@@ -41,6 +47,10 @@ RunningJava::RunningJava(OffscreenEngine& engine) : engine_(engine), checkerWarn
     if (!java_.start(
             {engine::files::executableDirectory() + "../java/test-controls.jar", {prepareJniChecks()}}))
         throw std::runtime_error("The Java side did not start");
+    for (const char* control : kControlsToReset) {
+        if (!callStaticVoid(control, "reset", "()V"))
+            throw std::runtime_error("The Java side kept a test's state");
+    }
 
     const std::string browser = browserFolder_.write("browser", kRecordingBrowser);
     chmod(browser.c_str(), S_IRWXU);
@@ -59,7 +69,7 @@ bool RunningJava::waitUntil(const std::function<bool()>& condition) {
 }
 
 void RunningJava::setStoreOutcome(int code) {
-    callStaticVoid("platform/util/billing/StoreControl", "setOutcome", "(I)V", C2JInt(code));
+    callStaticVoid(kStoreControl, "setOutcome", "(I)V", C2JInt(code));
 }
 
 void RunningJava::setConnected(bool connected) {
@@ -67,7 +77,7 @@ void RunningJava::setConnected(bool connected) {
 }
 
 void RunningJava::setFreeStorage(int mebibytes) {
-    callStaticVoid("platform/util/powersetting/StorageControl", "setFree", "(I)V", C2JInt(mebibytes));
+    callStaticVoid(kStorageControl, "setFree", "(I)V", C2JInt(mebibytes));
 }
 
 void RunningJava::setDownloadTimeLimit(int milliseconds) {

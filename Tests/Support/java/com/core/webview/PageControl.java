@@ -2,6 +2,8 @@ package com.core.webview;
 
 /** Lets tests play the part of a web page. */
 final class PageControl {
+    private static final boolean FIRST_CLOSES_AT_ONCE = WZWebview.closesAtOnce;
+
     static void keepOpen() {
         WZWebview.closesAtOnce = false;
     }
@@ -14,5 +16,9 @@ final class PageControl {
 
     static void close() {
         WZWebview.closeWebview();
+    }
+
+    static void reset() {
+        WZWebview.closesAtOnce = FIRST_CLOSES_AT_ONCE;
     }
 }
