@@ -452,6 +452,23 @@ TEST_F(CountryMap, ChangesCountryAfterItsLastStage) {
     EXPECT_EQ(PlaySetting::GameDataInfoID, 9);
 }
 
+TEST_F(CountryMap, ACapsuleDrawAskedForOverACountryChangeOpensAtOnceAndTheChangeGoesOnBehindIt) {
+    reach(9);
+    PlaySetting::GameCountryID = 1;
+    GotoScene::NextAnimatePointID = 8;
+    store().turnEggOnMapEnter = 1;
+    open(GotoScene::CountryMap);
+    waitFor<PopupTurnEgg3>();
+    savePicture("country_change_under_capsules");
+
+    tap("btn_shop");
+    const auto* map = waitForMap();
+    EXPECT_FALSE(find<PopupTurnEgg3>());
+    EXPECT_EQ(text("countryname"), "Cocoa Marsh");
+    EXPECT_TRUE(isParkedAt(map, 9));
+    EXPECT_EQ(store().turnEggOnMapEnter, 0);
+}
+
 TEST_F(CountryMap, WinningTheVeryLastStageLeavesTheLastCountryPlayable) {
     const int last = store().getEndPointID();
     returnFromWinning(last);
