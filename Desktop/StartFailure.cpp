@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Base/Log.h"
+#include "Engine/Text/Utf8.h"
 
 namespace desktop {
 namespace {
@@ -13,20 +14,10 @@ namespace {
 /// other character becomes one "?", so that the box still comes up and says the rest; the log and stderr keep
 /// the whole text.
 std::string asAscii(const std::string& text) {
-    constexpr unsigned char kFirstNonAscii = 0x80;
-    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr char32_t kFirstNonAscii = 0x80;
     std::string ascii;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < kFirstNonAscii) {
-            ascii += static_cast<char>(byte);
-            continue;
-        }
-        ascii += '?';
-        while (at + 1 < text.size() &&
-               (static_cast<unsigned char>(text[at + 1]) & kContinuationMask) == kFirstNonAscii)
-            ++at;
-    }
+    for (const char32_t character : engine::utf8::decode(text))
+        ascii += character < kFirstNonAscii ? static_cast<char>(character) : '?';
     return ascii;
 }
 
