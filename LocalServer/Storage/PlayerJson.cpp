@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LocalServer/ServerError.h"
+#include "LocalServer/Storage/Sqlite.h"
 
 namespace localserver {
 
@@ -29,7 +29,7 @@ Player playerFromJson(const std::string& text) {
     try {
         return nlohmann::json::parse(text).get<Player>();
     } catch (const nlohmann::json::exception&) {
-        throw ServerError("a player's record is damaged");
+        throw StorageError(Trouble::Damage, "a player's record is damaged");
     }
 }
 

@@ -1,8 +1,11 @@
 #include "LocalServer/Storage/Sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
-#include "LocalServer/ServerError.h"
+#include <cerrno>
+#include <filesystem>
 
 namespace localserver {
 namespace {
@@ -22,9 +25,51 @@ Sqlite::Row currentRow(sqlite3_stmt* statement) {
     return row;
 }
 
+struct Disk {
+    bool isReadOnly = false;
+    bool isFull = false;
+};
+
+/// The disk that holds the file, as the system sees it now.
+Disk diskOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) != 0) return {};
+    // The system keeps a share of the blocks for root.
+    const auto freeBlocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+    return {(disk.f_flag & ST_RDONLY) != 0, freeBlocks == 0};
+}
+
+constexpr int kPrimaryCode = 0xff;
+
+/// The system's reason for the last failure. SQLite notes it only for some; a failed commit leaves it with
+/// the file that failed, which is often the log.
+int systemErrorOf(sqlite3* database) {
+    if (const int error = sqlite3_system_errno(database)) return error;
+    int error = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    if (error == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 }  // namespace
 
-Sqlite::Sqlite(const std::string& path) : handle_(nullptr, &sqlite3_close) {
+Trouble troubleOf(const std::string& path, int systemError) {
+    if (systemError == ENOSPC || systemError == EDQUOT) return Trouble::NoSpace;
+    if (systemError == EROFS) return Trouble::ReadOnlyDisk;
+    // SQLite does not always hand on the system's reason, nor does a full disk always say that it is.
+    const Disk disk = diskOf(path);
+    if (disk.isReadOnly) return Trouble::ReadOnlyDisk;
+    if (disk.isFull) return Trouble::NoSpace;
+    if (systemError == EACCES || systemError == EPERM) return Trouble::ReadOnlyFile;
+    return Trouble::DiskFailure;
+}
+
+Sqlite::Sqlite(const std::string& path) : path_(path), handle_(nullptr, &sqlite3_close) {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(path.c_str(), &opened);
     handle_.reset(opened);
@@ -57,8 +102,30 @@ void Sqlite::rollBack() noexcept {
         sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Sqlite::requireWritable() const {
+    if (sqlite3_db_readonly(handle_.get(), "main") != 1) return;
+    if (diskOf(path_).isReadOnly) throw StorageError(Trouble::ReadOnlyDisk, "its disk is read-only");
+    throw StorageError(Trouble::ReadOnlyFile, "the file is read-only");
+}
+
 void Sqlite::check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) throw ServerError(sqlite3_errmsg(handle_.get()));
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    sqlite3* database = handle_.get();
+    const int code = database ? sqlite3_extended_errcode(database) : status;
+    const Trouble trouble = [&] {
+        switch (code & kPrimaryCode) {
+            case SQLITE_CORRUPT:
+            case SQLITE_NOTADB: return Trouble::Damage;
+            case SQLITE_FULL: return Trouble::NoSpace;
+            case SQLITE_READONLY:
+                return diskOf(path_).isReadOnly ? Trouble::ReadOnlyDisk : Trouble::ReadOnlyFile;
+            case SQLITE_IOERR:
+            case SQLITE_CANTOPEN:
+            case SQLITE_PERM: return troubleOf(path_, database ? systemErrorOf(database) : 0);
+            default: return Trouble::Other;
+        }
+    }();
+    throw StorageError(trouble, database ? sqlite3_errmsg(database) : sqlite3_errstr(status));
 }
 
 }  // namespace localserver

@@ -7,11 +7,35 @@
 #include <variant>
 #include <vector>
 
+#include "LocalServer/ServerError.h"
+
 struct sqlite3;
 
 namespace localserver {
 
-/// One SQLite database. Every failure is a `ServerError`.
+/// What went wrong with the database, as far as it decides what the player can do about it.
+enum class Trouble {
+    Damage,        ///< the file is no sound database; only a copy can bring it back
+    NoSpace,       ///< the disk (or the user's share of it) is full
+    ReadOnlyFile,  ///< the file may not be written
+    ReadOnlyDisk,  ///< the disk that it is on takes no writes
+    DiskFailure,   ///< the system could not read or write it
+    Other,
+};
+
+/// A failure of the database. `what()` is SQLite's own short text, or ours for damage that SQLite does not
+/// see.
+class StorageError : public ServerError {
+public:
+    StorageError(Trouble trouble, const std::string& text) : ServerError(text), trouble_(trouble) {}
+
+    Trouble trouble() const { return trouble_; }
+
+private:
+    Trouble trouble_;
+};
+
+/// One SQLite database. Every failure is a `StorageError`.
 class Sqlite {
 public:
     using Value = std::variant<std::int64_t, std::string>;
@@ -26,11 +50,18 @@ public:
     int changes() const;
     /// Undoes the open transaction, if there is one.
     void rollBack() noexcept;
+    /// Throws when SQLite has opened the file for reading only, as it does, without a word, with one that it
+    /// may not write.
+    void requireWritable() const;
 
 private:
     void check(int status) const;
 
+    std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
 };
+
+/// What a failed file operation on `path` (an errno, or 0) means, judged also by the disk that it is on.
+Trouble troubleOf(const std::string& path, int systemError);
 
 }  // namespace localserver

@@ -1,10 +1,16 @@
 #include "LocalServer/Storage/Store.h"
 
-#include "LocalServer/ServerError.h"
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "LocalServer/Storage/PlayerJson.h"
 
 namespace localserver {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kSchema[] = {
     ("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, "
@@ -13,34 +19,132 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
 
+/// Every database that the server has ever made has had these from the start.
+constexpr const char* kTablesOfEverySave[] = {"players", "purchases", "settings"};
+
+/// A new database is made under this name, and then takes its own.
+constexpr const char* kUnfinishedSuffix = ".new";
+/// What SQLite keeps beside a database.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+/// A write-ahead log whose database has been moved away is put here.
+constexpr const char* kStrayLogSuffix = "-wal.without-database";
+
+/// Tells the player what to do. Only damage may be answered by moving the file away: a full or read-only disk
+/// leaves a sound database, which works again as soon as the disk does.
+std::string whatToDo(const std::string& path, const StorageError& error) {
+    const std::string start = "cannot use the database " + path;
+    const std::string reason = error.what();
+    switch (error.trouble()) {
+        case Trouble::Damage:
+            return start + ": it is damaged (" + reason + "); restore it, or move it away to start afresh";
+        case Trouble::NoSpace: return start + ": the disk is full; free some space and start again";
+        case Trouble::ReadOnlyFile:
+            return start + ": it cannot be written (" + reason + "); allow writing to it and start again";
+        case Trouble::ReadOnlyDisk:
+            return start + ": its disk is read-only; make the disk writable and start again";
+        case Trouble::DiskFailure:
+            return start + ": the disk failed to read or write it (" + reason +
+                   "); check the disk and start again";
+        case Trouble::Other: break;
+    }
+    return start + " (" + reason + ")";
+}
+
+void check(const std::string& path, const std::error_code& error) {
+    if (error) throw StorageError(troubleOf(path, error.value()), error.message());
+}
+
+/// Makes a rename in the folder outlast a power cut.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+/// A name beside `path` that holds nothing yet, so that nothing set aside is set aside over.
+std::string unusedName(const std::string& path) {
+    std::string name = path;
+    for (int number = 1; fs::exists(fs::symlink_status(name)); ++number)
+        name = path + "." + std::to_string(number);
+    return name;
+}
+
+void createAfresh(const std::string& path) {
+    const std::string unfinished = path + kUnfinishedSuffix;
+    std::error_code ignored;
+    // Left by a start that was cut short.
+    fs::remove(unfinished, ignored);
+    for (const char* suffix : kCompanionSuffixes)
+        fs::remove(unfinished + suffix, ignored);
+    // Played into the new database, it would damage it. It belongs to the one that was moved away.
+    const std::string strayLog = path + "-wal";
+    if (fs::exists(fs::symlink_status(strayLog))) {
+        std::error_code error;
+        fs::rename(strayLog, unusedName(path + kStrayLogSuffix), error);
+        check(strayLog, error);
+    }
+
+    try {
+        Sqlite database(unfinished);
+        database.run("BEGIN");
+        for (const char* statement : kSchema)
+            database.run(statement);
+        database.run("COMMIT");
+    } catch (...) {
+        fs::remove(unfinished, ignored);
+        throw;
+    }
+    std::error_code error;
+    fs::rename(unfinished, path, error);
+    if (error) fs::remove(unfinished, ignored);
+    check(path, error);
+    syncFolder(fs::path(path).parent_path());
+}
+
 }  // namespace
 
 Store::Store(const std::string& folder) : lock_(folder) {
     const std::string path = folder + (folder.ends_with('/') ? "" : "/") + "server.db";
     try {
         open(path);
-    } catch (const ServerError& error) {
-        throw ServerError("cannot use the database " + path + " (" + error.what() +
-                          "); restore it, or move it away to start afresh");
+    } catch (const StorageError& error) {
+        throw StorageError(error.trouble(), whatToDo(path, error));
     }
 }
 
 void Store::open(const std::string& path) {
+    std::error_code unknown;
+    // Where the folder cannot even be looked into, SQLite is left to say why.
+    if (!fs::exists(path, unknown) && !unknown) createAfresh(path);
+
     Sqlite& database = database_.emplace(path);
-    // Checked before anything is written to it.
+    database.requireWritable();
+    // Checked before anything is written to it. An emptied file is no database either, although SQLite
+    // would take it for a new one.
     if (database.run("PRAGMA quick_check(1)") != std::vector<Sqlite::Row>{{"ok"}})
-        throw ServerError("it is damaged");
+        throw StorageError(Trouble::Damage, "its check found faults");
+    for (const char* table : kTablesOfEverySave) {
+        if (database.run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).empty())
+            throw StorageError(Trouble::Damage, "it has lost its tables");
+    }
     database.run("PRAGMA journal_mode = WAL");
     database.run("PRAGMA synchronous = FULL");
-    transact([&] {
+    // A write at once: a file or a disk that takes none is better found now than by a player's request.
+    transact("BEGIN IMMEDIATE", [&] {
         for (const char* statement : kSchema)
             database.run(statement);
-        allPlayers();  // a damaged record is better found now than in the middle of a game
+        setGamePort(gamePort());  // the write: what is there already
+        allPlayers();             // a damaged record is better found now than in the middle of a game
     });
 }
 
 void Store::transact(const std::function<void()>& work) {
-    database_->run("BEGIN");
+    transact("BEGIN", work);
+}
+
+void Store::transact(const char* begin, const std::function<void()>& work) {
+    database_->run(begin);
     try {
         work();
         database_->run("COMMIT");

@@ -18,8 +18,10 @@ struct Account {
 
 /// The server's database: accounts with their players, and the store purchases that have been paid out.
 ///
-/// It holds the data folder's lock for as long as it lives. Every failure is a `ServerError`, and a damaged
-/// database is left as it was found.
+/// It holds the data folder's lock for as long as it lives. Every failure is a `StorageError` (or a
+/// `ServerError` for the folder). It opens only a database that it has been able to write to, and refuses one
+/// that SQLite cannot read or that has lost its tables: that is damage, and is left as it was found. A new
+/// database is made whole under another name first, so that a start cut short leaves no half-made one.
 class Store {
 public:
     /// Lower ids belong to the computer players.
@@ -47,6 +49,7 @@ public:
 
 private:
     void open(const std::string& path);
+    void transact(const char* begin, const std::function<void()>& work);
 
     FolderLock lock_;
     std::optional<Sqlite> database_;

@@ -98,6 +98,20 @@ TEST(StartUp, ALocalServerThatCannotStartIsToldBeforeTheMissingDisplay) {
               "quillfen: cannot write to the data folder " + folder.path("server") + "\n");
 }
 
+TEST(StartUp, AServerDatabaseThatLostItsContentIsToldWhereItLiesNotReplaced) {
+    for (const bool onADisplay : {false, true}) {
+        const support::TemporaryFolder folder;
+        const std::string database = folder.write("server/server.db", "");
+        const Outcome outcome = runGame(onADisplay ? kOnADisplay : "", "--data-dir " + folder.path());
+        EXPECT_GT(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.complaints, "quillfen: cannot use the database " + database +
+                                          ": it is damaged (it has lost its tables); restore it, or move it "
+                                          "away to start afresh\n");
+        EXPECT_EQ(outcome.boxes, onADisplay ? "Quillfen cannot start\n" : "");
+        EXPECT_EQ(folder.read("server/server.db"), "");
+    }
+}
+
 TEST(StartUp, HelpAndVersionNeedNoDisplay) {
     for (const auto& [option, text] : {std::pair{"--help", "--data-dir"}, {"--version", "Quillfen "}}) {
         const Outcome outcome = runGame("", option);

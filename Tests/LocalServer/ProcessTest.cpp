@@ -103,11 +103,24 @@ TEST_F(Process, ADamagedDatabaseIsReportedAndLeftAlone) {
     const std::string sound = folder.read("server.db");
     const std::size_t page = 4096;
     ASSERT_GT(sound.size(), page);
+    // Taken for a new database, these would have the game's stored account replaced by a new player.
+    const std::string emptied;
+    const std::string withoutPlayers = [&] {
+        const support::TemporaryFolder copy;
+        copy.write("server.db", sound);
+        Sqlite(copy.path("server.db")).run("DROP TABLE players");
+        return copy.read("server.db");
+    }();
     for (const std::string& damaged :
-         {std::string(page, 'x'), sound.substr(0, page) + std::string(sound.size() - page, 'x')}) {
+         {std::string(page, 'x'), sound.substr(0, page) + std::string(sound.size() - page, 'x'), emptied,
+          withoutPlayers}) {
         folder.write("server.db", damaged);
-        EXPECT_THAT(complaint(), HasSubstr("cannot use the database " + folder.path("server.db")));
+        const std::string told = complaint();
+        EXPECT_THAT(told,
+                    HasSubstr("cannot use the database " + folder.path("server.db") + ": it is damaged"));
+        EXPECT_THAT(told, HasSubstr("move it away to start afresh"));
         EXPECT_EQ(folder.read("server.db"), damaged);
+        EXPECT_FALSE(folder.contains("server.db-wal"));
     }
 }
 
