@@ -56,13 +56,32 @@ std::optional<std::vector<Bytes>> Dispatcher::respond(const Bytes& packet) {
         store_.transact([&] { answered = serve(*message, replies); });
     } catch (const std::exception& error) {
         engine::logWarning("A request of type %d was not saved: %s", message->packetType, error.what());
-        return std::nullopt;
+        return refuseUnsaved(packet);
     }
     if (!answered) return replies;
 
     Bytes reply = encodeReply(*message);
     if (message->packetType != packet_type::kADshow) replies.push_back(std::move(reply));
     return replies;
+}
+
+Dispatcher::Replies Dispatcher::refuseUnsaved(const Bytes& packet) const {
+    // Read again, since the rule may have begun to turn the request into its reply.
+    const zqLib::ZQPtr<GameDataHeader> request = decodeMessage(packet);
+    if (request->packetType == packet_type::kADshow) return {};  // the game awaits no answer
+    if (auto* login = dynamic_cast<GM_Login*>(request.get())) {
+        login->result = kNotSaved;
+        login->account = login->password = "";
+        return {encodeReply(*login)};
+    }
+    if (auto* registration = dynamic_cast<FIT_RequestNormalUserAct*>(request.get())) {
+        registration->accountType = kNotSaved;
+        registration->account = registration->password = "";
+        return {encodeReply(*registration)};
+    }
+    // The game has no failure of its own for the other requests. This one it tells the player of, as it
+    // does a refused account, and takes them back to the title, from where the log-in starts again.
+    return {controlPacket(Result::AccountError, *request, kNotSaved)};
 }
 
 bool Dispatcher::serve(GameDataHeader& message, Replies& replies) {

@@ -27,10 +27,13 @@ class Dispatcher {
 public:
     /// The error code that a client with a wrong account or password is given.
     static constexpr int kAccountRefused = 1;
+    /// The error code of a request that could not be saved, and so has changed nothing.
+    static constexpr int kNotSaved = 2;
 
     Dispatcher(Store& store, const Catalog& catalog, Versions versions);
 
-    /// The packets to send back, in order. Nothing when the packet is no request, or cannot be saved.
+    /// The packets to send back, in order. Nothing when the packet is no request. A request that cannot be
+    /// carried out or saved changes nothing, and gets the answer that the game takes for a failure.
     std::optional<std::vector<Bytes>> respond(const Bytes& packet);
 
     /// Sees each request before it is carried out.
@@ -43,6 +46,7 @@ private:
 
     /// False when the sender is turned away, and `replies` says why.
     bool serve(GameDataHeader& message, Replies& replies);
+    Replies refuseUnsaved(const Bytes& packet) const;
     bool authenticate(GameDataHeader& request, Replies& replies);
     void logIn(GM_Login& message, Replies& replies);
     void createAccount(FIT_RequestNormalUserAct& message);

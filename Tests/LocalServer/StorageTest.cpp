@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "LocalServer/Net/Dispatcher.h"
 #include "LocalServer/ServerError.h"
 #include "LocalServer/Storage/Store.h"
+#include "Server/Messages/MessageCatalogue.h"
 #include "Tests/LocalServer/FailingDisk.h"
-#include "Tests/Support/EngineTest.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/LocalServer/RawClient.h"
+#include "Tests/LocalServer/ServerFixture.h"
 
 namespace localserver {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 using Fault = FailingDisk::Fault;
+using zqLib::PacketClass::AuthenticationPacket;
 
 class Storage : public support::EngineTest {
 protected:
@@ -87,6 +90,73 @@ TEST_F(Storage, TheLogOfADatabaseThatWasMovedAwayIsKeptOutOfTheNextOne) {
 
     EXPECT_EQ(Store(folder.path()).allPlayers().size(), 0U);
     EXPECT_TRUE(folder.read("server.db-wal.without-database") == log);
+}
+
+/// The server with the game's client, on a disk that can be made to fail once the player is logged in.
+class FailedWrite : protected FailingDisk, public ServerFixture {
+protected:
+    FailedWrite() {
+        GM_Login request;
+        request.accountType = account_kind::kQuickStart;
+        client.send(request);
+        identity = receiveControl();
+        client.receive();
+    }
+
+    AuthenticationPacket receiveControl() {
+        AuthenticationPacket packet;
+        EXPECT_TRUE(packet.readFromBufByReceive(zqLib::ZQByteBuffer::copyOf(client.receive().value())));
+        EXPECT_EQ(packet.packetType, zqLib::PacketClass::kAuthenticationPacketType);
+        return packet;
+    }
+
+    template <class Message>
+    Message reply() {
+        return dynamic_cast<Message&>(*decodeMessage(client.receive().value()));
+    }
+
+    RawClient client{server.gamePort(), [this] { step(); }};
+    AuthenticationPacket identity;
+};
+
+TEST_F(FailedWrite, IsAnsweredAsAFailedRequestAndChangesNothing) {
+    const Player before = server.player(identity.userUID);
+    for (const Fault fault : {Fault::Full, Fault::ReadOnlyDisk, Fault::Broken}) {
+        FailingDisk::fail(fault);
+        GM_InitData record;
+        record.nickname = "Pip";
+        GM_updateAct purchase;
+        purchase.kind = GM_updateAct::kBuyKeys;
+        for (GameDataHeader* request : std::initializer_list<GameDataHeader*>{&record, &purchase}) {
+            request->needAuthenticate = true;
+            request->userUID = identity.userUID;
+            request->userToken = identity.userToken;
+            request->requestID = 40;
+            client.send(*request);
+            const AuthenticationPacket refusal = receiveControl();
+            EXPECT_EQ(refusal.result, AuthenticationPacket::Result::AccountError) << request->packetType;
+            EXPECT_EQ(refusal.userUID, Dispatcher::kNotSaved);
+            EXPECT_EQ(refusal.requestID, 40);
+        }
+
+        GM_Login quickStart;
+        quickStart.accountType = account_kind::kQuickStart;
+        client.send(quickStart);
+        const GM_Login login = reply<GM_Login>();
+        EXPECT_EQ(login.result, Dispatcher::kNotSaved);
+        EXPECT_EQ(login.password, "");
+
+        FIT_RequestNormalUserAct registration;
+        client.send(registration);
+        EXPECT_EQ(reply<FIT_RequestNormalUserAct>().accountType, Dispatcher::kNotSaved);
+    }
+
+    FailingDisk::fail(Fault::None);
+    const Player after = server.player(identity.userUID);
+    EXPECT_EQ(after.nickname, before.nickname);
+    EXPECT_EQ(after.keys, before.keys);
+    EXPECT_EQ(after.pcoins, before.pcoins);
+    EXPECT_THROW(server.player(identity.userUID + 1), std::runtime_error);
 }
 
 }  // namespace
