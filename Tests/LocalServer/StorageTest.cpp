@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "DataBase/Language/LanguageTextReader.h"
 #include "LocalServer/Net/Dispatcher.h"
 #include "LocalServer/ServerError.h"
 #include "LocalServer/Storage/Store.h"
@@ -9,6 +10,7 @@
 #include "Tests/LocalServer/FailingDisk.h"
 #include "Tests/LocalServer/RawClient.h"
 #include "Tests/LocalServer/ServerFixture.h"
+#include "Tests/Support/Game/GameTest.h"
 
 namespace localserver {
 namespace {
@@ -157,6 +159,35 @@ TEST_F(FailedWrite, IsAnsweredAsAFailedRequestAndChangesNothing) {
     EXPECT_EQ(after.keys, before.keys);
     EXPECT_EQ(after.pcoins, before.pcoins);
     EXPECT_THROW(server.player(identity.userUID + 1), std::runtime_error);
+}
+
+/// The game on the real server, whose disk fills up as soon as the player's account has been made.
+class DiskFullAtLogIn : public support::GameTest {
+protected:
+    DiskFullAtLogIn() {
+        store().playerData = nullptr;
+        standIn({GotoScene::Title, GotoScene::Story, GotoScene::Race, GotoScene::CountryMap});
+        local.connectGame();
+        local.onReply<GM_Login>([](GM_Login&) { FailingDisk::fail(Fault::Full); });
+    }
+
+    FailingDisk disk;
+    support::TestServer local{*this};
+};
+
+TEST_F(DiskFullAtLogIn, ThePlayerIsToldAndTakenBackInsteadOfWaiting) {
+    constexpr int kLoginFailed = 11;
+    open(GotoScene::Login);
+    tap("start");
+    waitFor("ok");
+    type("Fern");
+    tap("ok");
+    waitUntil([] { return showsText(LanguageTextReader::share()->getConnectMsg(kLoginFailed)); });
+    tap("yes");
+    waitForScene(GotoScene::Title);
+
+    FailingDisk::fail(Fault::None);
+    EXPECT_EQ(local.player().nickname, "");
 }
 
 }  // namespace
