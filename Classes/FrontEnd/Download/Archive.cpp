@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ranges>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
@@ -152,8 +151,8 @@ void Ledger::undo() {
     for (const std::string& file : files_)
         std::filesystem::remove(file, ignored);
     // The deepest were made last. Removing a folder fails while it holds something.
-    for (const std::string& folder : std::views::reverse(folders_))
-        std::filesystem::remove(folder, ignored);
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder)
+        std::filesystem::remove(*folder, ignored);
     engine::files::purgeCache();
     clear();
 }

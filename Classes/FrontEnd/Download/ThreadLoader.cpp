@@ -103,7 +103,6 @@ void ThreadLoader::start() {
     note("create");
     state_ = State::Running;
     cancelled_ = false;
-    unpacked_.clear();
     threadRuns_ = true;
     thread_ = std::thread(&ThreadLoader::run, this);
 }

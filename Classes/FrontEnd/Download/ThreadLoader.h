@@ -33,9 +33,9 @@ public:
 /// Runs a list of downloads, one after another, on a thread of its own.
 ///
 /// Add the tasks, `start`, wait for `onSuccess` or `onError`, and `reset` before the next list. It may be
-/// destroyed at any time: a transfer that is under way is broken off. The archives of one list are one
-/// update, which may unpack only so much: one that goes beyond is refused, and the files and folders that
-/// the others unpacked before it are deleted again.
+/// destroyed at any time: a transfer that is under way is broken off. What one worker unpacks in its life is
+/// one update, retries included, and may be only so much: an archive that goes beyond is refused, and the
+/// files and folders that the others unpacked before it are deleted again.
 class ThreadLoader {
 public:
     enum class State { Idle = 0, Running = 1, Done = 2, Failed = 3 };
@@ -130,7 +130,7 @@ private:
     const std::string writableDirectory_;
     std::string saveRoot_;
     std::vector<std::unique_ptr<ThreadLoadTask>> tasks_;
-    archive::Ledger unpacked_;  // of the thread's while it runs
+    archive::Ledger unpacked_;  // the thread's while it runs
     std::unique_ptr<Helper> helper_;
     int errorCode_ = 0;
 
