@@ -113,6 +113,7 @@ bool CommonFunc::createDirectory(const std::string& path) {
     const int error = errno;
     if (isDirectory(path)) return true;
     engine::logWarning("cannot create the folder %s: %s", path.c_str(), std::strerror(error));
+    errno = error;  // for a caller that tells a full disk apart
     return false;
 }
 

@@ -46,7 +46,7 @@ public:
 
     /// Appends the name to the path, with one "/" between them unless either is empty.
     static void fileNameCat(std::string& path, const std::string& name);
-    /// Makes one folder. True when it is there afterwards.
+    /// Makes one folder. True when it is there afterwards; otherwise errno tells why.
     static bool createDirectory(const std::string& path);
     /// Makes every missing folder along the path. Gives 0, or -1 when one could not be made.
     static int createMutiDirectory(const std::string& path);

@@ -119,8 +119,8 @@ TEST_F(BoxTexts, EveryConnectionMessageIsSetWhole) {
 TEST_F(BoxTexts, EveryComplaintOfTheLogInAndTheUpdateIsSetWhole) {
     namespace complaint = connection_complaint;
     for (const ConnectionComplaint& each :
-         {complaint::kNoAnswer, complaint::kNoNetwork, complaint::kNoSpaceForUpdate, complaint::kUpdateFailed,
-          complaint::kLoginRefused}) {
+         {complaint::kNoAnswer, complaint::kNoNetwork, complaint::kNoSpaceForUpdate,
+          complaint::kDiskFullDuringUpdate, complaint::kUpdateFailed, complaint::kLoginRefused}) {
         LanguageTextReader& texts = *LanguageTextReader::share();
         auto* box = engine::make<engine::MessageBoxView>(
             engine::MessageBox{texts.getConnectMsg(each.message), texts.getConnectMsg(each.title)});

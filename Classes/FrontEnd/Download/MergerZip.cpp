@@ -1,5 +1,6 @@
 #include "FrontEnd/Download/MergerZip.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,14 +14,15 @@ namespace {
 
 constexpr std::streamsize kBlockSize = 1 << 16;
 
-bool append(OutputFile& target, const std::string& path) {
+/// Failed when the part cannot be read.
+TaskOutcome append(OutputFile& target, const std::string& path) {
     std::ifstream part(path, std::ios::binary);
     std::vector<char> block(kBlockSize);
     while (part) {
         part.read(block.data(), kBlockSize);
-        if (!target.write({block.data(), static_cast<std::size_t>(part.gcount())})) return false;
+        if (!target.write({block.data(), static_cast<std::size_t>(part.gcount())})) return target.failure();
     }
-    return part.eof();
+    return part.eof() ? TaskOutcome::Done : TaskOutcome::Failed;
 }
 
 }  // namespace
@@ -29,24 +31,29 @@ std::string MergerZip::partName(const std::string& package, int count, int part)
     return archiveName(package + '_' + std::to_string(count) + '_' + std::to_string(part));
 }
 
-bool MergerZip::merger(const std::string& folder, const std::string& name, int count) {
+TaskOutcome MergerZip::join(const std::string& folder, const std::string& name, int count) {
     const std::string target = joinPath(folder, name);
     const std::string package = name.substr(0, name.rfind(".zip"));
     const auto partPath = [&](int part) { return joinPath(folder, partName(package, count, part)); };
     engine::logInfo("merger name:%s", target.c_str());
     std::remove(target.c_str());
-    if (count <= 0) return true;
-    if (count == 1) return std::rename(partPath(0).c_str(), target.c_str()) == 0;
+    if (count <= 0) return TaskOutcome::Done;
+    if (count == 1) {
+        if (std::rename(partPath(0).c_str(), target.c_str()) == 0) return TaskOutcome::Done;
+        return writeFailure(errno);
+    }
 
     OutputFile joined(target);
+    if (!joined.isOpen()) return joined.failure();
     for (int part = 0; part < count; ++part) {
         engine::logInfo("div name:%s", partPath(part).c_str());
-        if (!append(joined, partPath(part))) return false;
+        if (const TaskOutcome appended = append(joined, partPath(part)); appended != TaskOutcome::Done)
+            return appended;
     }
-    if (!joined.keep()) return false;
+    if (!joined.keep()) return joined.failure();
     for (int part = 0; part < count; ++part)
         std::remove(partPath(part).c_str());
-    return true;
+    return TaskOutcome::Done;
 }
 
 void MergerZip::deleteLeftovers(const std::string& folder) {

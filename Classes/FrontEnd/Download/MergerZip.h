@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include "FrontEnd/Download/TaskOutcome.h"
+
 /// Joins the parts in which a package is downloaded: "2_5_0.zip" to "2_5_4.zip" become "2.zip".
 class MergerZip {
 public:
@@ -12,7 +14,11 @@ public:
 
     /// Makes the archive `name` in the folder, and only then deletes its parts. A failure leaves the parts
     /// and no archive.
-    static bool merger(const std::string& folder, const std::string& name, int count);
+    static bool merger(const std::string& folder, const std::string& name, int count) {
+        return join(folder, name, count) == TaskOutcome::Done;
+    }
+    /// The same, telling a full disk apart.
+    static TaskOutcome join(const std::string& folder, const std::string& name, int count);
     /// Deletes every part and joined archive in the folder, such as those of a version that was given up.
     static void deleteLeftovers(const std::string& folder);
 };

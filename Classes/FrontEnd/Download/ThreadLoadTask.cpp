@@ -18,12 +18,6 @@ namespace {
 constexpr std::size_t kLargestAnswer = 16U << 20U;
 constexpr std::int64_t kWhole = 100;
 
-bool unpackAndDelete(const std::string& path, const std::string& folder) {
-    const bool unpacked = archive::unpack(path, folder);
-    std::remove(path.c_str());
-    return unpacked;
-}
-
 }  // namespace
 
 std::string ThreadLoadTask::temporaryArchiveName(int number) {
@@ -42,23 +36,25 @@ const std::string& ThreadLoadTask::getUnZipFolder() const {
 
 bool ThreadLoadTask::blockPerform() {
     ThreadLoader::note("start:" + order_.url);
-    const bool succeeded = perform();
+    outcome_ = perform();
+    const bool succeeded = outcome_ == TaskOutcome::Done;
     ThreadLoader::note((succeeded ? "r ok:" : "r fail:") + order_.url);
     status_ = succeeded ? Status::Done : Status::Failed;
     return succeeded;
 }
 
-bool ThreadLoadTask::perform() {
+TaskOutcome ThreadLoadTask::perform() {
     if (order_.url.empty()) {
         owner_.debugText("no file url");
-        return false;
+        return TaskOutcome::Failed;
     }
-    if (order_.toMemory) return downloadToMemory();
+    if (order_.toMemory) return downloadToMemory() ? TaskOutcome::Done : TaskOutcome::Failed;
 
     const std::string path = initLoad();
-    if (!downloadToFile(path)) return false;
-    if (unpacksAlone()) return unpackAndDelete(path, getUnZipFolder());
-    return !order_.joins || joinAndUnpack();
+    if (const TaskOutcome downloaded = downloadToFile(path); downloaded != TaskOutcome::Done)
+        return downloaded;
+    if (unpacksAlone()) return unpackAndDelete(path);
+    return order_.joins ? joinAndUnpack() : TaskOutcome::Done;
 }
 
 bool ThreadLoadTask::unpacksAlone() const {
@@ -81,25 +77,35 @@ bool ThreadLoadTask::downloadToMemory() {
     return transfer::download(order_.url, append, std::bind_front(&ThreadLoadTask::reportProgress, this));
 }
 
-bool ThreadLoadTask::downloadToFile(const std::string& path) {
+TaskOutcome ThreadLoadTask::downloadToFile(const std::string& path) {
     OutputFile file(path);
-    return file.isOpen() &&
-           transfer::download(order_.url, std::bind_front(&OutputFile::write, &file),
-                              std::bind_front(&ThreadLoadTask::reportProgress, this)) &&
-           file.keep();
+    if (!file.isOpen()) return file.failure();
+    const bool downloaded = transfer::download(order_.url, std::bind_front(&OutputFile::write, &file),
+                                               std::bind_front(&ThreadLoadTask::reportProgress, this));
+    // A full disk breaks the transfer off too.
+    if (!downloaded || !file.keep()) return file.failure();
+    return TaskOutcome::Done;
 }
 
-bool ThreadLoadTask::joinAndUnpack() const {
+TaskOutcome ThreadLoadTask::joinAndUnpack() const {
     std::istringstream name(fileName());
     std::string package;
     int count = 0;
-    if (!(std::getline(name, package, '_') >> count)) return false;
+    if (!(std::getline(name, package, '_') >> count)) return TaskOutcome::Failed;
 
     const std::string joined = MergerZip::archiveName(package);
-    if (!MergerZip::merger(order_.storagePath, joined, count)) return false;
+    if (const TaskOutcome outcome = MergerZip::join(order_.storagePath, joined, count);
+        outcome != TaskOutcome::Done)
+        return outcome;
     const std::string path = joinPath(order_.storagePath, joined);
     engine::logInfo("zippath:%s", path.c_str());
-    return unpackAndDelete(path, getUnZipFolder());
+    return unpackAndDelete(path);
+}
+
+TaskOutcome ThreadLoadTask::unpackAndDelete(const std::string& path) const {
+    const TaskOutcome unpacked = archive::unpack(path, getUnZipFolder(), owner_.unpacked_);
+    std::remove(path.c_str());
+    return unpacked;
 }
 
 bool ThreadLoadTask::reportProgress(std::int64_t received, std::int64_t total) {

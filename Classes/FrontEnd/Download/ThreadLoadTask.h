@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Base/Object.h"
+#include "FrontEnd/Download/TaskOutcome.h"
 
 class ThreadLoader;
 
@@ -43,19 +44,22 @@ public:
     const std::string& getUnZipFolder() const;
     int getPercent() const { return percent_; }
     Status getStatus() const { return status_; }
+    /// Why it failed, once it has.
+    TaskOutcome getOutcome() const { return outcome_; }
     bool isRunOfEnd() const { return status_ != Status::Waiting; }
 
     /// Does all the work, on the worker's thread. True when it succeeded.
     bool blockPerform();
 
 private:
-    bool perform();
+    TaskOutcome perform();
     bool unpacksAlone() const;
     /// Makes the folder of the file to save, and gives that file's path.
     std::string initLoad() const;
     bool downloadToMemory();
-    bool downloadToFile(const std::string& path);
-    bool joinAndUnpack() const;
+    TaskOutcome downloadToFile(const std::string& path);
+    TaskOutcome joinAndUnpack() const;
+    TaskOutcome unpackAndDelete(const std::string& path) const;
     bool reportProgress(std::int64_t received, std::int64_t total);
     std::string fileName() const;
 
@@ -67,5 +71,6 @@ private:
     std::string answer_;
     std::int64_t bytes_ = 0;
     std::atomic<int> percent_ = 0;
+    std::atomic<TaskOutcome> outcome_ = TaskOutcome::Done;
     std::atomic<Status> status_ = Status::Waiting;
 };

@@ -122,6 +122,7 @@ bool ThreadLoader::runTasks() {
     for (const auto& owned : tasks_) {
         ThreadLoadTask* task = owned.get();
         if (cancelled_ || !task->blockPerform()) {
+            if (task->getOutcome() == TaskOutcome::TooLarge) unpacked_.undo();
             helper_->sendMessage([task](auto& delegate) { delegate.onTaskFailed(task); });
             return false;
         }
@@ -147,6 +148,13 @@ void ThreadLoader::close() {
 
 void ThreadLoader::wait() {
     if (thread_.joinable()) thread_.join();
+}
+
+TaskOutcome ThreadLoader::getFailure() const {
+    for (const auto& task : tasks_) {
+        if (task->getStatus() == ThreadLoadTask::Status::Failed) return task->getOutcome();
+    }
+    return TaskOutcome::Done;
 }
 
 int ThreadLoader::getProgress() const {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "FrontEnd/Download/Archive.h"
 #include "FrontEnd/Download/ThreadLoadTask.h"
 
 /// Hears how the downloads of a `ThreadLoader` go: on the main thread, one call a frame at the most.
@@ -32,7 +33,9 @@ public:
 /// Runs a list of downloads, one after another, on a thread of its own.
 ///
 /// Add the tasks, `start`, wait for `onSuccess` or `onError`, and `reset` before the next list. It may be
-/// destroyed at any time: a transfer that is under way is broken off.
+/// destroyed at any time: a transfer that is under way is broken off. What one worker unpacks in its life is
+/// one update, retries included, and may be only so much: an archive that goes beyond is refused, and the
+/// files and folders that the others unpacked before it are deleted again.
 class ThreadLoader {
 public:
     enum class State { Idle = 0, Running = 1, Done = 2, Failed = 3 };
@@ -70,6 +73,8 @@ public:
     /// Returns when the thread has ended by itself.
     void wait();
 
+    /// Why the task failed that stopped the list; Done while none has.
+    TaskOutcome getFailure() const;
     /// 0 to 100. It reaches 100 a little before the last task ends.
     int getProgress() const;
     std::int64_t getDownloadedBytes() const { return downloadedBytes_; }
@@ -125,6 +130,7 @@ private:
     const std::string writableDirectory_;
     std::string saveRoot_;
     std::vector<std::unique_ptr<ThreadLoadTask>> tasks_;
+    archive::Ledger unpacked_;  // the thread's while it runs
     std::unique_ptr<Helper> helper_;
     int errorCode_ = 0;
 

@@ -274,12 +274,22 @@ void GameDataLoader::onSetInfo(void* data) {
 }
 
 void GameDataLoader::onError(int /*code*/) {
-    gotoRetryError(Failure::Transfer);
+    switch (worker_.getFailure()) {
+        case TaskOutcome::TooLarge: gotoRetryError(Failure::TooLarge); break;
+        case TaskOutcome::NoSpace: gotoRetryError(Failure::DiskFull); break;
+        case TaskOutcome::Done:
+        case TaskOutcome::Failed: gotoRetryError(Failure::Transfer); break;
+    }
 }
 
 void GameDataLoader::gotoRetryError(Failure failure) {
     if (failure == Failure::NoNetwork) worker_.close();
     if (!worker_.reset()) return;
+    if (failure == Failure::TooLarge) {
+        // The worker has taken back what the update unpacked; no later start may resume it either.
+        DownloadRecord{}.save();
+        MergerZip::deleteLeftovers(files::writableDirectory());
+    }
     // A server whose table lists a file that its archives lack would keep the player here for ever.
     if (failure == Failure::FileMissing && ++failedRounds_ < kMostRounds) {
         gotoState(State::DataVersion);
@@ -297,7 +307,9 @@ void GameDataLoader::gotoRetryError(Failure failure) {
 
 void GameDataLoader::giveUp(Failure failure) {
     gotoState(State::Failed);
-    (failure == Failure::NoSpace ? connection_complaint::kNoSpaceForUpdate
-                                 : connection_complaint::kUpdateFailed)
-        .show();
+    switch (failure) {
+        case Failure::NoSpace: connection_complaint::kNoSpaceForUpdate.show(); break;
+        case Failure::DiskFull: connection_complaint::kDiskFullDuringUpdate.show(); break;
+        default: connection_complaint::kUpdateFailed.show(); break;
+    }
 }

@@ -12,7 +12,8 @@
 /// Brings the data in the writable directory up to the update server's version, a step at a time.
 ///
 /// The new version is recorded last of all, once every file is there. Each part that arrives is noted in the
-/// `DownloadRecord`, so an update that is cut off goes on where it was.
+/// `DownloadRecord`, so an update that is cut off goes on where it was; one that was refused as too large
+/// starts afresh next time.
 class GameDataLoader : public engine::Object, public ThreadLoaderDelegate {
 public:
     enum class State {
@@ -53,7 +54,15 @@ public:
     void onSetInfo(void* data) override;
 
 private:
-    enum class Failure { NothingToLoad = 1, FileMissing = 2, NoSpace = 3, NoNetwork = 4, Transfer = 5 };
+    enum class Failure {
+        NothingToLoad = 1,
+        FileMissing = 2,
+        NoSpace = 3,
+        NoNetwork = 4,
+        Transfer = 5,
+        TooLarge = 6,  ///< an archive would unpack beyond what one update may
+        DiskFull = 7,  ///< a file of the update could not be written
+    };
 
     void gotoState(State state);
     void gotoRetryError(Failure failure);

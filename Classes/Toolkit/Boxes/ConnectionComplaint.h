@@ -17,6 +17,8 @@ namespace connection_complaint {
 inline constexpr ConnectionComplaint kNoAnswer{1, 2};
 inline constexpr ConnectionComplaint kNoNetwork{3, 4};
 inline constexpr ConnectionComplaint kNoSpaceForUpdate{7, 8};
+/// The disk filled up while the update was being written, although there seemed to be room for it.
+inline constexpr ConnectionComplaint kDiskFullDuringUpdate{16, 8};
 inline constexpr ConnectionComplaint kUpdateFailed{9, 10};
 inline constexpr ConnectionComplaint kLoginRefused{11, 12};
 

@@ -27,7 +27,7 @@ TEST(Archive, IsRefusedWholeForOneBadPath) {
           std::string("secret.key"), outside.path("escaped"), std::string(600, 'z')}) {
         const support::TemporaryFolder downloads;
         const std::string zip = downloads.write("a.zip", zipOf({{"+first", "1"}, {"z/", ""}, {path, "2"}}));
-        EXPECT_FALSE(archive::unpack(zip, outside.path("game"))) << path;
+        EXPECT_EQ(archive::unpack(zip, outside.path("game")), TaskOutcome::Failed) << path;
         EXPECT_EQ(filesIn(outside.path()), (Entries{{"game/kept", ""}})) << path;
     }
 }
@@ -37,16 +37,59 @@ TEST(Archive, ADamagedEntryReplacesNothing) {
     std::string zip = zipOf({{"table", "new rows"}});
     zip[zip.find("new rows")] = 'N';
     folder.write("game/table", "old rows");
-    EXPECT_FALSE(archive::unpack(folder.write("a.zip", zip), folder.path("game")));
+    EXPECT_EQ(archive::unpack(folder.write("a.zip", zip), folder.path("game")), TaskOutcome::Failed);
     EXPECT_EQ(filesIn(folder.path("game")), (Entries{{"table", "old rows"}}));
 }
 
 TEST(Archive, FoldersHonourTheUmask) {
     const support::TemporaryFolder folder;
     const mode_t before = umask(077);
-    EXPECT_TRUE(archive::unpack(folder.write("a.zip", zipOf({{"data/", ""}})), folder.path()));
+    EXPECT_EQ(archive::unpack(folder.write("a.zip", zipOf({{"data/", ""}})), folder.path()),
+              TaskOutcome::Done);
     umask(before);
     EXPECT_EQ(std::filesystem::status(folder.path("data")).permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST(Archive, IsRefusedWholeWhenItInflatesBeyondWhatTheUpdateMayUnpack) {
+    constexpr archive::Limits kLimits{.entryBytes = 100, .totalBytes = 250};
+    const std::string most(100, 'x');
+    const std::string beyond(101, 'x');
+    const struct {
+        const char* name;
+        std::vector<Entries> archives;
+        TaskOutcome last;
+        Entries unpacked;
+    } cases[] = {
+        {"within",
+         {{{"d/", ""}, {"d/a", most}, {"b", most}}},
+         TaskOutcome::Done,
+         {{"d/a", most}, {"b", most}}},
+        {"an entry beyond", {{{"d/", ""}, {"d/a", most}, {"b", beyond}}}, TaskOutcome::TooLarge, {}},
+        {"all beyond", {{{"d/", ""}, {"d/a", most}, {"b", most}, {"c", most}}}, TaskOutcome::TooLarge, {}},
+        {"the second beyond",
+         {{{"d/", ""}, {"d/a", most}, {"b", most}}, {{"c", most}}},
+         TaskOutcome::TooLarge,
+         {{"d/a", most}, {"b", most}}},
+    };
+    for (const auto& [name, archives, last, unpacked] : cases) {
+        SCOPED_TRACE(name);
+        const support::TemporaryFolder downloads;
+        const support::TemporaryFolder folder;
+        folder.write("kept", "old");
+        archive::Ledger ledger(kLimits);
+        TaskOutcome outcome = TaskOutcome::Done;
+        for (const Entries& entries : archives)
+            outcome = archive::unpack(downloads.write("a.zip", zipOf(entries, /*deflated=*/true)),
+                                      folder.path(), ledger);
+        EXPECT_EQ(outcome, last);
+        Entries expected = unpacked;
+        expected["kept"] = "old";
+        EXPECT_EQ(filesIn(folder.path()), expected);
+
+        ledger.undo();
+        EXPECT_EQ(filesIn(folder.path()), (Entries{{"kept", "old"}}));
+        EXPECT_FALSE(std::filesystem::exists(folder.path("d")));
+    }
 }
 
 TEST(PackageParts, AreDeletedOnlyOnceAllAreJoined) {

@@ -4,6 +4,7 @@
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Files/Settings.h"
+#include "FrontEnd/Download/Archive.h"
 #include "FrontEnd/Download/MergerZip.h"
 #include "FrontEnd/Update/DataVersion.h"
 #include "FrontEnd/Update/GameDataLoader.h"
@@ -11,6 +12,7 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/Game/RunningJava.h"
 #include "Tests/Support/LoopbackHttpServer.h"
+#include "Toolkit/Boxes/ConnectionComplaint.h"
 
 namespace {
 
@@ -120,14 +122,15 @@ protected:
         EXPECT_EQ(support::filesIn(writable().path()), dataOf(version));
     }
 
-    void expectFails(int text = 9, int title = 10) {
+    void expectFails(ConnectionComplaint told = connection_complaint::kUpdateFailed,
+                     const std::string& keptVersion = "") {
         const std::size_t boxes = messageBoxes().size();
         EXPECT_EQ(update(), State::Failed);
-        EXPECT_EQ(installedVersion(), "");
+        EXPECT_EQ(installedVersion(), keptVersion);
         ASSERT_EQ(messageBoxes().size(), boxes + 1);
         LanguageTextReader* texts = LanguageTextReader::share();
         EXPECT_EQ(messageBoxes().back(),
-                  (engine::MessageBox{texts->getConnectMsg(text), texts->getConnectMsg(title)}));
+                  (engine::MessageBox{texts->getConnectMsg(told.message), texts->getConnectMsg(told.title)}));
     }
 
     void emptyDataFolder() {
@@ -255,9 +258,44 @@ TEST_F(ResourceUpdate, NeedsANetworkAndSpaceToSpare) {
     expectFails();
     java.setConnected(true);
     java.setFreeStorage(119);
-    expectFails(7, 8);
+    expectFails(connection_complaint::kNoSpaceForUpdate);
     java.setFreeStorage(120);
     expectInstalls("1.0.5");
+}
+
+TEST_F(ResourceUpdate, RefusesAnArchiveThatUnpacksBeyondTheLimitAndKeepsNothingOfTheUpdate) {
+    const std::string beyond(archive::kMostEntryBytes + 1, '\0');
+    const Entries withUnlisted{{"data/points", "1.0.6"}, {"data/unlisted", beyond}};
+
+    expectInstalls("1.0.5");
+    publish("1.0.6", {"1.0.6"});
+    serveArchive("update1.0.6", 0, support::zipOf(withUnlisted, /*deflated=*/true));
+    expectFails(connection_complaint::kUpdateFailed, "1.0.5");
+    EXPECT_EQ(support::filesIn(writable().path()), dataOf("1.0.5"));
+
+    // Its first package unpacks, but the second is too large: the update is refused whole.
+    emptyDataFolder();
+    publish("1.0.6");
+    serveArchive("update", 1, support::zipOf({{"gui/", ""}, {"gui/top", beyond}}, /*deflated=*/true));
+    expectFails();
+    EXPECT_EQ(support::filesIn(writable().path()), Entries{});
+    EXPECT_EQ(DownloadRecord::load(), DownloadRecord{});
+
+    publish("1.0.6");
+    expectInstalls("1.0.6");
+}
+
+TEST_F(ResourceUpdate, AFullDiskIsToldAsSuchAndLeavesNothingHalfWritten) {
+    // Writing to this device fails as on a full disk.
+    for (const char* filled : {"0_3_0.zip", "update-temp-entry"}) {
+        SCOPED_TRACE(filled);
+        emptyDataFolder();
+        std::filesystem::create_symlink("/dev/full", writable().path(filled));
+        expectFails(connection_complaint::kDiskFullDuringUpdate);
+        EXPECT_FALSE(std::filesystem::is_symlink(writable().path(filled)));
+        EXPECT_EQ(support::filesIn(writable().path()), Entries{});
+        expectInstalls("1.0.5");
+    }
 }
 
 TEST_F(ResourceUpdate, ResumesAfterThePartsThatAreOnDisk) {

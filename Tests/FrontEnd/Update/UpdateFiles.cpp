@@ -9,11 +9,12 @@
 
 namespace support {
 
-std::string zipOf(const Entries& entries) {
+std::string zipOf(const Entries& entries, bool deflated) {
     const TemporaryFolder folder;
     zipFile zip = zipOpen(folder.path("a.zip").c_str(), APPEND_STATUS_CREATE);
     for (const auto& [name, content] : entries) {
-        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                            deflated ? Z_DEFLATED : 0, deflated ? Z_BEST_SPEED : 0);
         zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
         zipCloseFileInZip(zip);
     }
