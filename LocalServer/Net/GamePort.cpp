@@ -14,7 +14,7 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Clock.h"
-#include "Engine/Base/Log.h"
+#include "LocalServer/Net/DropTally.h"
 #include "LocalServer/ServerError.h"
 
 namespace localserver {
@@ -29,30 +29,16 @@ double now() {
     return engine::Clock::shared().seconds();
 }
 
-/// Why connections were dropped since the last report. A flood would otherwise write a line to the log for
-/// each of its connections.
-struct Drops {
-    enum Reason { NoRequest, Unfinished, Unserved, Displaced, kReasons };
-
-    void report() {
-        static constexpr std::array<const char*, kReasons> kWhy{
-            "sent no request in time", "left a packet unfinished", "sent a request that could not be served",
-            "gave their places to newcomers"};
-        for (int reason = 0; reason < kReasons; ++reason) {
-            if (counts[reason] == 0) continue;
-            engine::logWarning("Dropped %d connection(s) that %s", counts[reason], kWhy[reason]);
-            counts[reason] = 0;
-        }
-    }
-
-    std::array<int, kReasons> counts{};
-};
+constexpr const char* kSentNoRequest = "sent no request in time";
+constexpr const char* kLeftPacketUnfinished = "left a packet unfinished";
+constexpr const char* kSentUnservableRequest = "sent a request that could not be served";
+constexpr const char* kGaveUpPlace = "gave their places to newcomers";
 
 /// Reads, answers, and reads again only when the answer is out, so that a client cannot pile up replies.
 /// It lives for as long as one of its operations is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const GamePort::Responder& responder, Drops& drops)
+    Connection(tcp::socket socket, const GamePort::Responder& responder, DropTally& drops)
         : socket_(std::move(socket)), responder_(responder), drops_(drops), lastPacketAt_(now()) {
         std::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
@@ -73,16 +59,16 @@ public:
     /// Orders connections from the first to give up its place to the last.
     auto displacement() const { return std::tuple(hasSentPacket_, lastPacketAt_); }
 
-    void drop(Drops::Reason reason) {
-        ++drops_.counts[reason];
+    void drop(const char* why) {
+        drops_.count(why);
         close();
     }
 
     void dropIfStalled(double time) {
         if (!hasSentPacket_ && time - lastPacketAt_ >= GamePort::kSecondsToFirstPacket)
-            drop(Drops::NoRequest);
+            drop(kSentNoRequest);
         else if (joiner_.isInsidePacket() && time - packetBegunAt_ >= GamePort::kSecondsToFinishPacket)
-            drop(Drops::Unfinished);
+            drop(kLeftPacketUnfinished);
     }
 
 private:
@@ -98,7 +84,7 @@ private:
         }
         // Only the first byte of a packet starts its clock, so that trickling does not hold it back.
         if (!wasInsidePacket || packetsReceived_ > packetsBefore) packetBegunAt_ = time;
-        if (!sound) ++drops_.counts[Drops::Unserved];
+        if (!sound) drops_.count(kSentUnservableRequest);
 
         asio::async_write(socket_, asio::buffer(toSend_),
                           [self = shared_from_this(), sound](std::error_code error, std::size_t) {
@@ -130,7 +116,7 @@ private:
 
     tcp::socket socket_;
     const GamePort::Responder& responder_;
-    Drops& drops_;
+    DropTally& drops_;
     PieceJoiner joiner_;
     PieceCutter cutter_;
     std::array<unsigned char, kReadSize> received_{};
@@ -208,7 +194,7 @@ private:
     void makeRoom() {
         const auto first = std::ranges::min_element(
             connections_, {}, [](const auto& connection) { return connection.lock()->displacement(); });
-        first->lock()->drop(Drops::Displaced);
+        first->lock()->drop(kGaveUpPlace);
         connections_.erase(first);
     }
 
@@ -228,7 +214,7 @@ private:
     }
 
     Responder responder_;
-    Drops drops_;
+    DropTally drops_;
     asio::io_context context_{1};
     tcp::acceptor acceptor_{context_};
     Table connections_;

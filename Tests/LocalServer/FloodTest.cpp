@@ -1,6 +1,8 @@
+#include "FrontEnd/Notices/PopupDayLogin.h"
 #include "LocalServer/Net/GamePort.h"
 #include "Tests/LocalServer/RawClient.h"
 #include "Tests/LocalServer/ServerFixture.h"
+#include "Tests/Support/Game/LaunchTest.h"
 #include "ZQLib/OtherUtil/Ticker.h"
 
 namespace localserver {
@@ -64,6 +66,26 @@ TEST_F(Flood, AGameQuietBetweenRequestsKeepsItsConnectionThroughACrowd) {
 
     EXPECT_EQ(ask<GM_InitData>().playerData.nickname, "Pip");
     EXPECT_FALSE(logged("RR client disconnect"));
+}
+
+using CrowdedStart = support::LaunchTest;
+
+TEST_F(CrowdedStart, ANewPlayerGetsFromTheTitleToTheStoryPastSlowAndIdleClients) {
+    Crowd slow(portOf(local.updateAddress()), 20);
+    slow.send({'G', 'E', 'T', ' ', '/'});
+    Crowd idle(local.gamePort(), kCrowd, [this] { step(); });
+    EXPECT_TRUE(stepUntil([&] { return idle.closed() >= kCrowd - kPlaces; }));
+
+    launchToLogin();
+    tap("start");
+    waitFor("ok");
+    type("Fern");
+    tap("ok");
+    waitFor<PopupDayLogin>();
+    tap("close");
+    tap("close");
+    waitForScene(GotoScene::Story);
+    EXPECT_EQ(local.player().nickname, "Fern");
 }
 
 }  // namespace

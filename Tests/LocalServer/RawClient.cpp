@@ -117,6 +117,11 @@ Bytes piecesOf(const Bytes& packet) {
     return stream;
 }
 
+int portOf(const std::string& address) {
+    const std::size_t colon = address.rfind(':');
+    return std::stoi(address.substr(colon + 1, address.find('/', colon) - colon - 1));
+}
+
 Download fetch(const std::string& address, const std::string& path, const std::string& method,
                const std::string& range, std::chrono::seconds timeLimit) {
     const std::size_t root = address.rfind('/');

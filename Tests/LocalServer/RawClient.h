@@ -69,6 +69,9 @@ struct Download {
 
 constexpr std::chrono::seconds kLongestWait{60};
 
+/// The port of an address such as "http://127.0.0.1:8080/root".
+int portOf(const std::string& address);
+
 /// Asks for the path as it stands, without tidying it as a browser would. An empty `range` sends none.
 Download fetch(const std::string& address, const std::string& path, const std::string& method = "GET",
                const std::string& range = "", std::chrono::seconds timeLimit = kLongestWait);
