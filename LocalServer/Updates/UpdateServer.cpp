@@ -140,6 +140,7 @@ public:
         } catch (const std::system_error&) {
             throw ServerError("cannot listen on port " + std::to_string(port) + "; it may be taken");
         }
+        port_ = acceptor_.local_endpoint().port();
         accept();
         sweepLater();
         thread_ = std::thread([this] { context_.run(); });
@@ -150,7 +151,8 @@ public:
         thread_.join();
     }
 
-    int port() const { return acceptor_.local_endpoint().port(); }
+    /// Read before the thread starts, since the acceptor is the thread's from then on.
+    int port() const { return port_; }
 
 private:
     void accept() {
@@ -210,6 +212,7 @@ private:
     asio::steady_timer pause_{context_};
     std::vector<std::weak_ptr<Exchange>> exchanges_;
     DropTally drops_;
+    int port_ = 0;
     std::thread thread_;
 };
 
