@@ -94,9 +94,9 @@ private:
     void take() {
         if (!request_) {
             const std::size_t end = HttpRequest::endOfHead(received_);
-            if (end == std::string::npos)
-                return received_.size() > kLargestHead ? answer(HttpReply::ofStatus(http::kFieldsTooLarge))
-                                                       : read();
+            if (end == std::string::npos && received_.size() <= kLargestHead) return read();
+            if (end > kLargestHead)  // npos as well: a head too long to have ended
+                return answer(HttpReply::ofStatus(http::kFieldsTooLarge));
             auto parsed = HttpRequest::parse(std::string_view(received_).substr(0, end));
             if (const int* status = std::get_if<int>(&parsed)) return answer(HttpReply::ofStatus(*status));
             request_ = std::get<HttpRequest>(std::move(parsed));

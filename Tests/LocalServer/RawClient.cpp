@@ -117,6 +117,25 @@ Bytes piecesOf(const Bytes& packet) {
     return stream;
 }
 
+std::string exchange(int port, const std::string& bytes) {
+    zqLib::TcpSocket connection;
+    connection.startConnect("127.0.0.1", port);
+    using Progress = zqLib::TcpSocket::Progress;
+    localserver::waitUntil([&] { return connection.connectProgress() != Progress::Pending; }, [] {});
+    std::span<const unsigned char> rest(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    std::string answer;
+    Bytes room(4096);
+    localserver::waitUntil(
+        [&] {
+            if (!rest.empty()) rest = rest.subspan(connection.write(rest).bytes);
+            const auto [count, lost] = connection.read(room);
+            answer.append(room.begin(), room.begin() + count);
+            return lost;
+        },
+        [] {});
+    return answer;
+}
+
 int portOf(const std::string& address) {
     const std::size_t colon = address.rfind(':');
     return std::stoi(address.substr(colon + 1, address.find('/', colon) - colon - 1));

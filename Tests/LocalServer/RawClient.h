@@ -69,6 +69,9 @@ struct Download {
 
 constexpr std::chrono::seconds kLongestWait{60};
 
+/// Sends the bytes as they stand and returns all that comes back until the server closes.
+std::string exchange(int port, const std::string& bytes);
+
 /// The port of an address such as "http://127.0.0.1:8080/root".
 int portOf(const std::string& address);
 

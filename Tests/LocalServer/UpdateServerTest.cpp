@@ -161,6 +161,36 @@ TEST_F(Updates, ByteRangesAreFewAndApart) {
     EXPECT_THAT(parts.body, HasSubstr("Content-Range: bytes 4-5/" + size + "\r\n\r\n" + whole.substr(4, 2)));
 }
 
+TEST_F(Updates, EveryHeadGetsAStatus) {
+    const std::string file = std::string("/DerivEzudud/") + settings::kVersion + "/version_data";
+    const struct {
+        std::string head;
+        int status;
+    } cases[] = {
+        {"GET " + file + " HTTP/1.1\r\nHost: x\r\n\r\n", 200},
+        {"GET " + file + "?asked=1 HTTP/1.0\n\n", 200},
+        {"GET " + file.substr(0, file.size() - 5) + "%5Fdata HTTP/1.1\r\n\r\n", 200},
+        {"GET " + file + " HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", 200},
+        {"GET /missing HTTP/1.1\r\n\r\n", 404},
+        {"POST " + file + " HTTP/1.1\r\n\r\n", 405},
+        {"GET version_data HTTP/1.1\r\n\r\n", 400},
+        {"GET /%zz HTTP/1.1\r\n\r\n", 400},
+        {"GET / HTTP/2\r\n\r\n", 400},
+        {"GET /\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nno colon\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nContent-Length: 5000\r\n\r\n", 413},
+        {"GET / HTTP/1.1\r\nCookie: " + std::string(9000, 'c') + "\r\n\r\n", 431},
+        {"GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
+    };
+    for (const auto& [head, status] : cases) {
+        const std::string answer = exchange(port(), head);
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 " + std::to_string(status) + " ")) << head.substr(0, 60);
+        EXPECT_THAT(answer, HasSubstr("\r\nConnection: close\r\n")) << head.substr(0, 60);
+    }
+}
+
 TEST(UpdatePackages, TheVersionFollowsTheContent) {
     const support::TemporaryFolder package;
     package.write("data/points", "one");
