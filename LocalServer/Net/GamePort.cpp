@@ -1,7 +1,9 @@
 #include "LocalServer/Net/GamePort.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <tuple>
 #include <utility>
 
 #include <asio/io_context.hpp>
@@ -12,7 +14,7 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Clock.h"
-#include "Engine/Base/Log.h"
+#include "LocalServer/Net/DropTally.h"
 #include "LocalServer/ServerError.h"
 
 namespace localserver {
@@ -21,15 +23,23 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::size_t kReadSize = 4096;
-constexpr std::size_t kMostConnections = 256;
 constexpr std::chrono::seconds kSweepInterval{5};
+
+double now() {
+    return engine::Clock::shared().seconds();
+}
+
+constexpr const char* kSentNoRequest = "sent no request in time";
+constexpr const char* kLeftPacketUnfinished = "left a packet unfinished";
+constexpr const char* kSentUnservableRequest = "sent a request that could not be served";
+constexpr const char* kGaveUpPlace = "gave their places to newcomers";
 
 /// Reads, answers, and reads again only when the answer is out, so that a client cannot pile up replies.
 /// It lives for as long as one of its operations is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const GamePort::Responder& responder)
-        : socket_(std::move(socket)), responder_(responder) {
+    Connection(tcp::socket socket, const GamePort::Responder& responder, DropTally& drops)
+        : socket_(std::move(socket)), responder_(responder), drops_(drops), lastPacketAt_(now()) {
         std::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
     }
@@ -37,27 +47,51 @@ public:
     void read() {
         socket_.async_read_some(asio::buffer(received_),
                                 [self = shared_from_this()](std::error_code error, std::size_t count) {
-                                    if (!error) self->answer(count);
+                                    if (error)
+                                        self->close();
+                                    else
+                                        self->answer(count);
                                 });
     }
 
-    void dropIfStalled(double now) {
-        if (!joiner_.isInsidePacket() || now - lastHeard_ < GamePort::kSecondsToFinishPacket) return;
-        engine::logWarning("Dropped a connection that left a packet unfinished");
-        std::error_code ignored;
-        socket_.close(ignored);
+    bool isOpen() const { return socket_.is_open(); }
+
+    /// Orders connections from the first to give up its place to the last.
+    auto displacement() const { return std::tuple(hasSentPacket_, lastPacketAt_); }
+
+    void drop(const char* why) {
+        drops_.count(why);
+        close();
+    }
+
+    void dropIfStalled(double time) {
+        if (!hasSentPacket_ && time - lastPacketAt_ >= GamePort::kSecondsToFirstPacket)
+            drop(kSentNoRequest);
+        else if (joiner_.isInsidePacket() && time - packetBegunAt_ >= GamePort::kSecondsToFinishPacket)
+            drop(kLeftPacketUnfinished);
     }
 
 private:
     void answer(std::size_t count) {
-        lastHeard_ = engine::Clock::shared().seconds();
+        const double time = now();
+        const bool wasInsidePacket = joiner_.isInsidePacket();
+        const int packetsBefore = packetsReceived_;
         toSend_.clear();
         const bool sound = prepareReplies(std::span(received_).first(count));
-        if (!sound) engine::logWarning("Dropped a connection whose request could not be served");
+        if (packetsReceived_ > packetsBefore) {
+            hasSentPacket_ = true;
+            lastPacketAt_ = time;
+        }
+        // Only the first byte of a packet starts its clock, so that trickling does not hold it back.
+        if (!wasInsidePacket || packetsReceived_ > packetsBefore) packetBegunAt_ = time;
+        if (!sound) drops_.count(kSentUnservableRequest);
 
         asio::async_write(socket_, asio::buffer(toSend_),
                           [self = shared_from_this(), sound](std::error_code error, std::size_t) {
-                              if (!error && sound) self->read();
+                              if (!error && sound)
+                                  self->read();
+                              else
+                                  self->close();
                           });
     }
 
@@ -66,6 +100,7 @@ private:
         const auto packets = joiner_.feed(bytes);
         if (!packets) return false;
         for (const Bytes& packet : *packets) {
+            ++packetsReceived_;
             const auto replies = responder_(packet);
             if (!replies) return false;
             for (const Bytes& reply : *replies)
@@ -74,13 +109,22 @@ private:
         return true;
     }
 
+    void close() {
+        std::error_code ignored;
+        socket_.close(ignored);
+    }
+
     tcp::socket socket_;
     const GamePort::Responder& responder_;
+    DropTally& drops_;
     PieceJoiner joiner_;
     PieceCutter cutter_;
     std::array<unsigned char, kReadSize> received_{};
     Bytes toSend_;
-    double lastHeard_ = 0;
+    int packetsReceived_ = 0;
+    bool hasSentPacket_ = false;
+    double lastPacketAt_;  // or of the connect, before the first packet
+    double packetBegunAt_ = 0;
 };
 
 }  // namespace
@@ -96,8 +140,9 @@ public:
     int port() const { return acceptor_.local_endpoint().port(); }
 
     void poll() {
-        sweep();
+        // What has arrived is read before the clocks are looked at.
         context_.poll();
+        sweep();
     }
 
     void run(std::optional<int> lifeline) {
@@ -119,6 +164,8 @@ public:
     }
 
 private:
+    using Table = std::vector<std::weak_ptr<Connection>>;
+
     bool listenOn(int port) {
         try {
             acceptor_ = tcp::acceptor(
@@ -132,9 +179,10 @@ private:
     void accept() {
         acceptor_.async_accept([this](std::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
-            sweep();
-            if (!error && connections_.size() < kMostConnections) {
-                const auto connection = std::make_shared<Connection>(std::move(socket), responder_);
+            if (!error) {
+                forgetClosed();
+                if (connections_.size() >= kMostConnections) makeRoom();
+                const auto connection = std::make_shared<Connection>(std::move(socket), responder_, drops_);
                 connections_.push_back(connection);
                 connection->read();
             }
@@ -142,16 +190,34 @@ private:
         });
     }
 
+    /// A full table would otherwise let idle or trickling connections keep everybody else out.
+    void makeRoom() {
+        const auto first = std::ranges::min_element(
+            connections_, {}, [](const auto& connection) { return connection.lock()->displacement(); });
+        first->lock()->drop(kGaveUpPlace);
+        connections_.erase(first);
+    }
+
+    void forgetClosed() {
+        std::erase_if(connections_, [](const auto& entry) {
+            const auto connection = entry.lock();
+            return !connection || !connection->isOpen();
+        });
+    }
+
     void sweep() {
-        std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
+        forgetClosed();
+        const double time = now();
         for (const auto& connection : connections_)
-            connection.lock()->dropIfStalled(engine::Clock::shared().seconds());
+            connection.lock()->dropIfStalled(time);
+        drops_.report();
     }
 
     Responder responder_;
+    DropTally drops_;
     asio::io_context context_{1};
     tcp::acceptor acceptor_{context_};
-    std::vector<std::weak_ptr<Connection>> connections_;
+    Table connections_;
 };
 
 GamePort::GamePort(int preferredPort, Responder responder)

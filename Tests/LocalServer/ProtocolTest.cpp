@@ -146,5 +146,22 @@ TEST_F(Protocol, ABadStreamCostsOnlyItsOwnConnection) {
     EXPECT_EQ(server.player().nickname, std::string(20, 'a'));
 }
 
+TEST_F(Protocol, TricklingDoesNotHoldAPacketOpen) {
+    GM_InitData request;
+    sign(request);
+    const Bytes bytes = piecesOf(encodePacket(request));
+    ASSERT_GT(bytes.size(), 2 * GamePort::kSecondsToFinishPacket);
+
+    // A byte a second: each well within the time for a packet, all of them far beyond it.
+    std::size_t sent = 0;
+    for (; sent + 1 < bytes.size() && !client.isClosed(); ++sent) {
+        client.sendBytes({bytes[sent]});
+        pass(1);
+        step();
+    }
+    EXPECT_TRUE(client.isClosed());
+    EXPECT_LE(sent, GamePort::kSecondsToFinishPacket + 1);
+}
+
 }  // namespace
 }  // namespace localserver
