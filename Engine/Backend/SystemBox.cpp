@@ -61,7 +61,8 @@ void endWithTheBoxShower() {
     // The game may have ended before the line above took effect.
     if (::getppid() != boxShower) ::_exit(EXIT_FAILURE);
     const pid_t self = ::getpid();
-    if (::write(childReportEnd, &self, sizeof self) != sizeof self) ::_exit(EXIT_FAILURE);
+    if (childReportEnd >= 0 && ::write(childReportEnd, &self, sizeof self) != sizeof self)
+        ::_exit(EXIT_FAILURE);
 }
 
 void closeTheBoxAndGoOn(int signal, siginfo_t* info, void* context) {
@@ -89,11 +90,12 @@ public:
     BoxEndsWithTheGame() {
         static const int watching = ::pthread_atfork(nullptr, nullptr, endWithTheBoxShower);
         (void)watching;
+        boxShower = ::getpid();
+        // Without a list of its children, the box still ends with the game.
         std::array<int, 2> ends{-1, -1};
         if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
         childListEnd = ends[0];
         childReportEnd = ends[1];
-        boxShower = ::getpid();
 
         struct sigaction closing {};
         closing.sa_sigaction = closeTheBoxAndGoOn;
@@ -111,12 +113,12 @@ public:
     BoxEndsWithTheGame& operator=(const BoxEndsWithTheGame&) = delete;
 
     ~BoxEndsWithTheGame() {
-        if (boxShower == 0) return;
         for (std::size_t request = 0; request < kEndRequests.size(); ++request) {
             if (replaced_.at(request))
                 ::sigaction(kEndRequests.at(request), &actionsBefore.at(request), nullptr);
         }
         boxShower = 0;
+        if (childReportEnd < 0) return;
         ::close(std::exchange(childReportEnd, -1));
         ::close(childListEnd.exchange(-1));
     }
