@@ -61,9 +61,10 @@ std::optional<UnreadableAccount> keepUnreadableQuickAccount() {
     const std::string keptAs =
         engine::files::asideName(engine::files::writableDirectory() + kKeptQuickAccount);
     const engine::JsonDictionary kept({{kQuickAccountKey, account}, {kQuickPasswordKey, sealed}});
-    if (engine::files::saveAtomically(keptAs, kept.toJson())) unreadable.keptAs.push_back(keptAs);
-    engine::logWarning("The quick account cannot be read; it was kept in %s, and a new one starts",
-                       keptAs.c_str());
+    if (engine::files::saveAtomically(keptAs, kept.toJson())) {
+        unreadable.keptAs.push_back(keptAs);
+        engine::logWarning("The quick account cannot be read; it was kept in %s", keptAs.c_str());
+    }
 
     toldOf = sealed;
     told = unreadable;
