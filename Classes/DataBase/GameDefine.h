@@ -69,6 +69,11 @@ struct GameDefine {
         InfoInviteRewardDays = 59,
         InfoInviteProgress = 60,
         InfoBonusNotice = 61,
+        // Why a stored quick account is lost; the game fills in <#files>.
+        InfoLostWithSettings = 91,
+        InfoLostWithoutKey = 92,
+        InfoLostWithDamagedKey = 93,
+        InfoLostWithDamagedPassword = 94,
     };
 
     /// Rows of "w_message".

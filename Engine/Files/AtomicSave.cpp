@@ -93,16 +93,22 @@ void removeUnfinishedSaves() {
     }
 }
 
-bool setAside(const std::string& path) {
-    std::string newPath = path + ".corrupt";
-    for (int number = 2; exists(newPath); ++number)
-        newPath = path + ".corrupt-" + std::to_string(number);
+std::string asideName(const std::string& path) {
+    std::string name = path + ".corrupt";
+    std::error_code error;
+    for (int number = 2; fs::exists(fs::symlink_status(name, error)); ++number)
+        name = path + ".corrupt-" + std::to_string(number);
+    return name;
+}
+
+std::optional<std::string> setAside(const std::string& path) {
+    std::string newPath = asideName(path);
     if (std::rename(path.c_str(), newPath.c_str()) != 0) {
         logWarning("Cannot set %s aside: %s", path.c_str(), lastError().message().c_str());
-        return false;
+        return std::nullopt;
     }
     logWarning("%s is damaged; it was set aside as %s", path.c_str(), newPath.c_str());
-    return true;
+    return newPath;
 }
 
 }  // namespace engine::files

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// A claim on a file that only one holder can have at a time. The system lifts it however the process ends,
-/// and child processes do not inherit it.
+/// A claim on a file that only one holder can have at a time. The system lifts it however the process ends.
+/// Child processes do not hold it: a program started anew does not inherit it, and a forked child lets go of
+/// it as it begins.
 class FileLock {
 public:
     /// Creates the file if need be, and claims nothing yet.

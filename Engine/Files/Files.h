@@ -73,8 +73,13 @@ bool saveAtomically(const std::string& path, std::string_view content,
 /// no save is under way.
 void removeUnfinishedSaves();
 
-/// Renames a damaged file, given by its absolute path, so that a fresh one does not overwrite it.
-bool setAside(const std::string& path);
+/// Where a damaged file, given by its absolute path, is set aside: beside it, with ".corrupt" added, and a
+/// number after that when such a file is there already.
+std::string asideName(const std::string& path);
+
+/// Renames a damaged file or folder, given by its absolute path, so that a fresh one does not overwrite it.
+/// Gives its new path, or nothing when it could not be renamed.
+std::optional<std::string> setAside(const std::string& path);
 
 /// Whether a path from outside stays below the folder it is joined to: not empty, not absolute, and without
 /// "..", backslashes or control characters.

@@ -21,21 +21,39 @@ unsigned char* bytesOf(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
-std::optional<files::Bytes> loadOrMakeKey() {
-    static std::mutex mutex;
-    const std::scoped_lock lock(mutex);
-    if (sodium_init() < 0) return std::nullopt;
+std::string keyPath() {
+    return files::writableDirectory() + kKeyFile;
+}
 
-    const std::string path = files::writableDirectory() + kKeyFile;
-    if (files::exists(path)) {
-        auto key = files::read(path);
-        if (!key || key->size() == crypto_secretbox_KEYBYTES) return key;
-        if (!files::setAside(path)) return std::nullopt;
-    }
+std::mutex& keyMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+/// Nothing when it is missing or damaged. The caller holds the key's mutex.
+std::optional<files::Bytes> loadKey() {
+    if (!files::exists(keyPath())) return std::nullopt;
+    auto key = files::read(keyPath());
+    if (!key || key->size() != crypto_secretbox_KEYBYTES) return std::nullopt;
+    return key;
+}
+
+std::optional<files::Bytes> loadOrMakeKey() {
+    const std::scoped_lock lock(keyMutex());
+    if (sodium_init() < 0) return std::nullopt;
+    if (auto key = loadKey()) return key;
+    if (files::exists(keyPath()) && !files::setAside(keyPath())) return std::nullopt;
+
     files::Bytes key(crypto_secretbox_KEYBYTES);
     crypto_secretbox_keygen(key.data());
-    if (!files::saveAtomically(path, key)) return std::nullopt;
+    if (!files::saveAtomically(keyPath(), key)) return std::nullopt;
     return key;
+}
+
+std::optional<files::Bytes> existingKey() {
+    const std::scoped_lock lock(keyMutex());
+    if (sodium_init() < 0) return std::nullopt;
+    return loadKey();
 }
 
 }  // namespace
@@ -59,7 +77,8 @@ std::optional<std::string> reveal(std::string_view stored) {
     if (!isProtected(stored)) return std::string(stored);
     auto box = base64::decode(stored.substr(kMark.size()));
     if (!box || box->size() < kOverhead) return std::nullopt;
-    const auto key = loadOrMakeKey();
+    // A new key would open nothing.
+    const auto key = existingKey();
     if (!key) return std::nullopt;
 
     std::string secret(box->size() - kOverhead, '\0');
@@ -67,6 +86,18 @@ std::optional<std::string> reveal(std::string_view stored) {
                                    bytesOf(*box), key->data()) != 0)
         return std::nullopt;
     return secret;
+}
+
+KeyState keyState() {
+    const std::scoped_lock lock(keyMutex());
+    if (!files::exists(keyPath())) return KeyState::Missing;
+    return loadKey() ? KeyState::Usable : KeyState::Damaged;
+}
+
+std::optional<std::string> setAsideDamagedKey() {
+    const std::scoped_lock lock(keyMutex());
+    if (!files::exists(keyPath()) || loadKey()) return std::nullopt;
+    return files::setAside(keyPath());
 }
 
 }  // namespace engine::keystore

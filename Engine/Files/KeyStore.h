@@ -16,7 +16,14 @@ std::optional<std::string> protect(std::string_view secret);
 bool isProtected(std::string_view stored);
 
 /// The secret behind a stored value; a clear text comes back as it is. Nothing when the value was damaged or
-/// its key is gone.
+/// its key is gone or damaged; a key is made only to protect.
 std::optional<std::string> reveal(std::string_view stored);
+
+enum class KeyState { Missing, Damaged, Usable };
+KeyState keyState();
+
+/// Moves a damaged key aside, so that the next `protect` makes a new one, and gives where it was put.
+/// Nothing when there is no damaged key, or it could not be moved.
+std::optional<std::string> setAsideDamagedKey();
 
 }  // namespace engine::keystore

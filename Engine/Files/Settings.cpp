@@ -1,6 +1,7 @@
 #include "Engine/Files/Settings.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "Engine/Files/Files.h"
 #include "Engine/Files/JsonDictionary.h"
@@ -52,18 +53,31 @@ bool Settings::flush() {
     return !changed_;
 }
 
+std::string Settings::setAsideAs() {
+    const std::scoped_lock lock(mutex_);
+    followWritableDirectory();
+    return setAsideAs_;
+}
+
 void Settings::followWritableDirectory() {
     const std::string path = files::writableDirectory() + kFileName;
     if (path == path_) return;
     path_ = path;
     values_.clear();
     changed_ = false;
-    if (!files::exists(path)) return;
+    setAsideAs_.clear();
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) return;
 
-    if (const auto stored = JsonDictionary::parse(files::readText(path).value_or("")))
+    // A folder in its place would turn every save away, and every start would begin afresh.
+    const auto stored = type == std::filesystem::file_type::regular
+                            ? JsonDictionary::parse(files::readText(path).value_or(""))
+                            : std::nullopt;
+    if (stored)
         values_ = stored->values();
     else
-        files::setAside(path);
+        setAsideAs_ = files::setAside(path).value_or("");
 }
 
 }  // namespace engine

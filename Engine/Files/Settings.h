@@ -8,9 +8,9 @@ namespace engine {
 
 /// Integers and texts by key, kept in "settings.json" in the writable directory.
 ///
-/// Changes reach the disk together, at `flush` or when the object ends. A file that cannot be understood is
-/// renamed rather than overwritten. The values follow the writable directory when that changes. Safe on any
-/// thread.
+/// Changes reach the disk together, at `flush` or when the object ends. A file that cannot be understood, or
+/// anything else than a file in its place, is renamed rather than overwritten. The values follow the writable
+/// directory when that changes. Safe on any thread.
 class Settings {
 public:
     static Settings& shared();
@@ -29,6 +29,10 @@ public:
     /// False when there were changes that could not be saved; the next flush tries again.
     bool flush();
 
+    /// Where the settings that could not be read were put, since they were read last; empty when they could
+    /// be read, or there were none.
+    std::string setAsideAs();
+
 private:
     void followWritableDirectory();
 
@@ -36,6 +40,7 @@ private:
     std::string path_;  // the file that values_ belongs to
     std::map<std::string, std::string> values_;
     bool changed_ = false;
+    std::string setAsideAs_;
 };
 
 }  // namespace engine

@@ -84,14 +84,17 @@ bool start(const std::string& classPath, const std::vector<std::string>& moreOpt
         return false;
     }
 
-    // The Java side does little: keep the machine small, and leave the signals and /tmp alone.
+    // The Java side does little: keep the machine small, and leave the signals and /tmp alone. Without the
+    // signals the machine would open its attach socket in /tmp as it starts, which a killed game leaves
+    // behind; nothing attaches to this one.
     std::vector<std::string> texts = {"-Djava.class.path=" + classPath,
                                       "-Djava.awt.headless=true",
                                       "-Xrs",
                                       "-Xint",
                                       "-Xmx32m",
                                       "-XX:+UseSerialGC",
-                                      "-XX:-UsePerfData"};
+                                      "-XX:-UsePerfData",
+                                      "-XX:+DisableAttachMechanism"};
     texts.insert(texts.end(), moreOptions.begin(), moreOptions.end());
     fatalStartHandler = onFatalFailure;
     std::vector<JavaVMOption> options{{const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&logOutput)},

@@ -89,6 +89,17 @@ TEST(StartUp, ASecondGameLeavesTheFolderAloneEvenWithoutALocalServer) {
     EXPECT_EQ(outcome.complaints, "quillfen: another game is already using " + folder.path() + "\n");
 }
 
+TEST(StartUp, TheBoxOfAGameThatIsKilledGoesWithItAndHoldsNoLock) {
+    for (const char* signal : {"KILL", "TERM"}) {
+        const support::TemporaryFolder folder;
+        folder.write("server", "");  // the local server cannot start, which the game tells in a box
+        runGame("REPORT='" + folder.path("report") + "' xvfb-run -a " QUILLFEN_DESKTOP_TESTS "kill-at-box " +
+                    signal + " '" + folder.path("game.lock") + "'",
+                "--data-dir " + folder.path());
+        EXPECT_EQ(folder.read("report"), "") << signal;
+    }
+}
+
 TEST(StartUp, ALocalServerThatCannotStartIsToldBeforeTheMissingDisplay) {
     const support::TemporaryFolder folder;
     folder.write("server", "");

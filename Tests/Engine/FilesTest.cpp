@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
+#include "Engine/Files/FileLock.h"
 #include "Engine/Files/LogFile.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -105,6 +108,35 @@ TEST_F(Files, ASaveIsWholeAtEveryMomentAndAfterAKill) {
         seen = writable.read("save");
         EXPECT_TRUE(isWhole());
     }
+}
+
+TEST_F(Files, AForkedChildDoesNotKeepTheLockOfAGameThatEnded) {
+    const std::string path = writable.path("game.lock");
+    std::array<int, 2> started{};
+    std::array<int, 2> held{};
+    ASSERT_EQ(pipe(started.data()), 0);
+    ASSERT_EQ(pipe(held.data()), 0);
+    auto game = std::make_unique<FileLock>(path);
+    ASSERT_TRUE(game->tryLock());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Lives on until the test has looked.
+        char byte = 0;
+        close(held[1]);
+        (void)write(started[1], &byte, 1);
+        (void)read(held[0], &byte, 1);
+        _exit(0);
+    }
+    close(held[0]);
+    close(started[1]);
+    char byte = 0;
+    ASSERT_EQ(read(started[0], &byte, 1), 1);
+    game.reset();
+    EXPECT_TRUE(FileLock(path).tryLock());
+    close(held[1]);
+    close(started[0]);
+    waitpid(child, nullptr, 0);
 }
 
 TEST_F(Files, WhatAKilledSaveLeftIsRemovedAndNothingElse) {

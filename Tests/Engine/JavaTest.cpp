@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -48,6 +52,13 @@ TEST(Java, TextsCrossAsRealUtf8) {
     }
     EXPECT_EQ(java::toUtf8(java::newString("a\xff").get()), "a\uFFFD");
     EXPECT_EQ(java::toUtf8(nullptr), "");
+}
+
+TEST(Java, LeavesNoAttachSocketForAKillToStrand) {
+    // The machine would make it as it starts and remove it only on a clean exit.
+    ASSERT_TRUE(java::start(""));
+    const std::filesystem::path socket = "/tmp/.java_pid" + std::to_string(::getpid());
+    EXPECT_FALSE(std::filesystem::exists(socket)) << socket;
 }
 
 }  // namespace

@@ -38,11 +38,28 @@ TEST(Settings, EveryCorruptFileIsSetAside) {
     const support::TemporaryWritableDirectory writable;
     for (const char* damaged : {"{\"account\": \"ann", "[1]"}) {
         writable.write("settings.json", damaged);
-        Settings().setInt("music", 1);
+        Settings settings;
+        settings.setInt("music", 1);
+        EXPECT_EQ(settings.setAsideAs(),
+                  writable.path(damaged[0] == '{' ? "settings.json.corrupt" : "settings.json.corrupt-2"));
     }
     EXPECT_EQ(writable.read("settings.json.corrupt"), "{\"account\": \"ann");
     EXPECT_EQ(writable.read("settings.json.corrupt-2"), "[1]");
     EXPECT_EQ(Settings().getInt("music"), 1);
+    EXPECT_EQ(Settings().setAsideAs(), "");
+}
+
+TEST(Settings, AFolderInTheirPlaceIsSetAsideSoThatTheyCanBeSaved) {
+    const support::TemporaryWritableDirectory writable;
+    writable.write("settings.json/notes", "mine");
+    {
+        Settings settings;
+        settings.setInt("music", 2);
+        EXPECT_TRUE(settings.flush());
+        EXPECT_EQ(settings.setAsideAs(), writable.path("settings.json.corrupt"));
+    }
+    EXPECT_EQ(writable.read("settings.json.corrupt/notes"), "mine");
+    EXPECT_EQ(Settings().getInt("music"), 2);
 }
 
 TEST(KeyStore, HidesASecretUnderAKeyThatOnlyTheUserCanRead) {
@@ -70,8 +87,16 @@ TEST(KeyStore, RefusesDamagedValuesAndSurvivesADamagedKey) {
     EXPECT_FALSE(keystore::reveal(stored.substr(0, 19)));
 
     writable.write("secret.key", "short");
+    EXPECT_EQ(keystore::keyState(), keystore::KeyState::Damaged);
     EXPECT_FALSE(keystore::reveal(stored));
+    EXPECT_EQ(writable.read("secret.key"), "short") << "only a new secret replaces the key";
+    EXPECT_EQ(keystore::setAsideDamagedKey(), writable.path("secret.key.corrupt"));
+    EXPECT_EQ(keystore::keyState(), keystore::KeyState::Missing);
+    EXPECT_FALSE(keystore::reveal(stored));
+    EXPECT_FALSE(writable.contains("secret.key")) << "a new key would open nothing";
     EXPECT_EQ(keystore::reveal(keystore::protect("again").value()), "again");
+    EXPECT_EQ(keystore::keyState(), keystore::KeyState::Usable);
+    EXPECT_FALSE(keystore::setAsideDamagedKey());
 }
 
 TEST(Base64, DecodesWhatSendersWriteAndNothingElse) {

@@ -1,7 +1,10 @@
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "DataBase/Language/LanguageTextReader.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Files/JsonDictionary.h"
 #include "Engine/Files/KeyStore.h"
 #include "Engine/Files/Settings.h"
 #include "FrontEnd/Account/MemberForms.h"
@@ -73,6 +76,19 @@ protected:
         tap("close");
         tap("close");
         waitForScene(GotoScene::Story);
+    }
+
+    /// As the next start would.
+    static void readSettingsAgain() {
+        engine::Settings& settings = engine::Settings::shared();
+        settings.flush();
+        const std::string here = engine::files::writableDirectory();
+        {
+            const support::TemporaryFolder elsewhere;
+            engine::files::setWritableDirectory(elsewhere.path());
+            (void)settings.getString(kQuickAccountKey);
+        }
+        engine::files::setWritableDirectory(here);
     }
 
     void logInAgain() {
@@ -153,20 +169,86 @@ TEST_F(Login, OnlyALongAbsenceLogsInAgainAndIntoTheSameAccount) {
     EXPECT_EQ(store().gameSetLists[DataBase::kAdvertList].at(0).info_value, 2) << "the first was hidden";
 }
 
-TEST_F(Login, AClearPasswordIsEncryptedAndALostOneStartsANewAccount) {
+TEST_F(Login, AClearPasswordIsEncrypted) {
     firstQuickStart();
-    engine::Settings& settings = engine::Settings::shared();
-    const std::string secret = settings.getString(kQuickPasswordKey);
-    settings.setString(kQuickPasswordKey, password);
+    engine::Settings::shared().setString(kQuickPasswordKey, password);
     logInAgain();
     waitFor<PopupActAD>();
     EXPECT_EQ(player().uid, support::TestServer::kFirstPlayer);
     expectKeptSecret(*this, password);
+}
 
-    settings.setString(kQuickPasswordKey, secret.substr(0, secret.size() - 8));
+TEST_F(Login, AnAccountThatCannotBeReadIsKeptAsideAndNamedBeforeANewOneStarts) {
+    firstQuickStart();
+    const support::TemporaryFolder& files = writable();
+    const std::string sealed = engine::Settings::shared().getString(kQuickPasswordKey);
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"damaged settings",
+         [&] { files.write("settings.json", "{\"zeriz_uvaza_dozezuz\": \"fe"); },
+         {"settings.json.corrupt"}},
+        // Each start would make another account, since none could be saved.
+        {"settings that are a folder",
+         [&] {
+             std::filesystem::remove(files.path("settings.json"));
+             files.write("settings.json/notes", "mine");
+         },
+         {"settings.json.corrupt-2"}},
+        {"a short key",
+         [&] { files.write("secret.key", "short"); },
+         {"secret.key.corrupt", "quick-account.corrupt"}},
+        {"a missing key",
+         [&] { std::filesystem::remove(files.path("secret.key")); },
+         {"quick-account.corrupt-2"}},
+        {"a damaged password",
+         [&] {
+             std::string altered = engine::Settings::shared().getString(kQuickPasswordKey);
+             altered[20] = altered[20] == 'A' ? 'B' : 'A';
+             files.write("settings.json",
+                         engine::JsonDictionary({{kQuickAccountKey, "someone"}, {kQuickPasswordKey, altered}})
+                             .toJson());
+         },
+         {"quick-account.corrupt-3"}},
+    };
+    int players = 1;
+    for (const auto& [damage, apply, kept] : cases) {
+        SCOPED_TRACE(damage);
+        const std::string before = engine::Settings::shared().getString(kQuickPasswordKey);
+        engine::Settings::shared().flush();
+        apply();
+        readSettingsAgain();
+        logInAgain();
+        waitFor<PopupConfirm>();
+        EXPECT_EQ(local.served<GM_Login>(), players) << "a new account before the player was told";
+        for (const std::string& name : kept) {
+            EXPECT_TRUE(showsText(files.path(name))) << name;
+            EXPECT_TRUE(files.contains(name)) << name;
+        }
+        if (damage == cases[2].damage) {
+            EXPECT_EQ(files.read("secret.key.corrupt"), "short");
+            EXPECT_NE(files.read("quick-account.corrupt").find(before), std::string::npos);
+        }
+        if (damage == cases[0].damage) savePicture("login_account_lost");
+        tap("yes");
+        waitFor("ok");
+        ++players;
+        EXPECT_EQ(local.served<GM_Login>(), players);
+        EXPECT_NE(readQuickAccount().password, "");
+    }
+    EXPECT_EQ(files.read("settings.json.corrupt-2/notes"), "mine");
+    EXPECT_NE(sealed, engine::Settings::shared().getString(kQuickPasswordKey));
+
+    // The last new account is kept as any other.
+    const std::string last = readQuickAccount().account;
+    readSettingsAgain();
     logInAgain();
     waitFor("ok");
-    EXPECT_EQ(readQuickAccount().password, password);
+    EXPECT_FALSE(find<PopupConfirm>());
+    EXPECT_EQ(local.served<GM_Login>(), players + 1);
+    EXPECT_EQ(readQuickAccount().account, last);
 }
 
 TEST_F(Login, WithoutAdvertsNoNoticeIsShown) {

@@ -106,6 +106,10 @@ private:
     void sendLogin(std::int8_t kind, const std::string& account, const std::string& password,
                    const std::string& openIDType = {}, const std::string& openID = {});
     void rememberAccount(const GM_Login& reply);
+    /// With the stored quick account, or for a new one when there is none.
+    void sendQuickLogin();
+    /// Either button then logs in for a new account.
+    void tellOfUnreadableAccount(const UnreadableAccount& unreadable);
     void requestPlayer();
 
     AccountForm* makeForm(Slot slot);

@@ -9,6 +9,7 @@
 #include "FrontEnd/Login/LoginLayer.h"
 #include "Server/Messages/GameDataHeader.h"
 #include "Server/Services/LoginSHandleClass.h"
+#include "Toolkit/Boxes/PopupConfirm.h"
 #include "Toolkit/Popups/GlobalLoading.h"
 #include "ZQLib/CommonFunc.h"
 
@@ -117,13 +118,40 @@ void LoginLayer::sendKIVLogin() {
 void LoginLayer::popDlgFunSelMLoginResult(int selection) {
     clearPopup(Slot::Chooser);
     if (selection == account_kind::kQuickStart) {
-        const StoredAccount quick = storedAccounts::readQuickAccount();
-        GlobalLoading::start();
-        sendLogin(account_kind::kQuickStart, quick.account, quick.password);
-        showLoading(true);
+        // The player hears why a stored account is lost before a new one takes its place.
+        if (const auto unreadable = storedAccounts::keepUnreadableQuickAccount())
+            tellOfUnreadableAccount(*unreadable);
+        else
+            sendQuickLogin();
     } else if (selection == account_kind::kPublisher) {
         addChild(engine::make<KIVLoginLayer>(KIVLoginLayer::pageAddress(), this), kWebLoginZOrder);
     }
+}
+
+void LoginLayer::sendQuickLogin() {
+    const StoredAccount quick = storedAccounts::readQuickAccount();
+    GlobalLoading::start();
+    sendLogin(account_kind::kQuickStart, quick.account, quick.password);
+    showLoading(true);
+}
+
+void LoginLayer::tellOfUnreadableAccount(const UnreadableAccount& unreadable) {
+    using Cause = UnreadableAccount::Cause;
+    const auto text = [&unreadable] {
+        switch (unreadable.cause) {
+            case Cause::DamagedSettings: return GameDefine::InfoLostWithSettings;
+            case Cause::MissingKey: return GameDefine::InfoLostWithoutKey;
+            case Cause::DamagedKey: return GameDefine::InfoLostWithDamagedKey;
+            case Cause::DamagedPassword: break;
+        }
+        return GameDefine::InfoLostWithDamagedPassword;
+    }();
+    std::string files;
+    for (const std::string& path : unreadable.keptAs)
+        files += (files.empty() ? "" : ", ") + path;
+    auto* const goOn = PopupMessageDlg::create(this, [this](void*) { sendQuickLogin(); });
+    PopupConfirm::createStrInfo(
+        this, GameDefine::replaceString(GameDefine::getInfoStr(text), "<#files>", files), goOn, goOn);
 }
 
 void LoginLayer::popDlgFunNicknameAct(int /*selection*/) {

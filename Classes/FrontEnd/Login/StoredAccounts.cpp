@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Files/JsonDictionary.h"
 #include "Engine/Files/KeyStore.h"
 #include "Engine/Files/Settings.h"
 #include "ZQLib/CommonFunc.h"
@@ -11,6 +12,9 @@
 namespace storedAccounts {
 
 namespace {
+
+/// The quick account as it was stored, where the account that replaces it leaves it alone.
+constexpr const char* kKeptQuickAccount = "quick-account";
 
 std::string loginDataPath() {
     std::string path = engine::files::writableDirectory();
@@ -25,8 +29,46 @@ StoredAccount readQuickAccount() {
     const auto password = engine::keystore::reveal(settings.getString(kQuickPasswordKey));
     if (password) return {settings.getString(kQuickAccountKey), true, *password};
     // Nobody can type a quick account's password, so holding on to the account would bar the game for good.
-    engine::logWarning("The quick account's password cannot be decrypted; starting a new account");
     return {};
+}
+
+std::optional<UnreadableAccount> keepUnreadableQuickAccount() {
+    using Cause = UnreadableAccount::Cause;
+    engine::Settings& settings = engine::Settings::shared();
+    const std::string account = settings.getString(kQuickAccountKey);
+    const std::string sealed = settings.getString(kQuickPasswordKey);
+    if (sealed.empty()) {
+        // Whatever the settings held is gone with them.
+        const std::string keptAs = settings.setAsideAs();
+        if (keptAs.empty()) return std::nullopt;
+        return UnreadableAccount{Cause::DamagedSettings, {keptAs}};
+    }
+    if (engine::keystore::reveal(sealed)) return std::nullopt;
+
+    // Once told, the same account is not kept a second time, and its key is already aside.
+    static std::string toldOf;
+    static UnreadableAccount told;
+    if (toldOf == sealed) return told;
+
+    UnreadableAccount unreadable{Cause::DamagedPassword, {}};
+    if (engine::keystore::keyState() == engine::keystore::KeyState::Missing) {
+        unreadable.cause = Cause::MissingKey;
+    } else if (const auto keyKeptAs = engine::keystore::setAsideDamagedKey()) {
+        unreadable.cause = Cause::DamagedKey;
+        unreadable.keptAs.push_back(*keyKeptAs);
+    }
+    // The key may come back, and then it opens this again.
+    const std::string keptAs =
+        engine::files::asideName(engine::files::writableDirectory() + kKeptQuickAccount);
+    const engine::JsonDictionary kept({{kQuickAccountKey, account}, {kQuickPasswordKey, sealed}});
+    if (engine::files::saveAtomically(keptAs, kept.toJson())) {
+        unreadable.keptAs.push_back(keptAs);
+        engine::logWarning("The quick account cannot be read; it was kept in %s", keptAs.c_str());
+    }
+
+    toldOf = sealed;
+    told = unreadable;
+    return unreadable;
 }
 
 void storeQuickAccount(const std::string& account, const std::string& password) {

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 /// An account as this device remembers it.
 struct StoredAccount {
     std::string account;
     bool remembersPassword = false;
     std::string password;
+};
+
+/// Why a stored quick account cannot be read, and where what could not be read was put.
+struct UnreadableAccount {
+    enum class Cause { DamagedSettings, MissingKey, DamagedKey, DamagedPassword };
+    Cause cause;
+    std::vector<std::string> keptAs;  // absolute paths
 };
 
 /// The accounts that are kept between runs: the quick account in the settings, and the member account in a
@@ -22,6 +31,10 @@ inline constexpr const char* kQuickPasswordKey = "hkdqz_twznw_mhwxvpgy";
 
 /// Empty when there is none, or when its password can no longer be decrypted.
 StoredAccount readQuickAccount();
+/// When a quick account was stored but cannot be read, keeps what could not be read aside, where the account
+/// that replaces it does not overwrite it, and tells why. Nothing when none was stored, as at a first start,
+/// or it can be read. Asked again in the same run about the same account, it gives the same answer.
+std::optional<UnreadableAccount> keepUnreadableQuickAccount();
 /// An account that is stored already keeps its password.
 void storeQuickAccount(const std::string& account, const std::string& password);
 
