@@ -72,6 +72,35 @@ TEST_F(Accounts, AQuickAccountFindsItsProgressAfterARestart) {
     EXPECT_FALSE(logged(first->password));
 }
 
+TEST_F(Accounts, ANicknameIsAnsweredAsItIsStored) {
+    const int id = server.logInGame("");
+    const std::string twentyThai = [] {
+        std::string name;
+        for (int i = 0; i < 25; ++i)
+            name += "\u0E01";
+        return name;
+    }();
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"  Pip\n", "Pip"},
+        {"Pi\x7Fp\t", "Pip"},
+        {"\xC2\x85Pip\xC2\x9F", "Pip"},  // controls of the second range
+        {"Pip\xFF", "Pip\uFFFD"},
+        {"P\xE0\xB8ip", "P\uFFFD\uFFFDip"},  // a character cut short, byte by byte
+        {"Pip Squeak  ", "Pip Squeak"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+        {twentyThai, twentyThai.substr(0, 20 * 3)},
+    };
+    for (const auto& [typed, kept] : cases) {
+        server.edit([](Player& player) { player.nickname.clear(); }, id);
+        const auto reply = ask<GM_InitData>([&](auto& request) { request.nickname = typed; });
+        EXPECT_EQ(reply.nickname, kept) << typed;
+        EXPECT_EQ(reply.playerData.nickname, kept) << typed;
+        EXPECT_EQ(server.player(id).nickname, kept) << typed;
+    }
+}
+
 TEST_F(Accounts, ARestartedServerPicksItsClientUpAndServesEachRequestOnce) {
     server.logInGame("Pip");
     const int pcoins = server.player().pcoins;
