@@ -53,12 +53,21 @@ std::optional<Player> Visit::findPlayer(int id) const {
     return found == catalog.computerPlayers.end() ? std::nullopt : std::optional(*found);
 }
 
-std::vector<Player> Visit::others() const {
-    std::vector<Player> players = store.allPlayers();
-    std::erase_if(players,
-                  [&](const Player& other) { return other.id == player.id || other.nickname.empty(); });
-    players.insert(players.end(), catalog.computerPlayers.begin(), catalog.computerPlayers.end());
-    return players;
+Card Visit::findCard(int id) const {
+    const auto cardOf = [](const Player& shown) {
+        return Card{.id = shown.id,
+                    .nickname = shown.nickname,
+                    .accountKind = shown.accountKind,
+                    .level = shown.level,
+                    .equipped = shown.equipped};
+    };
+    if (id == player.id) return cardOf(player);
+    if (isComputerPlayer(id)) {
+        if (const std::optional<Player> computer = findPlayer(id)) return cardOf(*computer);
+    } else if (std::optional<Card> card = store.card(id)) {
+        return std::move(*card);
+    }
+    throw ServerError("player " + std::to_string(id) + " is not in the database");
 }
 
 bool Visit::pay(int moneyType, int price) {
