@@ -71,10 +71,8 @@ void searchPlayers(Visit& visit, GM_SearchPlayer& message) {
         found.push_back(computer->id);
 
     found.resize(std::min(found.size(), kSuggestions));
-    for (const int id : found) {
-        if (const auto other = visit.findPlayer(id))
-            message.friends.push_back(entryFor(visit.catalog, *other));
-    }
+    for (const int id : found)
+        message.friends.push_back(entryFor(visit.catalog, visit.seen(id)));
 }
 
 void addFriend(Visit& visit, GM_AddFriend& message) {

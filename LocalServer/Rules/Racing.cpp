@@ -89,11 +89,9 @@ void findOpponents(Visit& visit, GM_BattleData& message) {
             [&](int id) { return !excluded.contains(id); }, Among::PeopleAndComputers);
         racers.insert(racers.end(), found.begin(), found.end());
     }
-    for (const int id : racers) {
-        const std::optional<Player> racer = id == visit.player.id ? visit.player : visit.findPlayer(id);
-        if (racer)
-            message.players.push_back(racerOf(visit.catalog, *racer, message.raceType, message.race_id));
-    }
+    for (const int id : racers)
+        message.players.push_back(racerOf(visit.catalog, visit.seenOn(id, message.raceType, message.race_id),
+                                          message.raceType, message.race_id));
 }
 
 /// Uses up the key, and the ticket, that were spent on the race.

@@ -91,8 +91,9 @@ void sendFriendsRecords(Visit& visit, GM_FriendsRaceData& message) {
     if (!isRace(visit.catalog, message.raceType, message.raceID)) return;
     const Standings standings(visit, message.raceType, message.raceID);
     for (const Standing& row : standings.of(visit.player.friends))
-        message.friendRacers.push_back(
-            racerOf(visit.catalog, standings.playerOf(row), message.raceType, message.raceID));
+        message.friendRacers.push_back(racerOf(visit.catalog,
+                                               visit.seenOn(row.playerID, message.raceType, message.raceID),
+                                               message.raceType, message.raceID));
 }
 
 void sendFriendsAtPoint(Visit& visit, GM_GetPointFriendInfo& message) {

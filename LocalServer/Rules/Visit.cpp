@@ -55,11 +55,16 @@ std::optional<Player> Visit::findPlayer(int id) const {
 
 Card Visit::findCard(int id) const {
     const auto cardOf = [](const Player& shown) {
-        return Card{.id = shown.id,
-                    .nickname = shown.nickname,
-                    .accountKind = shown.accountKind,
-                    .level = shown.level,
-                    .equipped = shown.equipped};
+        Card card{.id = shown.id,
+                  .nickname = shown.nickname,
+                  .accountKind = shown.accountKind,
+                  .level = shown.level,
+                  .equipped = shown.equipped};
+        for (std::size_t type = 0; type < card.copies.size(); ++type) {
+            const auto owned = shown.parts[type].find(shown.equipped[type]);
+            card.copies[type] = owned == shown.parts[type].end() ? 1 : owned->second;
+        }
+        return card;
     };
     if (id == player.id) return cardOf(player);
     if (isComputerPlayer(id)) {
@@ -68,6 +73,32 @@ Card Visit::findCard(int id) const {
         return std::move(*card);
     }
     throw ServerError("player " + std::to_string(id) + " is not in the database");
+}
+
+Player Visit::seen(int id) const {
+    if (id == player.id) return player;
+    if (isComputerPlayer(id)) {
+        if (std::optional<Player> computer = findPlayer(id)) return std::move(*computer);
+    }
+    const Card card = findCard(id);
+    Player shown;
+    shown.id = card.id;
+    shown.nickname = card.nickname;
+    shown.accountKind = card.accountKind;
+    shown.level = card.level;
+    shown.equipped = card.equipped;
+    for (std::size_t type = 0; type < card.copies.size(); ++type)
+        shown.parts[type][card.equipped[type]] = card.copies[type];
+    return shown;
+}
+
+Player Visit::seenOn(int id, int raceType, int raceID) const {
+    Player shown = seen(id);
+    if (id != player.id && !isComputerPlayer(id)) {
+        const auto [milliseconds, plays] = store.storedRecord(id, raceType, raceID);
+        if (milliseconds != 0 || plays != 0) shown.records[raceType][raceID] = {plays, milliseconds, 0};
+    }
+    return shown;
 }
 
 bool Visit::pay(int moneyType, int price) {

@@ -27,6 +27,10 @@ public:
     /// What other players see of someone: the sender as they are now, a computer player or a stored one.
     /// Throws `ServerError` when there is no such player.
     Card findCard(int id) const;
+    /// The same as a player who holds only the card's parts, and no times: enough to be listed or raced.
+    Player seen(int id) const;
+    /// The same with the best time on that race.
+    Player seenOn(int id, int raceType, int raceID) const;
 
     /// False, with nothing taken, when the player has too little of that money.
     bool pay(int moneyType, int price);

@@ -4,14 +4,18 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace localserver {
 
 /// One SQLite database. Every failure is a `ServerError`.
+///
+/// Statements are prepared once and kept, since preparing one costs more than running most of them.
 class Sqlite {
 public:
     using Value = std::variant<std::int64_t, std::string>;
@@ -28,9 +32,13 @@ public:
     void rollBack() noexcept;
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     void check(int status) const;
+    sqlite3_stmt* prepared(const char* statement);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    std::unordered_map<std::string, Statement> statements_;  // finalised before the handle closes
 };
 
 }  // namespace localserver

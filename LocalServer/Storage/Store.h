@@ -28,6 +28,7 @@ struct Card {
     int accountKind = 0;
     int level = 1;
     std::array<int, 3> equipped{1, 1, 1};  ///< by part type
+    std::array<int, 3> copies{1, 1, 1};    ///< of the equipped parts
 };
 
 /// A best time on a race.

@@ -28,6 +28,9 @@ const std::string kIndexSchema[] = {
     "ALTER TABLE players ADD COLUMN tire INTEGER NOT NULL DEFAULT 1",
     "ALTER TABLE players ADD COLUMN body INTEGER NOT NULL DEFAULT 1",
     "ALTER TABLE players ADD COLUMN head INTEGER NOT NULL DEFAULT 1",
+    "ALTER TABLE players ADD COLUMN tire_copies INTEGER NOT NULL DEFAULT 1",
+    "ALTER TABLE players ADD COLUMN body_copies INTEGER NOT NULL DEFAULT 1",
+    "ALTER TABLE players ADD COLUMN head_copies INTEGER NOT NULL DEFAULT 1",
     "CREATE INDEX players_named ON players (level, nickname) WHERE nickname != ''",
 
     ("CREATE TABLE records (player_id INTEGER NOT NULL, race_type INTEGER NOT NULL, race_id INTEGER NOT "
@@ -90,14 +93,25 @@ const std::string kIndexSchema[] = {
      kBlock + " AND times = 0; END"),
 };
 
+std::string equippedIn(const std::string& type) {
+    return "COALESCE(json_extract(state, '$.equipped[" + type + "]'), 1)";
+}
+
+/// The record keeps the parts of each type as pairs of id and count.
+std::string copiesIn(const std::string& type) {
+    return "COALESCE((SELECT json_extract(value, '$[1]') FROM json_each(state, '$.parts[" + type +
+           "]') WHERE json_extract(value, '$[0]') = " + equippedIn(type) + "), 1)";
+}
+
 /// The card's columns, taken from the record as it was stored.
-constexpr const char* kCardFromRecord =
+const std::string kCardFromRecord =
     "UPDATE players SET nickname = COALESCE(json_extract(state, '$.nickname'), ''), "
     "account_kind = COALESCE(json_extract(state, '$.accountKind'), 0), "
-    "level = COALESCE(json_extract(state, '$.level'), 1), "
-    "tire = COALESCE(json_extract(state, '$.equipped[0]'), 1), "
-    "body = COALESCE(json_extract(state, '$.equipped[1]'), 1), "
-    "head = COALESCE(json_extract(state, '$.equipped[2]'), 1)";
+    "level = COALESCE(json_extract(state, '$.level'), 1), tire = " +
+    equippedIn("0") + ", body = " + equippedIn("1") + ", head = " + equippedIn("2") +
+    ", tire_copies = " + copiesIn("0") + ", body_copies = " + copiesIn("1") +
+    ", head_copies = " + copiesIn("2");
+const std::string kCardFromRecordOfOne = kCardFromRecord + " WHERE id = ?";
 
 /// What `Seeking` asks, for the statements below: ?1 to ?4 the levels, ?5 the bytes.
 constexpr const char* kSought =
@@ -126,14 +140,14 @@ void Store::index() {
     if (std::stoi(database_->run("PRAGMA user_version")[0][0]) >= kIndexedVersion) return;
     for (const std::string& statement : kIndexSchema)
         database_->run(statement.c_str());
-    database_->run(kCardFromRecord);
+    database_->run(kCardFromRecord.c_str());
     for (const Player& player : allPlayers())
         reindex(player);
     database_->run(("PRAGMA user_version = " + std::to_string(kIndexedVersion)).c_str());
 }
 
 void Store::reindex(const Player& player) {
-    database_->run((std::string(kCardFromRecord) + " WHERE id = ?").c_str(), {player.id});
+    database_->run(kCardFromRecordOfOne.c_str(), {player.id});
 
     // By race type and race: the best time and the plays. Only named players have them here.
     std::map<std::pair<int, int>, std::pair<int, int>> wanted;
@@ -167,24 +181,31 @@ void Store::reindex(const Player& player) {
 
 std::optional<Card> Store::card(int id) {
     const auto rows = database_->run(
-        "SELECT nickname, account_kind, level, tire, body, head FROM players WHERE id = ?", {id});
+        "SELECT nickname, account_kind, level, tire, body, head, tire_copies, body_copies, head_copies "
+        "FROM players WHERE id = ?",
+        {id});
     if (rows.empty()) return std::nullopt;
     const Sqlite::Row& row = rows[0];
     return Card{.id = id,
                 .nickname = row[0],
                 .accountKind = std::stoi(row[1]),
                 .level = std::stoi(row[2]),
-                .equipped = {std::stoi(row[3]), std::stoi(row[4]), std::stoi(row[5])}};
+                .equipped = {std::stoi(row[3]), std::stoi(row[4]), std::stoi(row[5])},
+                .copies = {std::stoi(row[6]), std::stoi(row[7]), std::stoi(row[8])}};
 }
 
 int Store::lastPlayerID() {
-    return std::stoi(database_->run("SELECT COALESCE(MAX(id), ?) FROM players", {kFirstPlayerID - 1})[0][0]);
+    // A bare MAX, which the primary key answers at once.
+    const std::string last = database_->run("SELECT MAX(id) FROM players")[0][0];
+    return last.empty() ? kFirstPlayerID - 1 : std::stoi(last);
 }
 
 std::optional<std::pair<int, int>> Store::levelRange() {
-    const auto rows = database_->run("SELECT MIN(level), MAX(level) FROM players WHERE nickname != ''");
-    if (rows[0][0].empty()) return std::nullopt;
-    return std::pair{std::stoi(rows[0][0]), std::stoi(rows[0][1])};
+    // Apart, since the index serves only a lone MIN or MAX.
+    const auto lowest = database_->run("SELECT MIN(level) FROM players WHERE nickname != ''");
+    if (lowest[0][0].empty()) return std::nullopt;
+    const auto highest = database_->run("SELECT MAX(level) FROM players WHERE nickname != ''");
+    return std::pair{std::stoi(lowest[0][0]), std::stoi(highest[0][0])};
 }
 
 bool Seeking::admits(const Player& player) const {

@@ -6,6 +6,7 @@
 
 #include "LocalServer/Rules/Catalog.h"
 #include "LocalServer/Rules/Racing.h"
+#include "LocalServer/Rules/Rankings.h"
 #include "LocalServer/Storage/PlayerJson.h"
 #include "LocalServer/Storage/Sqlite.h"
 #include "LocalServer/Storage/Store.h"
@@ -74,6 +75,7 @@ protected:
             player.nickname = i % kUnnamedEvery == 0 ? "" : "Crowd " + std::to_string(i);
             player.level = 1 + i % kLevels;
             player.equipped = {1 + i % 3, 1 + i % 2, 1};
+            player.parts[ItemTire][player.equipped[ItemTire]] = 1 + i % 4;  // more copies, more value
             // Pairs tie, and some tie with computer players. The fast ones and the computer players make up
             // the first rows.
             const int pairTime = (i < kFast ? kFastest : kSlowest) + (i / 2) * kStep;
@@ -94,6 +96,11 @@ protected:
     std::vector<Row> expectedRanking(int raceType, int raceID) const {
         const Player pip = saved();
         return ranking(everyone(storedPlayers(), catalog, pip), raceType, raceID);
+    }
+
+    Player anyone(int id) const {
+        const auto computer = std::ranges::find(catalog.computerPlayers, id, &Player::id);
+        return computer != catalog.computerPlayers.end() ? *computer : server.player(id);
     }
 
     std::vector<Player> storedPlayers() const {
@@ -153,8 +160,17 @@ TEST_F(Crowd, RankingsAreThoseOfReadingEveryPlayer) {
     }
     std::vector<int> answered;
     for (const auto& racer :
-         ask<GM_FriendsRaceData>([](auto& request) { request.raceID = kStage; }).friendRacers)
+         ask<GM_FriendsRaceData>([](auto& request) { request.raceID = kStage; }).friendRacers) {
         answered.push_back(racer.uid);
+        const BattlePlayerData whole = racerOf(catalog, anyone(racer.uid), kStageRace, kStage);
+        EXPECT_EQ(racer.nickname, whole.nickname);
+        EXPECT_EQ(racer.lv, whole.lv);
+        EXPECT_EQ(racer.bestRecord, whole.bestRecord);
+        EXPECT_EQ((std::array{racer.eqCarTire, racer.eqCarBody, racer.eqCarHead}),
+                  (std::array{whole.eqCarTire, whole.eqCarBody, whole.eqCarHead}));
+        EXPECT_EQ((std::array{racer.eqTireAttrValue, racer.eqBodyAttrValue, racer.eqHeadAttrValue}),
+                  (std::array{whole.eqTireAttrValue, whole.eqBodyAttrValue, whole.eqHeadAttrValue}));
+    }
     EXPECT_EQ(answered, friends);
 }
 
@@ -237,6 +253,10 @@ void expectIndexesMatch(Store& store, const Catalog& catalog) {
         EXPECT_EQ(card.level, player.level);
         EXPECT_EQ(card.accountKind, player.accountKind);
         EXPECT_EQ(card.equipped, player.equipped);
+        for (std::size_t type = 0; type < card.copies.size(); ++type) {
+            const auto owned = player.parts[type].find(player.equipped[type]);
+            EXPECT_EQ(card.copies[type], owned == player.parts[type].end() ? 1 : owned->second);
+        }
     }
     for (const int raceType : {kStageRace, kEventRace}) {
         std::map<int, std::int64_t> plays;
@@ -303,6 +323,7 @@ TEST(CrowdStore, AnOlderDatabaseIsIndexedFromItsPlayersAndKeptSoOnEveryWrite) {
             player.records[kStageRace][24] = {4, 58'000, 3};
             player.level = 7;
             player.equipped = {2, 3, 4};
+            player.parts[ItemBody][3] = 5;
             store.save(player);
         }
         Player newcomer = catalog.computerPlayers.at(3);
