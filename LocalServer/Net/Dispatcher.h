@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "LocalServer/Net/Peer.h"
 #include "LocalServer/Net/Pieces.h"
 #include "LocalServer/Rules/Accounts.h"
 #include "LocalServer/Rules/Routes.h"
@@ -30,8 +31,9 @@ public:
 
     Dispatcher(Store& store, const Catalog& catalog, Versions versions);
 
-    /// The packets to send back, in order. Nothing when the packet is no request, or cannot be saved.
-    std::optional<std::vector<Bytes>> respond(const Bytes& packet);
+    /// The packets to send back, in order, to a packet that came from that connection. Nothing when the
+    /// packet is no request, or cannot be saved.
+    std::optional<std::vector<Bytes>> respond(const Bytes& packet, Peer& peer);
 
     /// Sees each request before it is carried out.
     std::function<void(const GameDataHeader&)> beforeServe;
@@ -42,10 +44,10 @@ private:
     using Replies = std::vector<Bytes>;
 
     /// False when the sender is turned away, and `replies` says why.
-    bool serve(GameDataHeader& message, Replies& replies);
+    bool serve(GameDataHeader& message, Peer& peer, Replies& replies);
     bool authenticate(GameDataHeader& request, Replies& replies);
-    void logIn(GM_Login& message, Replies& replies);
-    void createAccount(FIT_RequestNormalUserAct& message);
+    void logIn(GM_Login& message, Peer& peer, Replies& replies);
+    void createAccount(FIT_RequestNormalUserAct& message, Peer& peer);
     void admit(int playerID, GameDataHeader& request, Replies& replies);
     Bytes encodeReply(GameDataHeader& message) const;
 

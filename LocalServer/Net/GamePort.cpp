@@ -66,7 +66,7 @@ private:
         const auto packets = joiner_.feed(bytes);
         if (!packets) return false;
         for (const Bytes& packet : *packets) {
-            const auto replies = responder_(packet);
+            const auto replies = responder_(packet, peer_);
             if (!replies) return false;
             for (const Bytes& reply : *replies)
                 cutter_.cut(reply, toSend_);
@@ -78,6 +78,7 @@ private:
     const GamePort::Responder& responder_;
     PieceJoiner joiner_;
     PieceCutter cutter_;
+    Peer peer_;
     std::array<unsigned char, kReadSize> received_{};
     Bytes toSend_;
     double lastHeard_ = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "LocalServer/Net/Peer.h"
 #include "LocalServer/Net/Pieces.h"
 
 namespace localserver {
@@ -15,8 +16,8 @@ namespace localserver {
 /// reads is no longer heard; the others do not notice.
 class GamePort {
 public:
-    /// Gives the packets that answer one packet, or nothing to have the connection dropped.
-    using Responder = std::function<std::optional<std::vector<Bytes>>(const Bytes&)>;
+    /// Gives the packets that answer one packet from that connection, or nothing to have it dropped.
+    using Responder = std::function<std::optional<std::vector<Bytes>>(const Bytes&, Peer&)>;
 
     static constexpr double kSecondsToFinishPacket = 30;
 

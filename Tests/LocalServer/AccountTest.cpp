@@ -1,4 +1,5 @@
 #include "DataBase/DataBase.h"
+#include "LocalServer/Rules/Accounts.h"
 #include "Server/Services/LoginSHandleClass.h"
 #include "Server/Services/PowerClientClass.h"
 #include "Tests/LocalServer/ServerFixture.h"
@@ -13,6 +14,7 @@ protected:
     /// The reply; nothing when the log-in was refused.
     std::optional<GM_Login> logIn(std::int8_t kind, const std::string& account, const std::string& password) {
         accepted_.reset();
+        refused_ = false;
         LoginSHandleClass::singleton()->send_login(kind, account, password, "", "");
         server.settle();
         return accepted_;
@@ -20,6 +22,7 @@ protected:
 
     bool enrol(const std::string& account, const std::string& password) {
         created_ = false;
+        refused_ = false;
         LoginSHandleClass::singleton()->send_requestNewAccount(account, password, 0);
         server.settle();
         return created_;
@@ -37,10 +40,13 @@ protected:
 private:
     void rec_requestNewAccountOK(int, const char*, const char*) override { created_ = true; }
     void rec_LoginOK(const GM_Login* reply) override { accepted_ = *reply; }
-    void rec_LoginFailed(int) override {}
+    void rec_LoginFailed(int) override { refused_ = true; }
 
     std::optional<GM_Login> accepted_;
     bool created_ = false;
+
+protected:
+    bool refused_ = false;  ///< the last attempt was answered as a failed log-in
 };
 
 constexpr auto kQuick = account_kind::kQuickStart;
@@ -121,6 +127,33 @@ TEST_F(Accounts, AnUnknownQuickAccountIsReplacedByANewOne) {
     ASSERT_TRUE(reply);
     EXPECT_NE(reply->account, "racer-of-a-lost-database");
     EXPECT_EQ(fetchRecord().nickname, "Racer 1001");
+}
+
+TEST_F(Accounts, OneConnectionMakesAccountsNoFasterThanAPersonWould) {
+    const auto first = logIn(kQuick, "", "");
+    ASSERT_TRUE(first);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_TRUE(logIn(kQuick, "", "")) << i;
+    const struct {
+        std::function<bool()> attempt;
+        const char* what;
+    } beyond[] = {
+        {[&] { return logIn(kQuick, "", "").has_value(); }, "a quick start"},
+        {[&] { return logIn(kQuick, "racer-of-a-lost-database", "secret").has_value(); },
+         "a lost quick account"},
+        {[&] { return logIn(0, "", "member-77").has_value(); }, "a first web log-in"},
+        {[&] { return enrol("clover", "carrots"); }, "a registration"},
+    };
+    for (const auto& [attempt, what] : beyond) {
+        EXPECT_FALSE(attempt()) << what;
+        EXPECT_TRUE(refused_) << what << " is answered as a failed log-in";
+    }
+    EXPECT_TRUE(logIn(kQuick, first->account, first->password)) << "an account that exists";
+
+    pass(localserver::Accounts::kSecondsPerAccount);
+    EXPECT_TRUE(enrol("clover", "carrots"));
+    EXPECT_FALSE(logIn(kQuick, "", ""));
+    EXPECT_TRUE(refused_);
 }
 
 TEST_F(Accounts, MembersRegisterOnceAndWebLogInsKeepTheirPlayer) {
