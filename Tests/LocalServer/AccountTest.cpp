@@ -98,7 +98,9 @@ TEST_F(Accounts, ANicknameIsAnsweredAsItIsStored) {
         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
         {twentyThai, twentyThai.substr(0, 20 * 3)},
     };
-    for (const auto& [typed, kept] : cases) {
+    for (const auto& nickname : cases) {
+        const std::string& typed = nickname.typed;
+        const std::string& kept = nickname.kept;
         server.edit([](Player& player) { player.nickname.clear(); }, id);
         const auto reply = ask<GM_InitData>([&](auto& request) { request.nickname = typed; });
         EXPECT_EQ(reply.nickname, kept) << typed;

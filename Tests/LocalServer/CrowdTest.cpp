@@ -126,8 +126,9 @@ protected:
 
 TEST_F(Crowd, RankingsAreThoseOfReadingEveryPlayer) {
     const int event = catalog.featuredRaces()[0];
-    for (const auto& [raceType, raceID] :
-         {std::pair{kStageRace, kStage}, {kStageRace, kStage + 1}, {kEventRace, event}}) {
+    for (const auto& race : {std::pair{kStageRace, kStage}, {kStageRace, kStage + 1}, {kEventRace, event}}) {
+        const int raceType = race.first;
+        const int raceID = race.second;
         const std::vector<Row> all = expectedRanking(raceType, raceID);
         std::vector<Row> expected(all.begin(), all.begin() + std::min(all.size(), kRankingRows));
         const auto pip = std::ranges::find(all, saved().id, &Row::id);
