@@ -58,8 +58,7 @@ std::optional<Account> Store::findAccount(const std::string& name) {
 }
 
 void Store::addAccount(const std::string& name, const std::string& passwordHash, Player& player) {
-    const auto next = database_->run("SELECT COALESCE(MAX(id) + 1, ?) FROM players", {kFirstPlayerID});
-    player.id = std::stoi(next[0][0]);
+    player.id = lastPlayerID() + 1;
     database_->run("INSERT INTO players (id, account, password_hash, state) VALUES (?, ?, ?, ?)",
                    {player.id, name, passwordHash, toJson(player)});
     reindex(player);
