@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "LocalServer/Rules/Profile.h"
 #include "LocalServer/Rules/Racing.h"
@@ -70,8 +71,11 @@ void sendRanking(Visit& visit, GM_RaceRank& message) {
     if (senderTime > 0 && std::ranges::count(rows, visit.player.id, &Standing::playerID) == 0)
         rows.push_back({visit.player.id, senderTime, standings.senderRank()});
 
+    std::vector<int> ids;
+    std::ranges::transform(rows, std::back_inserter(ids), &Standing::playerID);
+    const std::map<int, Card> cards = visit.findCards(ids);
     for (const auto& [id, milliseconds, rank] : rows) {
-        const Card card = visit.findCard(id);
+        const Card& card = cards.at(id);
         RaceRankData& row = message.ranks.emplace_back();
         row.race_uid = message.raceID;
         row.player_uid = id;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <set>
 
 #include "Engine/Base/Clock.h"
 #include "LocalServer/Rules/ComputerPlayers.h"
@@ -73,6 +75,17 @@ Card Visit::findCard(int id) const {
         return std::move(*card);
     }
     throw ServerError("player " + std::to_string(id) + " is not in the database");
+}
+
+std::map<int, Card> Visit::findCards(const std::vector<int>& ids) const {
+    std::set<int> stored;
+    std::ranges::copy_if(ids, std::inserter(stored, stored.end()),
+                         [&](int id) { return id != player.id && !isComputerPlayer(id); });
+    std::map<int, Card> cards = store.cards(stored);
+    for (const int id : ids) {
+        if (!cards.contains(id)) cards.emplace(id, findCard(id));
+    }
+    return cards;
 }
 
 Player Visit::seen(int id) const {

@@ -27,6 +27,8 @@ public:
     /// What other players see of someone: the sender as they are now, a computer player or a stored one.
     /// Throws `ServerError` when there is no such player.
     Card findCard(int id) const;
+    /// The same of many, with one look into the database.
+    std::map<int, Card> findCards(const std::vector<int>& ids) const;
     /// The same as a player who holds only the card's parts, and no times: enough to be listed or raced.
     Player seen(int id) const;
     /// The same with the best time on that race.

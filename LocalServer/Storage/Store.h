@@ -80,6 +80,8 @@ public:
 
     /// Any stored player's card.
     std::optional<Card> card(int id);
+    /// Those of them that are stored, by id, read at once.
+    std::map<int, Card> cards(const std::set<int>& ids);
     /// The highest id given so far; below the first when there is none.
     int lastPlayerID();
     /// The lowest and highest level of a named player; nothing when there is none.

@@ -179,19 +179,39 @@ void Store::reindex(const Player& player) {
                        {player.id, key.first, key.second, values.first, values.second});
 }
 
+namespace {
+
+constexpr const char* kCardColumns =
+    "SELECT id, nickname, account_kind, level, tire, body, head, tire_copies, body_copies, head_copies "
+    "FROM players WHERE ";
+
+Card cardIn(const Sqlite::Row& row) {
+    return Card{.id = std::stoi(row[0]),
+                .nickname = row[1],
+                .accountKind = std::stoi(row[2]),
+                .level = std::stoi(row[3]),
+                .equipped = {std::stoi(row[4]), std::stoi(row[5]), std::stoi(row[6])},
+                .copies = {std::stoi(row[7]), std::stoi(row[8]), std::stoi(row[9])}};
+}
+
+const std::string kCardOfOne = std::string(kCardColumns) + "id = ?";
+const std::string kCardsOfSome = std::string(kCardColumns) + "id IN (SELECT value FROM json_each(?))";
+
+}  // namespace
+
 std::optional<Card> Store::card(int id) {
-    const auto rows = database_->run(
-        "SELECT nickname, account_kind, level, tire, body, head, tire_copies, body_copies, head_copies "
-        "FROM players WHERE id = ?",
-        {id});
+    const auto rows = database_->run(kCardOfOne.c_str(), {id});
     if (rows.empty()) return std::nullopt;
-    const Sqlite::Row& row = rows[0];
-    return Card{.id = id,
-                .nickname = row[0],
-                .accountKind = std::stoi(row[1]),
-                .level = std::stoi(row[2]),
-                .equipped = {std::stoi(row[3]), std::stoi(row[4]), std::stoi(row[5])},
-                .copies = {std::stoi(row[6]), std::stoi(row[7]), std::stoi(row[8])}};
+    return cardIn(rows[0]);
+}
+
+std::map<int, Card> Store::cards(const std::set<int>& ids) {
+    std::map<int, Card> cards;
+    for (const Sqlite::Row& row : database_->run(kCardsOfSome.c_str(), {jsonArray(ids)})) {
+        Card card = cardIn(row);
+        cards.emplace(card.id, std::move(card));
+    }
+    return cards;
 }
 
 int Store::lastPlayerID() {
@@ -240,10 +260,12 @@ std::vector<BestTime> Store::fastest(int raceType, int raceID, int slowerThan, i
 }
 
 std::vector<BestTime> Store::bestTimesOf(int raceType, int raceID, const std::set<int>& ids) {
-    return timesIn(database_->run(
-        "SELECT player_id, best_ms FROM records WHERE race_type = ? AND race_id = ? AND best_ms > 0 "
-        "AND player_id IN (SELECT value FROM json_each(?)) ORDER BY best_ms, player_id",
-        {raceType, raceID, jsonArray(ids)}));
+    // From the ids to the records, so that each is found by its key, however many have run the race.
+    return timesIn(
+        database_->run("SELECT r.player_id, r.best_ms FROM json_each(?3) AS f CROSS JOIN records AS r "
+                       "ON r.player_id = f.value AND r.race_type = ?1 AND r.race_id = ?2 WHERE r.best_ms > 0 "
+                       "ORDER BY r.best_ms, r.player_id",
+                       {raceType, raceID, jsonArray(ids)}));
 }
 
 int Store::timesFaster(int raceType, int raceID, int milliseconds) {
