@@ -82,9 +82,9 @@ Player crowdMember(const localserver::Catalog& catalog, int number, std::mt19937
 }
 
 /// The server in a process of its own, and the benchmark's player logged in to it over one connection.
-class Session {
+class ServedCrowd {
 public:
-    Session(int players) : server_(prepared(folder_.path(), players)) {
+    explicit ServedCrowd(int players) : server_(prepared(folder_.path(), players)) {
         const std::string& address = server_.updateAddress();
         const localserver::Catalog catalog;
         gameVersion_ = catalog.gameVersion;
@@ -177,13 +177,13 @@ private:
 
 struct Kind {
     std::string name;
-    std::function<Samples(Session&, int)> time;
+    std::function<Samples(ServedCrowd&, int)> time;
 };
 
 template <class Message>
 Kind kind(std::string name, std::function<void(Message&)> fill) {
     return {std::move(name),
-            [fill](Session& session, int times) { return session.time<Message>(times, fill); }};
+            [fill](ServedCrowd& served, int times) { return served.time<Message>(times, fill); }};
 }
 
 std::vector<Kind> kinds() {
@@ -214,19 +214,19 @@ int measureServer(bool isShort) {
         const int requests = isShort ? kShortRequests : kRequests;
         std::map<std::string, double> alone;
         {
-            Session session(1);
+            ServedCrowd served(1);
             for (const Kind& kind : kinds())
-                alone[kind.name] = kind.time(session, requests).median();
+                alone[kind.name] = kind.time(served, requests).median();
         }
-        Session session(crowd);
+        ServedCrowd served(crowd);
         for (const Kind& kind : kinds()) {
-            const double withCrowd = kind.time(session, requests).median();
+            const double withCrowd = kind.time(served, requests).median();
             report("server_" + kind.name + "_ms_one", alone[kind.name]);
             report("server_" + kind.name + "_ms_crowd", withCrowd);
             report("server_" + kind.name + "_crowd_vs_one", withCrowd / alone[kind.name]);
         }
         report("server_crowd_players", crowd);
-        report("server_quick_starts_given_of_50", session.quickStarts(kQuickStarts));
+        report("server_quick_starts_given_of_50", served.quickStarts(kQuickStarts));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillfen-bench: %s\n", error.what());
