@@ -3,8 +3,8 @@
 include(cmake/TestSupport.cmake)
 
 quillfen_sources(bench_sources Tests/Bench)
-add_executable(quillfen-bench Tests/Bench/main.cpp ${bench_sources})
-target_link_libraries(quillfen-bench PRIVATE gametestsupport desktop localserver PkgConfig::Media)
+add_executable(quillfen-bench Tests/Bench/main.cpp ${bench_sources} Tests/LocalServer/RawClient.cpp)
+target_link_libraries(quillfen-bench PRIVATE gametestsupport desktop localserver PkgConfig::Media PkgConfig::HttpServer)
 add_dependencies(quillfen-bench content java quillfen-server)
 quillfen_sanitize(quillfen-bench)
 

@@ -43,7 +43,7 @@ Dispatcher::Dispatcher(Store& store, const Catalog& catalog, Versions versions)
       routes_(Routes::all()),
       random_(engine::Clock::shared().nextSeed()) {}
 
-std::optional<std::vector<Bytes>> Dispatcher::respond(const Bytes& packet) {
+std::optional<std::vector<Bytes>> Dispatcher::respond(const Bytes& packet, Peer& peer) {
     const zqLib::ZQPtr<GameDataHeader> decoded = decodeMessage(packet);
     GameDataHeader* message = decoded;
     const auto* directed = dynamic_cast<RequestOrReply*>(message);
@@ -52,10 +52,12 @@ std::optional<std::vector<Bytes>> Dispatcher::respond(const Bytes& packet) {
 
     Replies replies;
     bool answered = false;
+    const Peer before = peer;
     try {
-        store_.transact([&] { answered = serve(*message, replies); });
+        store_.transact([&] { answered = serve(*message, peer, replies); });
     } catch (const std::exception& error) {
         engine::logWarning("A request of type %d was not saved: %s", message->packetType, error.what());
+        peer = before;  // an account that could not be saved was never made, so it takes nothing of the limit
         return refuseUnsaved(packet);
     }
     if (!answered) return replies;
@@ -84,15 +86,15 @@ Dispatcher::Replies Dispatcher::refuseUnsaved(const Bytes& packet) const {
     return {controlPacket(Result::AccountError, *request, kNotSaved)};
 }
 
-bool Dispatcher::serve(GameDataHeader& message, Replies& replies) {
+bool Dispatcher::serve(GameDataHeader& message, Peer& peer, Replies& replies) {
     // The client discards a reply whose versions are not its own, so nothing may happen on its behalf.
     const bool isCurrent = message.gameVersion == versions_.game && message.dataVersion == versions_.data;
     if (!isCurrent || message.packetType == packet_type::kVerErr) return true;
 
     if (auto* login = dynamic_cast<GM_Login*>(&message)) {
-        logIn(*login, replies);
+        logIn(*login, peer, replies);
     } else if (auto* registration = dynamic_cast<FIT_RequestNormalUserAct*>(&message)) {
-        createAccount(*registration);
+        createAccount(*registration, peer);
     } else {
         if (!authenticate(message, replies)) return false;
         Visit visit(store_, catalog_, random_, message.userUID);
@@ -122,9 +124,9 @@ bool Dispatcher::authenticate(GameDataHeader& request, Replies& replies) {
     return true;
 }
 
-void Dispatcher::logIn(GM_Login& message, Replies& replies) {
+void Dispatcher::logIn(GM_Login& message, Peer& peer, Replies& replies) {
     Credentials credentials{message.accountType, message.account, message.password};
-    const std::optional<Player> player = accounts_.logIn(credentials);
+    const std::optional<Player> player = accounts_.logIn(credentials, peer.accountsMade);
     message.result = player ? 0 : kAccountRefused;
     if (!player) return;
 
@@ -134,9 +136,9 @@ void Dispatcher::logIn(GM_Login& message, Replies& replies) {
     admit(player->id, message, replies);
 }
 
-void Dispatcher::createAccount(FIT_RequestNormalUserAct& message) {
+void Dispatcher::createAccount(FIT_RequestNormalUserAct& message, Peer& peer) {
     Credentials credentials{account_kind::kPublisher, message.account, message.password};
-    const std::optional<Player> player = accounts_.enrol(credentials);
+    const std::optional<Player> player = accounts_.enrol(credentials, peer.accountsMade);
     message.accountType = player ? 0 : kAccountRefused;
     if (!player) return;
 

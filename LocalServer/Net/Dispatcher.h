@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "LocalServer/Net/Peer.h"
 #include "LocalServer/Net/Pieces.h"
 #include "LocalServer/Rules/Accounts.h"
 #include "LocalServer/Rules/Routes.h"
@@ -32,9 +33,10 @@ public:
 
     Dispatcher(Store& store, const Catalog& catalog, Versions versions);
 
-    /// The packets to send back, in order. Nothing when the packet is no request. A request that cannot be
-    /// carried out or saved changes nothing, and gets the answer that the game takes for a failure.
-    std::optional<std::vector<Bytes>> respond(const Bytes& packet);
+    /// The packets to send back, in order, to a packet that came from that connection. Nothing when the
+    /// packet is no request. A request that cannot be carried out or saved changes nothing, and gets the
+    /// answer that the game takes for a failure.
+    std::optional<std::vector<Bytes>> respond(const Bytes& packet, Peer& peer);
 
     /// Sees each request before it is carried out.
     std::function<void(const GameDataHeader&)> beforeServe;
@@ -45,11 +47,11 @@ private:
     using Replies = std::vector<Bytes>;
 
     /// False when the sender is turned away, and `replies` says why.
-    bool serve(GameDataHeader& message, Replies& replies);
+    bool serve(GameDataHeader& message, Peer& peer, Replies& replies);
     Replies refuseUnsaved(const Bytes& packet) const;
     bool authenticate(GameDataHeader& request, Replies& replies);
-    void logIn(GM_Login& message, Replies& replies);
-    void createAccount(FIT_RequestNormalUserAct& message);
+    void logIn(GM_Login& message, Peer& peer, Replies& replies);
+    void createAccount(FIT_RequestNormalUserAct& message, Peer& peer);
     void admit(int playerID, GameDataHeader& request, Replies& replies);
     Bytes encodeReply(GameDataHeader& message) const;
 

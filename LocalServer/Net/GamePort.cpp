@@ -101,7 +101,7 @@ private:
         if (!packets) return false;
         for (const Bytes& packet : *packets) {
             ++packetsReceived_;
-            const auto replies = responder_(packet);
+            const auto replies = responder_(packet, peer_);
             if (!replies) return false;
             for (const Bytes& reply : *replies)
                 cutter_.cut(reply, toSend_);
@@ -119,6 +119,7 @@ private:
     DropTally& drops_;
     PieceJoiner joiner_;
     PieceCutter cutter_;
+    Peer peer_;
     std::array<unsigned char, kReadSize> received_{};
     Bytes toSend_;
     int packetsReceived_ = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "LocalServer/Net/Peer.h"
 #include "LocalServer/Net/Pieces.h"
 
 namespace localserver {
@@ -20,8 +21,8 @@ namespace localserver {
 /// longest without a whole packet. Time is the engine's clock.
 class GamePort {
 public:
-    /// Gives the packets that answer one packet, or nothing to have the connection dropped.
-    using Responder = std::function<std::optional<std::vector<Bytes>>(const Bytes&)>;
+    /// Gives the packets that answer one packet from that connection, or nothing to have it dropped.
+    using Responder = std::function<std::optional<std::vector<Bytes>>(const Bytes&, Peer&)>;
 
     /// From the first byte of a packet to its last.
     static constexpr double kSecondsToFinishPacket = 10;

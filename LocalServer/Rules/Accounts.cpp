@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
 #include "LocalServer/Rules/Profile.h"
 #include "LocalServer/Secrets.h"
 #include "LocalServer/Storage/Store.h"
@@ -39,35 +41,46 @@ std::optional<int> Accounts::verify(const Credentials& credentials) {
     return account->playerID;
 }
 
-std::optional<Player> Accounts::logIn(Credentials& credentials) {
+std::optional<Player> Accounts::logIn(Credentials& credentials, RateLimit& accountsMade) {
     const std::string name = storedName(credentials);
     if (store_.findAccount(name)) {
         const std::optional<int> id = verify(credentials);
         return id ? store_.findPlayer(*id) : std::nullopt;
     }
-    if (credentials.kind == account_kind::kQuickStart) return issue(credentials);
+    if (credentials.kind == account_kind::kQuickStart) return issue(credentials, accountsMade);
     if (!isWebLogIn(credentials)) return std::nullopt;
-    return add(name, credentials.kind, secrets::hashPassword(credentials.password, secrets::Origin::Chosen));
+    return add(name, credentials.kind, credentials.password, secrets::Origin::Chosen, accountsMade);
 }
 
-std::optional<Player> Accounts::enrol(Credentials& credentials) {
-    if (credentials.name.empty() && credentials.password.empty()) return issue(credentials);
+std::optional<Player> Accounts::enrol(Credentials& credentials, RateLimit& accountsMade) {
+    if (credentials.name.empty() && credentials.password.empty()) return issue(credentials, accountsMade);
     if (!isFit(credentials) || store_.findAccount(credentials.name)) return std::nullopt;
-    return add(credentials.name, credentials.kind,
-               secrets::hashPassword(credentials.password, secrets::Origin::Chosen));
+    return add(credentials.name, credentials.kind, credentials.password, secrets::Origin::Chosen,
+               accountsMade);
 }
 
-Player Accounts::issue(Credentials& credentials) {
-    credentials.name = "racer-" + secrets::randomText(kNameBytes);
-    credentials.password = secrets::randomText(kPasswordBytes);
-    return add(credentials.name, credentials.kind,
-               secrets::hashPassword(credentials.password, secrets::Origin::Random));
+std::optional<Player> Accounts::issue(Credentials& credentials, RateLimit& accountsMade) {
+    std::string name = "racer-" + secrets::randomText(kNameBytes);
+    std::string password = secrets::randomText(kPasswordBytes);
+    std::optional<Player> player =
+        add(name, credentials.kind, password, secrets::Origin::Random, accountsMade);
+    if (player) {
+        credentials.name = std::move(name);
+        credentials.password = std::move(password);
+    }
+    return player;
 }
 
-Player Accounts::add(const std::string& name, int kind, const std::string& passwordHash) {
+std::optional<Player> Accounts::add(const std::string& name, int kind, const std::string& password,
+                                    secrets::Origin origin, RateLimit& accountsMade) {
+    // Before the costly hash, which a flood would otherwise pay for.
+    if (!accountsMade.take(engine::Clock::shared().seconds())) {
+        engine::logWarning("Made no account for a connection that has made too many of late");
+        return std::nullopt;
+    }
     Player player = newcomer(catalog_);
     player.accountKind = kind;
-    store_.addAccount(name, passwordHash, player);
+    store_.addAccount(name, secrets::hashPassword(password, origin), player);
     return player;
 }
 

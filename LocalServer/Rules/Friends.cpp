@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "LocalServer/Rules/ComputerPlayers.h"
+#include "LocalServer/Rules/Crowd.h"
 #include "LocalServer/Rules/Invitations.h"
 #include "LocalServer/Rules/Profile.h"
 #include "LocalServer/Rules/Routes.h"
@@ -56,17 +57,22 @@ void searchPlayers(Visit& visit, GM_SearchPlayer& message) {
         return;
     }
 
-    std::vector<Player> others = visit.others();
-    std::ranges::shuffle(others, visit.random);
-    std::stable_partition(others.begin(), others.end(),
-                          [](const Player& other) { return !isComputerPlayer(other.id); });
-    for (const Player& other : others) {
-        const bool fits = message.mode == GM_SearchPlayer::kByNickname
-                              ? other.nickname.find(message.searchText) != std::string::npos
-                              : !player.friends.contains(other.id);
-        if (fits && message.friends.size() < kSuggestions)
-            message.friends.push_back(entryFor(visit.catalog, other));
+    // People first, then computer players, each at random.
+    const bool byNickname = message.mode == GM_SearchPlayer::kByNickname;
+    const auto fits = [&](int id) { return byNickname || !player.friends.contains(id); };
+    const Seeking seeking{.inNickname = byNickname ? message.searchText : std::string()};
+    std::vector<int> found = pickAtRandom(visit, seeking, kSuggestions, fits);
+    std::vector<const Player*> computers;
+    for (const Player& computer : visit.catalog.computerPlayers) {
+        if (seeking.admits(computer) && fits(computer.id)) computers.push_back(&computer);
     }
+    std::ranges::shuffle(computers, visit.random);
+    for (const Player* computer : computers)
+        found.push_back(computer->id);
+
+    found.resize(std::min(found.size(), kSuggestions));
+    for (const int id : found)
+        message.friends.push_back(entryFor(visit.catalog, visit.seen(id)));
 }
 
 void addFriend(Visit& visit, GM_AddFriend& message) {

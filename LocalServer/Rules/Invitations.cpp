@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "LocalServer/Rules/ComputerPlayers.h"
 #include "LocalServer/Rules/Profile.h"
@@ -86,23 +87,35 @@ void actOnInvitations(Visit& visit, GM_FriendInvite& message) {
         message.modeValue = countShare(visit);
 }
 
+/// The named player, or computer player, whose code that is.
+std::optional<Player> inviterOf(const Visit& visit, const std::string& code) {
+    constexpr std::size_t kPrefix = 2;  // before the id
+    int id = 0;
+    const char* digits = code.data() + std::min(code.size(), kPrefix);
+    const auto [end, error] = std::from_chars(digits, code.data() + code.size(), id);
+    if (error != std::errc() || end != code.data() + code.size() || invitationCode(id) != code ||
+        id == visit.player.id)
+        return std::nullopt;
+    std::optional<Player> inviter = visit.findPlayer(id);
+    if (!inviter || inviter->nickname.empty()) return std::nullopt;
+    return inviter;
+}
+
 CodeResult redeem(Visit& visit, std::string code) {
     std::erase(code, ' ');
     std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
     if (code == invitationCode(visit.player.id)) return CodeResult::OwnCode;
     if (visit.player.invitations.codeEntered) return CodeResult::AlreadyEntered;
 
-    for (Player& inviter : visit.others()) {
-        if (code != invitationCode(inviter.id)) continue;
-        visit.player.invitations.codeEntered = true;
-        visit.player.post(visit.systemMail(kCodeReward));
-        if (!isComputerPlayer(inviter.id)) {
-            inviter.post(visit.systemMail(kCodeReward));
-            visit.store.save(inviter);
-        }
-        return CodeResult::Accepted;
+    std::optional<Player> inviter = inviterOf(visit, code);
+    if (!inviter) return CodeResult::Unknown;
+    visit.player.invitations.codeEntered = true;
+    visit.player.post(visit.systemMail(kCodeReward));
+    if (!isComputerPlayer(inviter->id)) {
+        inviter->post(visit.systemMail(kCodeReward));
+        visit.store.save(*inviter);
     }
-    return CodeResult::Unknown;
+    return CodeResult::Accepted;
 }
 
 void enterCode(Visit& visit, GM_Invite& message) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Base/Clock.h"
+#include "Engine/Text/Utf8.h"
 #include "LocalServer/Rules/Daily.h"
 #include "LocalServer/Rules/Keys.h"
 #include "LocalServer/Rules/Routes.h"
@@ -21,21 +22,26 @@ constexpr int kStartingPCoins = 30;  // the tutorial's second slot pull can cost
 constexpr Item kWelcomeGift{ItemStars, 0, 300};
 const std::set<int> kFirstFriends{1, 4, 9};
 
-constexpr int kLongestNickname = 20;  // characters
+constexpr std::size_t kLongestNickname = 20;  // characters
 constexpr int kLastTutorialStep = 51;
 const std::map<int, Item> kTutorialGifts{{13, {ItemStars, 0, 9}}, {20, {ItemTire, 2, 1}}};
 
+bool isControl(char32_t character) {
+    constexpr char32_t kLastC0 = 0x1F, kDelete = 0x7F, kLastC1 = 0x9F;
+    return character <= kLastC0 || (character >= kDelete && character <= kLastC1);
+}
+
+/// What is kept of a typed name: sound UTF-8 (a stray byte becomes U+FFFD, as the record would store it
+/// anyway), without control characters or spaces at either end, and no longer than the game shows.
 std::string tidyNickname(const std::string& typed) {
-    std::string name;
-    int characters = 0;
-    for (const unsigned char byte : typed) {
-        if (byte < ' ' || (byte == ' ' && name.empty())) continue;
-        const bool continuesCharacter = (byte & 0xC0) == 0x80;
-        if (!continuesCharacter && ++characters > kLongestNickname) break;
-        name += static_cast<char>(byte);
+    std::u32string name;
+    for (const char32_t character : engine::utf8::decode(typed)) {
+        if (isControl(character) || (character == U' ' && name.empty())) continue;
+        if (name.size() == kLongestNickname) break;
+        name += character;
     }
-    name.resize(std::min(name.size(), std::size_t{4} * kLongestNickname));
-    return name.erase(name.find_last_not_of(' ') + 1);
+    name.erase(name.find_last_not_of(U' ') + 1);
+    return engine::utf8::encode(name);
 }
 
 void sendRecord(Visit& visit, GM_InitData& message) {

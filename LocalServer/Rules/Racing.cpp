@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 
+#include "LocalServer/Rules/Crowd.h"
 #include "LocalServer/Rules/Daily.h"
 #include "LocalServer/Rules/Keys.h"
 #include "LocalServer/Rules/Profile.h"
 #include "LocalServer/Rules/Rankings.h"
 #include "LocalServer/Rules/Routes.h"
+#include "LocalServer/Rules/Standings.h"
 #include "LocalServer/Rules/Visit.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Messages/RaceMessages.h"
@@ -50,25 +54,44 @@ bool enterEvent(Visit& visit, int raceID) {
     return true;
 }
 
+/// How far from the sender's level the farthest other player's is.
+int farthestLevel(const Visit& visit) {
+    const int level = visit.player.level;
+    int farthest = 0;
+    if (const auto range = visit.store.levelRange())
+        farthest = static_cast<int>(std::max(std::abs(std::int64_t{range->first} - level),
+                                             std::abs(std::int64_t{range->second} - level)));
+    for (const Player& computer : visit.catalog.computerPlayers)
+        farthest = std::max(farthest, std::abs(computer.level - level));
+    return farthest;
+}
+
 void findOpponents(Visit& visit, GM_BattleData& message) {
     message.players.clear();
     if (!isRace(visit.catalog, message.raceType, message.race_id)) return;
     if (message.raceType == kEventRace && !message.isTrail && !enterEvent(visit, message.race_id)) return;
 
-    std::vector<Player> others = visit.others();
-    std::erase_if(others,
-                  [&](const Player& other) { return std::ranges::count(message.excludeIDs, other.id) > 0; });
-    // Someone of about the player's level, but not always the same one.
+    // Someone of about the player's level, but not always the same one: those within the tolerance at
+    // random, then those one level further away, and so on.
     constexpr int kLevelTolerance = 2;
-    std::ranges::shuffle(others, visit.random);
-    std::ranges::stable_sort(others, {}, [&](const Player& other) {
-        return std::max(std::abs(other.level - visit.player.level), kLevelTolerance);
-    });
-
+    const std::set<int> excluded(message.excludeIDs.begin(), message.excludeIDs.end());
     const int wanted = std::clamp(message.gamePlayerNumber, 2, kMostRacers);
-    others.insert(others.begin(), visit.player);
-    for (int i = 0; i < wanted && i < std::ssize(others); ++i)
-        message.players.push_back(racerOf(visit.catalog, others[i], message.raceType, message.race_id));
+    const int level = visit.player.level;
+    const int farthest = std::max(farthestLevel(visit), kLevelTolerance);
+    std::vector<int> racers{visit.player.id};
+    for (int distance = kLevelTolerance; std::ssize(racers) < wanted && distance <= farthest; ++distance) {
+        const Seeking seeking{.lowestLevel = level - distance,
+                              .highestLevel = level + distance,
+                              .nearLevel = level,
+                              .leastDistance = distance == kLevelTolerance ? 0 : distance};
+        const auto found = pickAtRandom(
+            visit, seeking, static_cast<std::size_t>(wanted) - racers.size(),
+            [&](int id) { return !excluded.contains(id); }, Among::PeopleAndComputers);
+        racers.insert(racers.end(), found.begin(), found.end());
+    }
+    for (const int id : racers)
+        message.players.push_back(racerOf(visit.catalog, visit.seenOn(id, message.raceType, message.race_id),
+                                          message.raceType, message.race_id));
 }
 
 /// Uses up the key, and the ticket, that were spent on the race.
@@ -98,6 +121,12 @@ void addExperience(Visit& visit, GM_Result& reply) {
     reply.rankValue2 = kFullKeys;
 }
 
+std::optional<Standing> firstOf(const std::vector<Standing>& rows, int slowerThan) {
+    const auto found =
+        std::ranges::find_if(rows, [&](const Standing& row) { return row.milliseconds > slowerThan; });
+    return found == rows.end() ? std::nullopt : std::optional(*found);
+}
+
 void keepTime(Visit& visit, GM_Result& reply, RaceRecord& record) {
     const int time = static_cast<int>(reply.runTime * 1000);
     const int oldTime = record.bestMilliseconds;
@@ -107,15 +136,14 @@ void keepTime(Visit& visit, GM_Result& reply, RaceRecord& record) {
     reply.isNewRecord = true;
 
     // The best of those just overtaken. On a stage only a friend is worth the news.
-    for (const Standing& other : standings(visit, reply.raceType, reply.raceID)) {
-        const bool overtaken = other.milliseconds > time && (oldTime == 0 || other.milliseconds < oldTime);
-        if (!overtaken || (reply.raceType == kStageRace && !visit.player.friends.contains(other.player.id)))
-            continue;
-        reply.hasRival = true;
-        reply.rivalData = recordOf(visit.catalog, other.player);
-        reply.rivalValue = other.milliseconds;
-        return;
-    }
+    const Standings standings(visit, reply.raceType, reply.raceID);
+    const std::optional<Standing> next = reply.raceType == kStageRace
+                                             ? firstOf(standings.of(visit.player.friends), time)
+                                             : standings.firstSlowerThan(time);
+    if (!next || (oldTime != 0 && next->milliseconds >= oldTime)) return;
+    reply.hasRival = true;
+    reply.rivalData = recordOf(visit.catalog, standings.playerOf(*next));
+    reply.rivalValue = next->milliseconds;
 }
 
 void rewardWin(Visit& visit, GM_Result& reply) {

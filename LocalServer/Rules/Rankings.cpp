@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "LocalServer/Rules/Profile.h"
 #include "LocalServer/Rules/Racing.h"
 #include "LocalServer/Rules/Routes.h"
+#include "LocalServer/Rules/Standings.h"
 #include "LocalServer/Rules/Visit.h"
+#include "LocalServer/Storage/Store.h"
 #include "Server/Messages/RaceMessages.h"
 
 namespace localserver {
@@ -61,30 +64,40 @@ void sendRanking(Visit& visit, GM_RaceRank& message) {
     message.ranks.clear();
     if (!isRace(visit.catalog, message.raceType, message.raceID)) return;
 
-    for (const auto& [player, milliseconds, rank] : standings(visit, message.raceType, message.raceID)) {
-        if (message.ranks.size() >= kRankingRows && player.id != visit.player.id) continue;
+    // The first rows, and the sender's own below them.
+    const Standings standings(visit, message.raceType, message.raceID);
+    std::vector<Standing> rows = standings.first(kRankingRows);
+    const int senderTime = bestTimeOf(visit.player, message.raceType, message.raceID);
+    if (senderTime > 0 && std::ranges::count(rows, visit.player.id, &Standing::playerID) == 0)
+        rows.push_back({visit.player.id, senderTime, standings.senderRank()});
+
+    std::vector<int> ids;
+    std::ranges::transform(rows, std::back_inserter(ids), &Standing::playerID);
+    const std::map<int, Card> cards = visit.findCards(ids);
+    for (const auto& [id, milliseconds, rank] : rows) {
+        const Card& card = cards.at(id);
         RaceRankData& row = message.ranks.emplace_back();
         row.race_uid = message.raceID;
-        row.player_uid = player.id;
+        row.player_uid = id;
         row.rank = rank;
-        row.nickname = player.nickname;
+        row.nickname = card.nickname;
         row.bestRecordTime = milliseconds;
-        row.eqCarTireID = player.equipped[ItemTire];
-        row.eqCarBodyID = player.equipped[ItemBody];
-        row.eqCarHeadID = player.equipped[ItemHead];
-        row.checkFriend = visit.player.friends.contains(player.id);
-        row.accountType = static_cast<std::uint8_t>(player.accountKind);
+        row.eqCarTireID = card.equipped[ItemTire];
+        row.eqCarBodyID = card.equipped[ItemBody];
+        row.eqCarHeadID = card.equipped[ItemHead];
+        row.checkFriend = visit.player.friends.contains(id);
+        row.accountType = static_cast<std::uint8_t>(card.accountKind);
     }
 }
 
 void sendFriendsRecords(Visit& visit, GM_FriendsRaceData& message) {
     message.friendRacers.clear();
     if (!isRace(visit.catalog, message.raceType, message.raceID)) return;
-    for (const Standing& standing : standings(visit, message.raceType, message.raceID)) {
-        if (visit.player.friends.contains(standing.player.id))
-            message.friendRacers.push_back(
-                racerOf(visit.catalog, standing.player, message.raceType, message.raceID));
-    }
+    const Standings standings(visit, message.raceType, message.raceID);
+    for (const Standing& row : standings.of(visit.player.friends))
+        message.friendRacers.push_back(racerOf(visit.catalog,
+                                               visit.seenOn(row.playerID, message.raceType, message.raceID),
+                                               message.raceType, message.raceID));
 }
 
 void sendFriendsAtPoint(Visit& visit, GM_GetPointFriendInfo& message) {
@@ -99,15 +112,19 @@ void sendFriendsAtPoint(Visit& visit, GM_GetPointFriendInfo& message) {
 }
 
 void sendPopularRaces(Visit& visit, GM_RaceHotSort& message) {
-    std::vector<Player> players = visit.others();
-    players.push_back(visit.player);
-    std::map<int, int> plays;
-    for (const Player& player : players) {
+    // The stored totals count the sender as stored; the sender counts as the visit has them.
+    std::map<int, std::int64_t> plays = visit.store.plays(kStageRace);
+    for (const auto& [id, stage] : visit.catalog.stages)
+        plays[id] -= visit.store.storedRecord(visit.player.id, kStageRace, id).second;
+    for (const auto& [id, record] : visit.player.records[kStageRace])
+        plays[id] += record.plays;
+    for (const Player& player : visit.catalog.computerPlayers) {
         for (const auto& [id, record] : player.records[kStageRace])
             plays[id] += record.plays;
     }
     visit.catalog.stages.getDataIDs(message.raceIDs);
-    std::ranges::stable_sort(message.raceIDs, std::greater{}, [&](int id) { return plays[id]; });
+    std::ranges::stable_sort(message.raceIDs, std::greater{},
+                             [&](int id) { return static_cast<int>(plays[id]); });
 }
 
 /// The same three races are open all year round.
@@ -129,32 +146,8 @@ void sendFeaturedRaces(Visit& visit, GM_FeaturedRace& message) {
 
 }  // namespace
 
-std::vector<Standing> standings(const Visit& visit, int raceType, int raceID) {
-    std::vector<Player> players = visit.others();
-    players.push_back(visit.player);
-
-    std::vector<Standing> rows;
-    for (Player& player : players) {
-        if (const int time = recordIn(player, raceType, raceID).bestMilliseconds; time > 0)
-            rows.push_back({std::move(player), time});
-    }
-    std::ranges::stable_sort(rows, {}, &Standing::milliseconds);
-
-    int rank = 0;
-    int lastTime = 0;
-    for (Standing& row : rows) {
-        if (std::exchange(lastTime, row.milliseconds) != row.milliseconds) ++rank;
-        row.rank = rank;
-    }
-    return rows;
-}
-
 int rankOf(const Visit& visit, int raceType, int raceID) {
-    if (recordIn(visit.player, raceType, raceID).bestMilliseconds == 0) return 0;
-    for (const Standing& row : standings(visit, raceType, raceID)) {
-        if (row.player.id == visit.player.id) return row.rank;
-    }
-    return 0;
+    return Standings(visit, raceType, raceID).senderRank();
 }
 
 BattlePlayerData racerOf(const Catalog& catalog, const Player& player, int raceType, int raceID) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <set>
 
 #include "Engine/Base/Clock.h"
 #include "LocalServer/Rules/ComputerPlayers.h"
@@ -53,12 +55,63 @@ std::optional<Player> Visit::findPlayer(int id) const {
     return found == catalog.computerPlayers.end() ? std::nullopt : std::optional(*found);
 }
 
-std::vector<Player> Visit::others() const {
-    std::vector<Player> players = store.allPlayers();
-    std::erase_if(players,
-                  [&](const Player& other) { return other.id == player.id || other.nickname.empty(); });
-    players.insert(players.end(), catalog.computerPlayers.begin(), catalog.computerPlayers.end());
-    return players;
+Card Visit::findCard(int id) const {
+    const auto cardOf = [](const Player& shown) {
+        Card card{.id = shown.id,
+                  .nickname = shown.nickname,
+                  .accountKind = shown.accountKind,
+                  .level = shown.level,
+                  .equipped = shown.equipped};
+        for (std::size_t type = 0; type < card.copies.size(); ++type) {
+            const auto owned = shown.parts[type].find(shown.equipped[type]);
+            card.copies[type] = owned == shown.parts[type].end() ? 1 : owned->second;
+        }
+        return card;
+    };
+    if (id == player.id) return cardOf(player);
+    if (isComputerPlayer(id)) {
+        if (const std::optional<Player> computer = findPlayer(id)) return cardOf(*computer);
+    } else if (std::optional<Card> card = store.card(id)) {
+        return std::move(*card);
+    }
+    throw ServerError("player " + std::to_string(id) + " is not in the database");
+}
+
+std::map<int, Card> Visit::findCards(const std::vector<int>& ids) const {
+    std::set<int> stored;
+    std::ranges::copy_if(ids, std::inserter(stored, stored.end()),
+                         [&](int id) { return id != player.id && !isComputerPlayer(id); });
+    std::map<int, Card> cards = store.cards(stored);
+    for (const int id : ids) {
+        if (!cards.contains(id)) cards.emplace(id, findCard(id));
+    }
+    return cards;
+}
+
+Player Visit::seen(int id) const {
+    if (id == player.id) return player;
+    if (isComputerPlayer(id)) {
+        if (std::optional<Player> computer = findPlayer(id)) return std::move(*computer);
+    }
+    const Card card = findCard(id);
+    Player shown;
+    shown.id = card.id;
+    shown.nickname = card.nickname;
+    shown.accountKind = card.accountKind;
+    shown.level = card.level;
+    shown.equipped = card.equipped;
+    for (std::size_t type = 0; type < card.copies.size(); ++type)
+        shown.parts[type][card.equipped[type]] = card.copies[type];
+    return shown;
+}
+
+Player Visit::seenOn(int id, int raceType, int raceID) const {
+    Player shown = seen(id);
+    if (id != player.id && !isComputerPlayer(id)) {
+        const auto [milliseconds, plays] = store.storedRecord(id, raceType, raceID);
+        if (milliseconds != 0 || plays != 0) shown.records[raceType][raceID] = {plays, milliseconds, 0};
+    }
+    return shown;
 }
 
 bool Visit::pay(int moneyType, int price) {

@@ -7,10 +7,9 @@
 
 #include "LocalServer/Rules/Catalog.h"
 #include "LocalServer/Storage/Player.h"
+#include "LocalServer/Storage/Store.h"
 
 namespace localserver {
-
-class Store;
 
 /// The local calendar day of a time, counted from 1970.
 int dayOf(std::int64_t time);
@@ -25,8 +24,15 @@ public:
 
     /// A person or a computer player.
     std::optional<Player> findPlayer(int id) const;
-    /// Everyone but the sender.
-    std::vector<Player> others() const;
+    /// What other players see of someone: the sender as they are now, a computer player or a stored one.
+    /// Throws `ServerError` when there is no such player.
+    Card findCard(int id) const;
+    /// The same of many, with one look into the database.
+    std::map<int, Card> findCards(const std::vector<int>& ids) const;
+    /// The same as a player who holds only the card's parts, and no times: enough to be listed or raced.
+    Player seen(int id) const;
+    /// The same with the best time on that race.
+    Player seenOn(int id, int raceType, int raceID) const;
 
     /// False, with nothing taken, when the player has too little of that money.
     bool pay(int moneyType, int price);

@@ -77,9 +77,13 @@ Sqlite::Sqlite(const std::string& path) : path_(path), handle_(nullptr, &sqlite3
 }
 
 std::vector<Sqlite::Row> Sqlite::run(const char* statement, std::initializer_list<Value> values) {
-    sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(handle_.get(), statement, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, &sqlite3_finalize);
+    sqlite3_stmt* prepared = this->prepared(statement);
+    // Ready for the next run however this one ends; nothing stays bound to the caller's texts.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> owner(prepared, reset);
 
     int index = 0;
     for (const Value& value : values)
@@ -91,6 +95,14 @@ std::vector<Sqlite::Row> Sqlite::run(const char* statement, std::initializer_lis
         rows.push_back(currentRow(prepared));
     check(status);
     return rows;
+}
+
+sqlite3_stmt* Sqlite::prepared(const char* statement) {
+    const auto kept = statements_.find(statement);
+    if (kept != statements_.end()) return kept->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    check(sqlite3_prepare_v2(handle_.get(), statement, -1, &prepared, nullptr));
+    return statements_.emplace(statement, Statement(prepared, &sqlite3_finalize)).first->second.get();
 }
 
 int Sqlite::changes() const {

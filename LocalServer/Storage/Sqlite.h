@@ -4,12 +4,14 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "LocalServer/ServerError.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace localserver {
 
@@ -36,6 +38,8 @@ private:
 };
 
 /// One SQLite database. Every failure is a `StorageError`.
+///
+/// Statements are prepared once and kept, since preparing one costs more than running most of them.
 class Sqlite {
 public:
     using Value = std::variant<std::int64_t, std::string>;
@@ -55,10 +59,14 @@ public:
     void requireWritable() const;
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     void check(int status) const;
+    sqlite3_stmt* prepared(const char* statement);
 
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    std::unordered_map<std::string, Statement> statements_;  // finalised before the handle closes
 };
 
 /// What a failed file operation on `path` (an errno, or 0) means, judged also by the disk that it is on.

@@ -136,6 +136,7 @@ void Store::open(const std::string& path) {
             database.run(statement);
         setGamePort(gamePort());  // the write: what is there already
         allPlayers();             // a damaged record is better found now than in the middle of a game
+        index();
     });
 }
 
@@ -161,10 +162,10 @@ std::optional<Account> Store::findAccount(const std::string& name) {
 }
 
 void Store::addAccount(const std::string& name, const std::string& passwordHash, Player& player) {
-    const auto next = database_->run("SELECT COALESCE(MAX(id) + 1, ?) FROM players", {kFirstPlayerID});
-    player.id = std::stoi(next[0][0]);
-    database_->run("INSERT INTO players VALUES (?, ?, ?, ?)",
+    player.id = lastPlayerID() + 1;
+    database_->run("INSERT INTO players (id, account, password_hash, state) VALUES (?, ?, ?, ?)",
                    {player.id, name, passwordHash, toJson(player)});
+    reindex(player);
 }
 
 std::optional<Player> Store::findPlayer(int id) {
@@ -184,6 +185,7 @@ void Store::save(const Player& player) {
     // Most requests change nothing, and then there is nothing to sync.
     database_->run("UPDATE players SET state = ?1 WHERE id = ?2 AND state != ?1",
                    {toJson(player), player.id});
+    if (database_->changes() > 0) reindex(player);
 }
 
 bool Store::claimPurchase(const std::string& transactionID) {

@@ -17,6 +17,7 @@
 #include "Tests/Bench/GameStart.h"
 #include "Tests/Bench/Samples.h"
 #include "Tests/Bench/ServedPlayer.h"
+#include "Tests/Bench/ServerCrowd.h"
 
 namespace {
 
@@ -57,10 +58,12 @@ int measureAll(bool isShort) {
     const StartFigures bare = measureStarts("bare", starts);
     const StartFigures game = measureStarts("start", starts);
     const ChildRun play = bench::runChild({"--child", isShort ? "play-short" : "play"});
-    if (!bare.succeeded || !game.succeeded || !play.succeeded) {
-        std::fprintf(stderr, "quillfen-bench: a measurement failed (bare window %s, start %s, play %s)\n",
+    const ChildRun server = bench::runChild({"--child", isShort ? "server-short" : "server"});
+    if (!bare.succeeded || !game.succeeded || !play.succeeded || !server.succeeded) {
+        std::fprintf(stderr,
+                     "quillfen-bench: a measurement failed (bare window %s, start %s, play %s, server %s)\n",
                      bare.succeeded ? "ran" : "failed", game.succeeded ? "ran" : "failed",
-                     play.succeeded ? "ran" : "failed");
+                     play.succeeded ? "ran" : "failed", server.succeeded ? "ran" : "failed");
         return EXIT_FAILURE;
     }
 
@@ -80,6 +83,8 @@ int measureAll(bool isShort) {
     for (const auto& [name, value] : figures) {
         if (std::ranges::count(kPlayTargets, name) == 0 && name != "memory_growth_mib") print(name, value);
     }
+    for (const auto& [name, value] : server.figures)
+        print(name, value);
     return EXIT_SUCCESS;
 }
 
@@ -92,9 +97,12 @@ int main(int argc, char** argv) {
     std::string child;
     app.add_option("--child", child)
         ->group("")
-        ->check(CLI::IsMember({"bare", "start", "play", "play-short", "play-race", "prepare-player"}));
+        ->check(CLI::IsMember({"bare", "start", "play", "play-short", "play-race", "prepare-player", "server",
+                               "server-short", "prepare-crowd"}));
     std::string serverFolder;
     app.add_option("--server-folder", serverFolder)->group("");
+    int players = 0;
+    app.add_option("--players", players)->group("");
     int reportDescriptor = -1;
     app.add_option("--report-to", reportDescriptor)->group("");
     std::int64_t startedAt = 0;
@@ -109,5 +117,7 @@ int main(int argc, char** argv) {
     if (child == "play-short") return bench::playGame({.isShort = true});
     if (child == "play-race") return bench::playGame({.isRaceOnly = true});
     if (child == "prepare-player") return bench::preparePlayer(serverFolder);
+    if (child == "server" || child == "server-short") return bench::measureServer(child == "server-short");
+    if (child == "prepare-crowd") return bench::prepareCrowd(serverFolder, players);
     return measureAll(isShort);
 }

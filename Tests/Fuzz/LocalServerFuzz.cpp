@@ -65,13 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             racer);
         localserver::Dispatcher dispatcher(store, rules, kVersions);
         localserver::PieceJoiner joiner;
+        localserver::Peer peer;  // one connection
         for (auto rest = input.rest(); !rest.empty();) {
             const auto chunk = rest.first(std::min(step, rest.size()));
             rest = rest.subspan(chunk.size());
             const auto packets = joiner.feed(chunk);
             if (!packets) break;
             for (const Bytes& packet : *packets) {
-                for (const Bytes& reply : dispatcher.respond(packet).value_or(std::vector<Bytes>{}))
+                for (const Bytes& reply : dispatcher.respond(packet, peer).value_or(std::vector<Bytes>{}))
                     expectDecodable(reply);
             }
         }

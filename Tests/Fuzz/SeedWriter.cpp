@@ -102,6 +102,7 @@ void writePackets(Corpus& corpus, const fs::path& scratch) {
         localserver::secrets::hashPassword(fuzz::kAccountPassword, localserver::secrets::Origin::Random),
         racer);
     localserver::Dispatcher dispatcher(store, catalog, {fuzz::kGameVersion, fuzz::kDataVersion});
+    localserver::Peer peer;  // one connection
 
     std::vector<Bytes> requests;
     for (int type = 1; type <= kLastTypeTried; ++type) {
@@ -111,7 +112,7 @@ void writePackets(Corpus& corpus, const fs::path& scratch) {
         requests.push_back(request);
         corpus.add("messages", nameOf(type) + "-request", request);
         corpus.add("localserver", nameOf(type), piecesOf({request}), kWholeChunks);
-        const auto replies = dispatcher.respond(request).value_or(std::vector<Bytes>{});
+        const auto replies = dispatcher.respond(request, peer).value_or(std::vector<Bytes>{});
         for (std::size_t i = 0; i < replies.size(); ++i)
             corpus.add("messages", nameOf(type) + "-reply-" + std::to_string(i), replies[i]);
     }

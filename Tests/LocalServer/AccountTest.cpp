@@ -1,4 +1,5 @@
 #include "DataBase/DataBase.h"
+#include "LocalServer/Rules/Accounts.h"
 #include "Server/Services/LoginSHandleClass.h"
 #include "Server/Services/PowerClientClass.h"
 #include "Tests/LocalServer/ServerFixture.h"
@@ -13,6 +14,7 @@ protected:
     /// The reply; nothing when the log-in was refused.
     std::optional<GM_Login> logIn(std::int8_t kind, const std::string& account, const std::string& password) {
         accepted_.reset();
+        refused_ = false;
         LoginSHandleClass::singleton()->send_login(kind, account, password, "", "");
         server.settle();
         return accepted_;
@@ -20,6 +22,7 @@ protected:
 
     bool enrol(const std::string& account, const std::string& password) {
         created_ = false;
+        refused_ = false;
         LoginSHandleClass::singleton()->send_requestNewAccount(account, password, 0);
         server.settle();
         return created_;
@@ -37,10 +40,13 @@ protected:
 private:
     void rec_requestNewAccountOK(int, const char*, const char*) override { created_ = true; }
     void rec_LoginOK(const GM_Login* reply) override { accepted_ = *reply; }
-    void rec_LoginFailed(int) override {}
+    void rec_LoginFailed(int) override { refused_ = true; }
 
     std::optional<GM_Login> accepted_;
     bool created_ = false;
+
+protected:
+    bool refused_ = false;  ///< the last attempt was answered as a failed log-in
 };
 
 constexpr auto kQuick = account_kind::kQuickStart;
@@ -72,6 +78,37 @@ TEST_F(Accounts, AQuickAccountFindsItsProgressAfterARestart) {
     EXPECT_FALSE(logged(first->password));
 }
 
+TEST_F(Accounts, ANicknameIsAnsweredAsItIsStored) {
+    const int id = server.logInGame("");
+    const std::string twentyThai = [] {
+        std::string name;
+        for (int i = 0; i < 25; ++i)
+            name += "\u0E01";
+        return name;
+    }();
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"  Pip\n", "Pip"},
+        {"Pi\x7Fp\t", "Pip"},
+        {"\xC2\x85Pip\xC2\x9F", "Pip"},  // controls of the second range
+        {"Pip\xFF", "Pip\uFFFD"},
+        {"P\xE0\xB8ip", "P\uFFFD\uFFFDip"},  // a character cut short, byte by byte
+        {"Pip Squeak  ", "Pip Squeak"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+        {twentyThai, twentyThai.substr(0, 20 * 3)},
+    };
+    for (const auto& nickname : cases) {
+        const std::string& typed = nickname.typed;
+        const std::string& kept = nickname.kept;
+        server.edit([](Player& player) { player.nickname.clear(); }, id);
+        const auto reply = ask<GM_InitData>([&](auto& request) { request.nickname = typed; });
+        EXPECT_EQ(reply.nickname, kept) << typed;
+        EXPECT_EQ(reply.playerData.nickname, kept) << typed;
+        EXPECT_EQ(server.player(id).nickname, kept) << typed;
+    }
+}
+
 TEST_F(Accounts, ARestartedServerPicksItsClientUpAndServesEachRequestOnce) {
     server.logInGame("Pip");
     const int pcoins = server.player().pcoins;
@@ -92,6 +129,33 @@ TEST_F(Accounts, AnUnknownQuickAccountIsReplacedByANewOne) {
     ASSERT_TRUE(reply);
     EXPECT_NE(reply->account, "racer-of-a-lost-database");
     EXPECT_EQ(fetchRecord().nickname, "Racer 1001");
+}
+
+TEST_F(Accounts, OneConnectionMakesAccountsNoFasterThanAPersonWould) {
+    const auto first = logIn(kQuick, "", "");
+    ASSERT_TRUE(first);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_TRUE(logIn(kQuick, "", "")) << i;
+    const struct {
+        std::function<bool()> attempt;
+        const char* what;
+    } beyond[] = {
+        {[&] { return logIn(kQuick, "", "").has_value(); }, "a quick start"},
+        {[&] { return logIn(kQuick, "racer-of-a-lost-database", "secret").has_value(); },
+         "a lost quick account"},
+        {[&] { return logIn(0, "", "member-77").has_value(); }, "a first web log-in"},
+        {[&] { return enrol("clover", "carrots"); }, "a registration"},
+    };
+    for (const auto& [attempt, what] : beyond) {
+        EXPECT_FALSE(attempt()) << what;
+        EXPECT_TRUE(refused_) << what << " is answered as a failed log-in";
+    }
+    EXPECT_TRUE(logIn(kQuick, first->account, first->password)) << "an account that exists";
+
+    pass(localserver::Accounts::kSecondsPerAccount);
+    EXPECT_TRUE(enrol("clover", "carrots"));
+    EXPECT_FALSE(logIn(kQuick, "", ""));
+    EXPECT_TRUE(refused_);
 }
 
 TEST_F(Accounts, MembersRegisterOnceAndWebLogInsKeepTheirPlayer) {

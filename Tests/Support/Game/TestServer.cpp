@@ -86,6 +86,14 @@ TestServer::Player TestServer::player(int id) const {
     return std::move(*found);
 }
 
+int TestServer::addPlayer(Player player) {
+    localserver::Store& store = running().store;
+    store.transact([&] {
+        store.addAccount("added-" + std::to_string(store.lastPlayerID() + 1), "no password", player);
+    });
+    return player.id;
+}
+
 void TestServer::edit(const std::function<void(Player&)>& change, int id) {
     Player edited = player(id);
     const int keys = edited.keys;

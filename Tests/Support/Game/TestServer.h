@@ -62,6 +62,8 @@ public:
 
     /// As saved at this moment. These two throw when there is no such player.
     Player player(int id = kFirstPlayer) const;
+    /// Stores another player, with an account of its own that nobody logs in to, and gives its id.
+    int addPlayer(Player player);
     /// `edit([](auto& player) { player.keys = 0; })`. The game learns of it when it next asks.
     void edit(const std::function<void(Player&)>& change, int id = kFirstPlayer);
 

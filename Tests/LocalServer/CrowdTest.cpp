@@ -1,0 +1,337 @@
+// Requests about other players read only the rows that they answer with. These tests hold their answers to
+// what reading every player gives, on a crowd with equal times, players without a name and a sender far
+// down the ranking, and to an older database that has only the players' records.
+
+#include <algorithm>
+
+#include "LocalServer/Rules/Catalog.h"
+#include "LocalServer/Rules/Racing.h"
+#include "LocalServer/Rules/Rankings.h"
+#include "LocalServer/Storage/PlayerJson.h"
+#include "LocalServer/Storage/Sqlite.h"
+#include "LocalServer/Storage/Store.h"
+#include "Tests/LocalServer/ServerFixture.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace localserver {
+namespace {
+
+constexpr int kStage = 1;
+constexpr std::size_t kRankingRows = 50;
+
+struct Row {
+    int id = 0;
+    int milliseconds = 0;
+    int rank = 0;
+    bool operator==(const Row&) const = default;
+};
+
+int bestTime(const Player& player, int raceType, int raceID) {
+    const auto found = player.records[raceType].find(raceID);
+    return found == player.records[raceType].end() ? 0 : found->second.bestMilliseconds;
+}
+
+/// Everyone whom a request about other players may name, in the order of reading them all: the named stored
+/// players but the sender by id, the computer players, then the sender.
+std::vector<Player> everyone(const std::vector<Player>& stored, const Catalog& catalog,
+                             const Player& sender) {
+    std::vector<Player> players;
+    std::ranges::copy_if(stored, std::back_inserter(players), [&](const Player& player) {
+        return player.id != sender.id && !player.nickname.empty();
+    });
+    players.insert(players.end(), catalog.computerPlayers.begin(), catalog.computerPlayers.end());
+    players.push_back(sender);
+    return players;
+}
+
+/// The whole ranking, as reading every player gives it.
+std::vector<Row> ranking(const std::vector<Player>& players, int raceType, int raceID) {
+    std::vector<Row> rows;
+    for (const Player& player : players) {
+        if (const int time = bestTime(player, raceType, raceID); time > 0) rows.push_back({player.id, time});
+    }
+    std::ranges::stable_sort(rows, {}, &Row::milliseconds);
+    int rank = 0;
+    int lastTime = 0;
+    for (Row& row : rows) {
+        if (std::exchange(lastTime, row.milliseconds) != row.milliseconds) ++rank;
+        row.rank = rank;
+    }
+    return rows;
+}
+
+/// A crowd of stored players beside Pip, with times equal among them and to computer players'.
+class Crowd : public RulesFixture {
+protected:
+    Crowd() {
+        const std::vector<int> computerTimes = [&] {
+            std::vector<int> times;
+            for (const Player& computer : catalog.computerPlayers)
+                times.push_back(bestTime(computer, kStageRace, kStage));
+            return times;
+        }();
+        for (int i = 0; i < kCrowd; ++i) {
+            Player player;
+            player.nickname = i % kUnnamedEvery == 0 ? "" : "Crowd " + std::to_string(i);
+            player.level = 1 + i % kLevels;
+            player.equipped = {1 + i % 3, 1 + i % 2, 1};
+            player.parts[ItemTire][player.equipped[ItemTire]] = 1 + i % 4;  // more copies, more value
+            // Pairs tie, and some tie with computer players. The fast ones and the computer players make up
+            // the first rows.
+            const int pairTime = (i < kFast ? kFastest : kSlowest) + (i / 2) * kStep;
+            const int time =
+                i % kTieWithComputerEvery == 0 ? computerTimes.at(i % computerTimes.size()) : pairTime;
+            player.records[kStageRace][kStage] = {1 + i % 4, time, 3};
+            if (i % 3 == 0) player.records[kStageRace][kStage + 1] = {2, time + kStep, 2};
+            player.records[kEventRace][catalog.featuredRaces()[0]] = {1, time, 3};
+            ids.push_back(server.addPlayer(player));
+        }
+        server.edit([&](Player& pip) {
+            pip.records[kStageRace][kStage] = {3, kSlowest + 11 * kStep, 1};  // tied with a pair
+            pip.records[kEventRace][catalog.featuredRaces()[0]] = {1, kFastest + kStep, 3};
+            pip.friends.insert({ids[1], ids[2], ids[5], ids[kUnnamedEvery]});
+        });
+    }
+
+    std::vector<Row> expectedRanking(int raceType, int raceID) const {
+        const Player pip = saved();
+        return ranking(everyone(storedPlayers(), catalog, pip), raceType, raceID);
+    }
+
+    Player anyone(int id) const {
+        const auto computer = std::ranges::find(catalog.computerPlayers, id, &Player::id);
+        return computer != catalog.computerPlayers.end() ? *computer : server.player(id);
+    }
+
+    std::vector<Player> storedPlayers() const {
+        std::vector<Player> players;
+        for (const int id : ids)
+            players.push_back(server.player(id));
+        players.push_back(saved());
+        return players;
+    }
+
+    static constexpr int kCrowd = 70;
+    static constexpr int kFast = 20;
+    static constexpr int kUnnamedEvery = 7;
+    static constexpr int kTieWithComputerEvery = 5;
+    static constexpr int kLevels = 12;
+    static constexpr int kFastest = 40'000;
+    static constexpr int kStep = 250;
+    static constexpr int kSlowest = 200'000;
+
+    const Catalog catalog;
+    std::vector<int> ids;
+};
+
+TEST_F(Crowd, RankingsAreThoseOfReadingEveryPlayer) {
+    const int event = catalog.featuredRaces()[0];
+    for (const auto& race : {std::pair{kStageRace, kStage}, {kStageRace, kStage + 1}, {kEventRace, event}}) {
+        const int raceType = race.first;
+        const int raceID = race.second;
+        const std::vector<Row> all = expectedRanking(raceType, raceID);
+        std::vector<Row> expected(all.begin(), all.begin() + std::min(all.size(), kRankingRows));
+        const auto pip = std::ranges::find(all, saved().id, &Row::id);
+        if (pip != all.end() && std::ranges::find(expected, saved().id, &Row::id) == expected.end())
+            expected.push_back(*pip);
+
+        const auto reply = ask<GM_RaceRank>([&](auto& request) {
+            request.raceType = static_cast<std::int8_t>(raceType);
+            request.raceID = raceID;
+        });
+        std::vector<Row> answered;
+        for (const RaceRankData& row : reply.ranks)
+            answered.push_back({row.player_uid, static_cast<int>(row.bestRecordTime), row.rank});
+        EXPECT_EQ(answered, expected) << "race " << raceType << "/" << raceID;
+
+        const int pipsRank = pip == all.end() ? 0 : pip->rank;
+        const auto record = ask<GM_PlayerRaceData>([&](auto& request) {
+            request.raceType = static_cast<std::int8_t>(raceType);
+            request.raceID = raceID;
+        });
+        EXPECT_EQ(record.raceData.value().rank, pipsRank) << "race " << raceType << "/" << raceID;
+    }
+    ASSERT_GT(expectedRanking(kStageRace, kStage).size(), kRankingRows + 1) << "Pip is below the first rows";
+
+    // Pip's friends, computer players among them, in the ranking's order.
+    server.edit([](Player& pip) { pip.friends.insert(4); });
+    std::vector<int> friends;
+    for (const Row& row : expectedRanking(kStageRace, kStage)) {
+        if (saved().friends.contains(row.id)) friends.push_back(row.id);
+    }
+    std::vector<int> answered;
+    for (const auto& racer :
+         ask<GM_FriendsRaceData>([](auto& request) { request.raceID = kStage; }).friendRacers) {
+        answered.push_back(racer.uid);
+        const BattlePlayerData whole = racerOf(catalog, anyone(racer.uid), kStageRace, kStage);
+        EXPECT_EQ(racer.nickname, whole.nickname);
+        EXPECT_EQ(racer.lv, whole.lv);
+        EXPECT_EQ(racer.bestRecord, whole.bestRecord);
+        EXPECT_EQ((std::array{racer.eqCarTire, racer.eqCarBody, racer.eqCarHead}),
+                  (std::array{whole.eqCarTire, whole.eqCarBody, whole.eqCarHead}));
+        EXPECT_EQ((std::array{racer.eqTireAttrValue, racer.eqBodyAttrValue, racer.eqHeadAttrValue}),
+                  (std::array{whole.eqTireAttrValue, whole.eqBodyAttrValue, whole.eqHeadAttrValue}));
+    }
+    EXPECT_EQ(answered, friends);
+}
+
+TEST_F(Crowd, TheRanksOfEveryRaceAndThePopularRacesAreThoseOfReadingEveryPlayer) {
+    const auto list = ask<GM_PlayerRaceList>().races;
+    ASSERT_FALSE(list.empty());
+    for (const PlayerRaceData& race : list) {
+        const auto rows = expectedRanking(kStageRace, race.raceUID);
+        const auto pip = std::ranges::find(rows, saved().id, &Row::id);
+        EXPECT_EQ(race.rank, pip == rows.end() ? 0 : pip->rank) << race.raceUID;
+    }
+
+    std::map<int, int> plays;
+    for (const Player& player : everyone(storedPlayers(), catalog, saved())) {
+        for (const auto& [id, record] : player.records[kStageRace])
+            plays[id] += record.plays;
+    }
+    std::vector<int> popular;
+    catalog.stages.getDataIDs(popular);
+    std::ranges::stable_sort(popular, std::greater{}, [&](int id) { return plays[id]; });
+    EXPECT_EQ(ask<GM_RaceHotSort>().raceIDs, popular);
+}
+
+TEST_F(Crowd, ANewRecordNamesTheFriendJustOvertaken) {
+    // The crowd's players 2 and 3 share the time just above the new one, and only 2 is a friend.
+    server.edit([&](Player& pip) { pip.records[kStageRace][kStage] = {3, kFastest + 3 * kStep, 1}; });
+    const auto won = raceStage(kStage, kFastest / 1000.0F);
+    EXPECT_TRUE(won.isNewRecord);
+    ASSERT_TRUE(won.hasRival);
+    EXPECT_EQ(won.rivalData.uid, ids[2]);
+    EXPECT_EQ(won.rivalValue, kFastest + kStep);
+    const auto rows = expectedRanking(kStageRace, kStage);
+    EXPECT_EQ(won.pvpRank, std::ranges::find(rows, saved().id, &Row::id)->rank);
+}
+
+TEST_F(Crowd, OpponentsAndSuggestionsComeFromThoseSought) {
+    server.edit([](Player& pip) { pip.level = 5; });
+    const std::set<int> excluded{ids[3], ids[4], ids[15]};
+    for (int round = 0; round < 5; ++round) {
+        const auto racers = ask<GM_BattleData>([&](auto& request) {
+                                request.race_id = kStage;
+                                request.gamePlayerNumber = 4;
+                                request.excludeIDs.assign(excluded.begin(), excluded.end());
+                            }).players;
+        ASSERT_EQ(racers.size(), 4U);
+        EXPECT_EQ(racers[0].uid, saved().id);
+        for (std::size_t i = 1; i < racers.size(); ++i) {
+            EXPECT_FALSE(excluded.contains(racers[i].uid));
+            EXPECT_LE(std::abs(racers[i].lv - 5), 2) << "there are enough within two levels";
+        }
+
+        const auto suggested = ask<GM_SearchPlayer>().friends;
+        ASSERT_EQ(suggested.size(), 10U);
+        for (const FriendBaseData& entry : suggested) {
+            EXPECT_GE(entry.uid, support::TestServer::kFirstPlayer) << "people come first";
+            EXPECT_FALSE(saved().friends.contains(entry.uid));
+            EXPECT_NE(entry.uid, saved().id);
+            EXPECT_FALSE(entry.nickname.empty());
+        }
+    }
+    const auto found = ask<GM_SearchPlayer>([](auto& request) {
+                           request.mode = GM_SearchPlayer::kByNickname;
+                           request.searchText = "Crowd 6";
+                       }).friends;
+    std::set<std::string> names;
+    for (const FriendBaseData& entry : found)
+        names.insert(entry.nickname);
+    EXPECT_EQ(names, (std::set<std::string>{"Crowd 6", "Crowd 60", "Crowd 61", "Crowd 62", "Crowd 64",
+                                            "Crowd 65", "Crowd 66", "Crowd 67", "Crowd 68", "Crowd 69"}))
+        << "Crowd 63 has no name";
+}
+
+/// The indexes of a store, as reading every player gives them.
+void expectIndexesMatch(Store& store, const Catalog& catalog) {
+    std::vector<Player> named = store.allPlayers();
+    std::erase_if(named, [](const Player& player) { return player.nickname.empty(); });
+    for (const Player& player : store.allPlayers()) {
+        const Card card = store.card(player.id).value();
+        EXPECT_EQ(card.nickname, player.nickname);
+        EXPECT_EQ(card.level, player.level);
+        EXPECT_EQ(card.accountKind, player.accountKind);
+        EXPECT_EQ(card.equipped, player.equipped);
+        for (std::size_t type = 0; type < card.copies.size(); ++type) {
+            const auto owned = player.parts[type].find(player.equipped[type]);
+            EXPECT_EQ(card.copies[type], owned == player.parts[type].end() ? 1 : owned->second);
+        }
+    }
+    for (const int raceType : {kStageRace, kEventRace}) {
+        std::map<int, std::int64_t> plays;
+        for (const Player& player : named) {
+            for (const auto& [id, record] : player.records[raceType])
+                plays[id] += record.plays;
+        }
+        std::erase_if(plays, [](const auto& entry) { return entry.second == 0; });
+        std::map<int, std::int64_t> stored = store.plays(raceType);
+        std::erase_if(stored, [](const auto& entry) { return entry.second == 0; });
+        EXPECT_EQ(stored, plays);
+
+        for (const auto& [raceID, stage] : catalog.stages) {
+            const std::vector<Row> rows = ranking(named, raceType, raceID);
+            std::vector<Row> fastest;
+            for (const BestTime& time : store.fastest(raceType, raceID, 0, 0, 1000))
+                fastest.push_back({time.playerID, time.milliseconds, 0});
+            std::vector<Row> bySortedID = rows;
+            std::ranges::sort(bySortedID, {}, [](const Row& row) {
+                return std::pair{row.milliseconds, row.id};
+            });
+            for (Row& row : bySortedID)
+                row.rank = 0;
+            EXPECT_EQ(fastest, bySortedID) << raceType << "/" << raceID;
+            for (const Row& row : rows) {
+                EXPECT_EQ(store.timesFaster(raceType, raceID, row.milliseconds), row.rank - 1);
+                EXPECT_EQ(store.timesFaster(raceType, raceID, row.milliseconds + 1), row.rank);
+            }
+        }
+    }
+}
+
+TEST(CrowdStore, AnOlderDatabaseIsIndexedFromItsPlayersAndKeptSoOnEveryWrite) {
+    const support::TemporaryFolder folder;
+    const Catalog catalog;
+    {
+        // As the server wrote it before it kept indexes.
+        Sqlite old(folder.path() + "/server.db");
+        old.run(
+            "CREATE TABLE players (id INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, "
+            "password_hash TEXT NOT NULL, state TEXT NOT NULL)");
+        old.run("CREATE TABLE purchases (transaction_id TEXT PRIMARY KEY)");
+        old.run("CREATE TABLE settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+        for (int i = 0; i < 30; ++i) {
+            Player player = catalog.computerPlayers.at(i % catalog.computerPlayers.size());
+            player.id = Store::kFirstPlayerID + i;
+            if (i % 4 == 0) player.nickname.clear();
+            if (i % 3 == 0) player.records[kStageRace][kStage].bestMilliseconds = 61'000;  // equal times
+            old.run("INSERT INTO players VALUES (?, ?, 'hash', ?)",
+                    {player.id, "account " + std::to_string(i), toJson(player)});
+        }
+    }
+    Store store(folder.path());
+    expectIndexesMatch(store, catalog);
+
+    // Faster, slower, renamed, unnamed, a new race and one forgotten.
+    store.transact([&] {
+        for (const int id : {1001, 1002, 1003, 1006, 1009}) {
+            Player player = store.findPlayer(id).value();
+            player.records[kStageRace][kStage].bestMilliseconds += id % 2 == 0 ? -5000 : 7000;
+            player.records[kStageRace][kStage].plays += 2;
+            player.nickname = id == 1003 ? "" : "Renamed";
+            player.records[kEventRace].erase(catalog.featuredRaces()[0]);
+            player.records[kStageRace][24] = {4, 58'000, 3};
+            player.level = 7;
+            player.equipped = {2, 3, 4};
+            player.parts[ItemBody][3] = 5;
+            store.save(player);
+        }
+        Player newcomer = catalog.computerPlayers.at(3);
+        store.addAccount("newcomer", "hash", newcomer);
+    });
+    expectIndexesMatch(store, catalog);
+}
+
+}  // namespace
+}  // namespace localserver
