@@ -112,7 +112,7 @@ bool handPointsAt(const std::string& name) {
     constexpr float kAtTheEdge = 6;
     const std::vector<Node*> tips = partsOnScreen("fingertip");
     if (tips.size() != 1) return false;
-    const Node& sway = *tips.front()->getParent();
+    const Node& sway = *tips.front()->getParent();  // moves the fingertip to the left and back
     const engine::Point tip = middleOf(*tips.front()) - engine::Point(sway.getPositionX(), 0);
     const auto isUnderTip = [&](const Node& part, float reach) {
         const engine::Rect area = parts::rectangleOf(part);
