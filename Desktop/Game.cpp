@@ -93,7 +93,8 @@ int runGame(const Options& options, const std::function<void()>& afterFirstFrame
     // Before the log is opened: if another game is using this folder, its log must be left alone.
     const FileLock folderLock(files::writableDirectory() + "game.lock");
     if (!folderLock.isOpen()) return fail("cannot write to the data folder " + folder);
-    if (!folderLock.tryLock()) return fail("another game is already using " + folder);
+    if (!folderLock.tryLock())
+        return fail("Another copy of the game is already using the data folder " + folder + ".");
 
     // Opened before the local server starts, so that the sound device can open alongside it and log. Where
     // there is no sound server SDL tries each driver in turn, which takes a while.

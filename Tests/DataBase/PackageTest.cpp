@@ -6,7 +6,9 @@
 #include "DataBase/ParameterInfo.h"
 #include "DataBase/Tutorial/VontrelTutorial.h"
 #include "Engine/Files/Settings.h"
+#include "Engine/Render/Image.h"
 #include "Tests/DataBase/StoreTest.h"
+#include "Tests/Support/Picture.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST_F(ShippedTables, TheCompilerAndTheGameAgreeOnEveryLayout) {
                             stage->attribute, stage->roundNum, stage->exp, stage->getAICarHeadID()}),
                 ElementsAre(24, 3, 8, 6, 6, 1, 3, 200, 18));
     EXPECT_LT(stage->aiMinSpeed, stage->aiMaxSpeed);
-    EXPECT_EQ(stage->pngName, "scene_6.png");
+    EXPECT_EQ(stage->pngName, "scene_6_1.png");
     EXPECT_EQ(store.getRaceBgInfo(6)->getSkyNameByID(3), "racebg_up_9");
     EXPECT_EQ(store.getRaceBgInfo(6)->getObjNameByID(4), "racebg_mid_10");
     EXPECT_EQ(store.getCarTireInfo(18)->getTerrainScale(5), 1.25F);
@@ -77,6 +79,34 @@ TEST_F(ShippedTables, EveryStageCanBeRaced) {
             EXPECT_THAT(stage.getRoundConditionType(round), ElementsAre(testing::AnyOf(203, 204, 205, 206)));
     }
     EXPECT_THAT(terrains, ElementsAre(1, 2, 3, 4, 5));
+}
+
+/// The colour of a stage card's lane, where it crosses the middle of the picture, which shows nothing else.
+engine::Color laneOf(const PointInfo& stage) {
+    constexpr float kLaneBelowMiddle = 75.F / 190;  // a share of the picture's height
+    const std::optional<engine::Image> picture = engine::Image::load("image/pointimg/" + stage.pngName);
+    if (!picture) return {};
+    const auto y = static_cast<int>(static_cast<float>(picture->height) * (0.5F + kLaneBelowMiddle));
+    const std::uint8_t* pixel = &picture->rgba.at((std::size_t(y) * picture->width + picture->width / 2) *
+                                                  engine::Image::kBytesPerPixel);
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+TEST_F(ShippedTables, EveryStagesCardShowsALaneOfItsOwnTerrain) {
+    constexpr int kSameLane = 8;
+    std::map<int, std::pair<engine::Color, std::string>>
+        lanes;  // by terrain, with the first stage that has it
+    for (const auto& [id, stage] : store.pointTable) {
+        const engine::Color lane = laneOf(stage);
+        const auto [first, isNew] = lanes.try_emplace(stage.attribute, lane, stage.getRaceName());
+        EXPECT_TRUE(support::isNear(lane, first->second.first, kSameLane))
+            << stage.getRaceName() << " and " << first->second.second << " have one terrain";
+    }
+    for (auto a = lanes.begin(); a != lanes.end(); ++a) {
+        for (auto b = std::next(a); b != lanes.end(); ++b)
+            EXPECT_FALSE(support::isNear(a->second.first, b->second.first, kSameLane))
+                << a->second.second << " and " << b->second.second << " look alike";
+    }
 }
 
 TEST_F(ShippedTables, CapsulesShopAndPropsStoreHaveWhatTheirScreensNeed) {

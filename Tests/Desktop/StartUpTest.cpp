@@ -86,7 +86,8 @@ TEST(StartUp, ASecondGameLeavesTheFolderAloneEvenWithoutALocalServer) {
     ASSERT_TRUE(first.tryLock());
     const Outcome outcome = runGame("", std::string(kNoLocalServer) + " --data-dir " + folder.path());
     EXPECT_GT(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.complaints, "quillfen: another game is already using " + folder.path() + "\n");
+    EXPECT_EQ(outcome.complaints,
+              "quillfen: Another copy of the game is already using the data folder " + folder.path() + ".\n");
 }
 
 TEST(StartUp, TheBoxOfAGameThatIsKilledGoesWithItAndHoldsNoLock) {

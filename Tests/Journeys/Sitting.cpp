@@ -216,6 +216,7 @@ bool Sitting::followStep(TutorialLayer& layer) {
     const FocusMaskLayer* mask = layer.getTutorialMask();
     if (!isShown(mask) && !isShown(layer.getTutorialMessage())) return false;
     if (lesson.isFinished) return true;
+    if (onPointingHand && isShown(mask) && mask->getFocus().showsHand) onPointingHand(lesson.stepID);
 
     if (lesson.isShowTouchHint) {
         press("explanation");

@@ -58,6 +58,9 @@ public:
     /// After that much of a race the car is rushed to the flag. The server believes in no race under a
     /// second.
     float secondsBeforeRush = 1.5F;
+    /// Told of the step whenever the player looks at a tutorial step whose hand points, before they answer
+    /// it.
+    std::function<void(int step)> onPointingHand;
     /// Otherwise the box that tells of a lost connection fails the test.
     bool reconnects = false;
     int reconnections = 0;

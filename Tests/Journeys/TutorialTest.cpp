@@ -1,5 +1,8 @@
+#include <map>
+
 #include "DataBase/Tutorial/GameTutorial.h"
 #include "Tests/Journeys/Installation.h"
+#include "Tests/Support/Game/OnScreen.h"
 
 namespace {
 
@@ -15,6 +18,30 @@ TEST(Tutorial, ANewPlayerFinishesItAndKeepsWhatItPaid) {
     game.play([](Sitting& sitting) {
         EXPECT_EQ(sitting.tutorialStep(), GameTutorial::kEndStep);
         sitting.expectBalancesOnMap();
+    });
+}
+
+TEST(Tutorial, EveryHandPointsAtWhatItsStepAsksThePlayerToPress) {
+    // By step, in the order of play; a step that points at one of several parts names the first. The props
+    // store begins its lesson at once, so the way there from a result (step 26) is seen only when a lesson is
+    // taken up again: Results/FirstResult.TheTutorialLeadsOnToThePropsStore.
+    const std::map<int, std::string> targets = {
+        {15, "point1"},  {17, "btn_car"},   {18, "btn_shop"}, {20, "General"},   {21, "ok"},
+        {22, "item2"},   {25, "btn_start"}, {27, "item1"},    {41, "btn_start"}, {29, "world_button"},
+        {32, "close"},   {43, "Mission"},   {47, "rod"},      {49, "advanced"},  {51, "no_slot"},
+        {33, "gopoint"}, {35, "btn_start"}, {36, "yes"},      {39, "close"}};
+    Installation game;
+    game.play([&](Sitting& sitting) {
+        std::map<int, bool> hits;  // the last look at each step's hand
+        sitting.onPointingHand = [&](int step) {
+            const auto target = targets.find(step);
+            hits[step] = target != targets.end() && support::handPointsAt(target->second);
+        };
+        sitting.playThroughTutorial();
+        for (const auto& [step, part] : targets)
+            EXPECT_TRUE(hits.contains(step)) << "step " << step << " showed no hand";
+        for (const auto& [step, hit] : hits)
+            EXPECT_TRUE(hit) << "the hand of step " << step << " points beside " << targets.at(step);
     });
 }
 

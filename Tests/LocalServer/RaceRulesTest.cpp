@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "Tests/LocalServer/ServerFixture.h"
 
@@ -94,6 +95,26 @@ TEST_F(RaceRules, EveryStageHasARecordAndARankingThatCountsFromOne) {
     }
     EXPECT_EQ(raceStage(1, 30).pvpRank, 1);
     EXPECT_EQ(ask<GM_RaceRank>([](auto& request) { request.raceID = 1; }).ranks.front().nickname, "Pip");
+}
+
+// The game draws a player without a picture of their own by one of four portraits, chosen by the id modulo
+// four. Players' friends, keys and mail name computer players by id, so the ids stay as they are.
+TEST_F(RaceRules, ComputerPlayersKeepTheirIdsAndWearEveryPortraitInEachEventsRanking) {
+    constexpr int kPortraits = 4;
+    for (const FeaturedRaceData& race : ask<GM_FeaturedRace>().featuredRaces) {
+        const auto ranking = ask<GM_RaceRank>([&](auto& request) {
+            request.raceType = 1;
+            request.raceID = race.race_uid;
+        });
+        std::set<int> portraits;
+        for (const RaceRankData& row : ranking.ranks) {
+            if (row.player_uid == 1) {
+                EXPECT_EQ(row.nickname, "Wobbles");
+            }
+            if (row.player_uid != saved().id) portraits.insert(row.player_uid % kPortraits);
+        }
+        EXPECT_EQ(portraits.size(), kPortraits) << "race " << race.race_uid;
+    }
 }
 
 TEST_F(RaceRules, EventRacesTakeAndGiveTickets) {

@@ -15,6 +15,7 @@
 #include "Screens/Results/RaceClock.h"
 #include "Server/Messages/PlayerMessages.h"
 #include "Server/Records/FeaturedRaceData.h"
+#include "Tests/Support/Game/OnScreen.h"
 #include "Tests/Support/Game/OnlineTest.h"
 #include "Tests/Support/Game/RunningJava.h"
 #include "Toolkit/Boxes/PopupConfirm.h"
@@ -310,6 +311,7 @@ TEST_P(FirstResult, TheTutorialLeadsOnToThePropsStore) {
     play(kCountSeconds + kStarSeconds);
     savePicture(win ? "result_tutorial" : "result_tutorial_lost");
     EXPECT_TRUE(showsText(LanguageTextReader::share()->getTeachText(24)));
+    EXPECT_TRUE(support::handPointsAt("btn_gomap"));
 
     tap("btn_again");
     EXPECT_EQ(GotoScene::gNowSceneTag, GotoScene::Race);
@@ -330,6 +332,7 @@ TEST_F(Results, TheTutorialsTicketLeadsStraightToItsRace) {
     play();
     savePicture("event_tutorial");
     EXPECT_TRUE(showsText(LanguageTextReader::share()->getTeachText(33)));
+    EXPECT_TRUE(support::handPointsAt("yes")) << "the box's way on";
     tap("yes");
     EXPECT_FALSE(find<PopupNewRecord>());
     waitForScene(GotoScene::EventLobby);

@@ -1,12 +1,16 @@
 #include "Tests/Support/Game/OnScreen.h"
 
+#include <algorithm>
+
 #include "Engine/App/Director.h"
 #include "Engine/Text/BitmapLabel.h"
 #include "Engine/Text/Label.h"
+#include "Screens/Common/DocumentParts.h"
 #include "Toolkit/Labels/StripLabel.h"
 #include "Toolkit/Scenes/HideCoverLayer.h"
 #include "ZQLib/CommonFunc.h"
 #include "flash/FlashItem.h"
+#include "flash/SymbolItem.h"
 #include "flash/TextItem.h"
 
 namespace support {
@@ -62,6 +66,19 @@ std::vector<std::string> textsOf(const std::vector<Node*>& nodes) {
     return texts;
 }
 
+const flash::FlashItem* documentOf(const Node* node) {
+    while (node && !dynamic_cast<const flash::FlashItem*>(node))
+        node = node->getParent();
+    return dynamic_cast<const flash::FlashItem*>(node);
+}
+
+bool isWithin(const Node* node, const Node& part) {
+    for (; node; node = node->getParent()) {
+        if (node == &part) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<Node*> nodesOnScreen() {
@@ -89,6 +106,28 @@ std::vector<std::string> textsOnScreen() {
 
 engine::Point middleOf(Node& part) {
     return CommonFunc::getWorldPosition(&part);
+}
+
+bool handPointsAt(const std::string& name) {
+    constexpr float kAtTheEdge = 6;
+    const std::vector<Node*> tips = partsOnScreen("fingertip");
+    if (tips.size() != 1) return false;
+    const Node& sway = *tips.front()->getParent();  // moves the fingertip to the left and back
+    const engine::Point tip = middleOf(*tips.front()) - engine::Point(sway.getPositionX(), 0);
+    const auto isUnderTip = [&](const Node& part, float reach) {
+        const engine::Rect area = parts::rectangleOf(part);
+        return engine::Rect(area.minX() - reach, area.minY(), area.size.width + reach, area.size.height)
+            .contains(tip);
+    };
+    const std::vector<Node*> everything = nodesOnScreen();
+    return std::ranges::any_of(partsOnScreen(name), [&](const Node* target) {
+        const auto isNeighbourUnderTip = [&](const Node* node) {
+            const auto* button = dynamic_cast<const flash::SymbolItem*>(node);
+            return button && button->isButton() && !isWithin(button, *target) &&
+                   documentOf(button) == documentOf(target) && isUnderTip(*button, 0);
+        };
+        return isUnderTip(*target, kAtTheEdge) && std::ranges::none_of(everything, isNeighbourUnderTip);
+    });
 }
 
 }  // namespace support

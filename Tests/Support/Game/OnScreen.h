@@ -21,4 +21,8 @@ std::vector<std::string> textsOnScreen();
 /// In world space. A symbol's art is centred on its origin.
 engine::Point middleOf(engine::Node& part);
 
+/// Whether the tutorial's hand points at a part of that name: its fingertip, where its sway rests, is on the
+/// part or at the part's left edge (a hand points from the left), and on no other button of that document.
+bool handPointsAt(const std::string& name);
+
 }  // namespace support
