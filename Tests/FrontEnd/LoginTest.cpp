@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Base/Clock.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/JsonDictionary.h"
 #include "Engine/Files/KeyStore.h"
@@ -16,6 +17,7 @@
 #include "FrontEnd/Notices/PopupDayLogin.h"
 #include "Game/GameScene/GameScene.h"
 #include "Game/GameScene/PlaySetting.h"
+#include "LocalServer/Rules/Accounts.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Messages/LoginMessages.h"
 #include "Server/Messages/SettingMessages.h"
@@ -215,6 +217,7 @@ TEST_F(Login, AnAccountThatCannotBeReadIsKeptAsideAndNamedBeforeANewOneStarts) {
     };
     int players = 1;
     for (const auto& [damage, apply, kept] : cases) {
+        engine::Clock::shared().advance(localserver::Accounts::kSecondsPerAccount);
         SCOPED_TRACE(damage);
         const std::string before = engine::Settings::shared().getString(kQuickPasswordKey);
         engine::Settings::shared().flush();
