@@ -74,6 +74,8 @@ struct GameDefine {
         InfoLostWithoutKey = 92,
         InfoLostWithDamagedKey = 93,
         InfoLostWithDamagedPassword = 94,
+        // What could not be read could not be kept aside either, so no new account starts.
+        InfoUnreadableLeftInPlace = 95,
     };
 
     /// Rows of "w_message".

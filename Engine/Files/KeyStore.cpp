@@ -21,10 +21,6 @@ unsigned char* bytesOf(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
-std::string keyPath() {
-    return files::writableDirectory() + kKeyFile;
-}
-
 std::mutex& keyMutex() {
     static std::mutex mutex;
     return mutex;
@@ -86,6 +82,10 @@ std::optional<std::string> reveal(std::string_view stored) {
                                    bytesOf(*box), key->data()) != 0)
         return std::nullopt;
     return secret;
+}
+
+std::string keyPath() {
+    return files::writableDirectory() + kKeyFile;
 }
 
 KeyState keyState() {

@@ -21,6 +21,8 @@ std::optional<std::string> reveal(std::string_view stored);
 
 enum class KeyState { Missing, Damaged, Usable };
 KeyState keyState();
+/// The absolute path of the key's file.
+std::string keyPath();
 
 /// Moves a damaged key aside, so that the next `protect` makes a new one, and gives where it was put.
 /// Nothing when there is no damaged key, or it could not be moved.

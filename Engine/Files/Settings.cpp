@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFileName = "settings.json";
+/// Names the file that settings which could not be read were renamed to, beside them.
+constexpr const char* kSetAsideKey = "settings-set-aside-as";
 
 }  // namespace
 
@@ -56,7 +57,22 @@ bool Settings::flush() {
 std::string Settings::setAsideAs() {
     const std::scoped_lock lock(mutex_);
     followWritableDirectory();
-    return setAsideAs_;
+    const auto entry = values_.find(kSetAsideKey);
+    if (entry == values_.end()) return {};
+    // Only a name beside the settings, whatever the file holds.
+    return files::beside(path_, std::filesystem::path(entry->second).filename().string());
+}
+
+void Settings::forgetSetAside() {
+    const std::scoped_lock lock(mutex_);
+    followWritableDirectory();
+    if (values_.erase(kSetAsideKey) > 0) changed_ = true;
+}
+
+std::string Settings::unreadableInPlace() {
+    const std::scoped_lock lock(mutex_);
+    followWritableDirectory();
+    return unreadableInPlace_ ? path_ : std::string();
 }
 
 void Settings::followWritableDirectory() {
@@ -65,7 +81,7 @@ void Settings::followWritableDirectory() {
     path_ = path;
     values_.clear();
     changed_ = false;
-    setAsideAs_.clear();
+    unreadableInPlace_ = false;
     std::error_code error;
     const auto type = std::filesystem::status(path, error).type();
     if (type == std::filesystem::file_type::not_found) return;
@@ -74,10 +90,15 @@ void Settings::followWritableDirectory() {
     const auto stored = type == std::filesystem::file_type::regular
                             ? JsonDictionary::parse(files::readText(path).value_or(""))
                             : std::nullopt;
-    if (stored)
+    if (stored) {
         values_ = stored->values();
-    else
-        setAsideAs_ = files::setAside(path).value_or("");
+    } else if (const auto keptAs = files::setAside(path)) {
+        values_[kSetAsideKey] = std::filesystem::path(*keptAs).filename().string();
+        // The run may end before anything else is saved, and the next would find no settings at all.
+        changed_ = !files::saveAtomically(path_, JsonDictionary(values_).toJson());
+    } else {
+        unreadableInPlace_ = true;
+    }
 }
 
 }  // namespace engine

@@ -9,10 +9,13 @@ namespace engine {
 /// Integers and texts by key, kept in "settings.json" in the writable directory.
 ///
 /// Changes reach the disk together, at `flush` or when the object ends. A file that cannot be understood, or
-/// anything else than a file in its place, is renamed rather than overwritten. The values follow the writable
-/// directory when that changes. Safe on any thread.
+/// anything else than a file in its place, is renamed rather than overwritten, and where it went is kept with
+/// the fresh settings until `forgetSetAside`. The values follow the writable directory when that changes.
+/// Safe on any thread.
 class Settings {
 public:
+    static constexpr const char* kFileName = "settings.json";
+
     static Settings& shared();
 
     Settings() = default;
@@ -29,9 +32,15 @@ public:
     /// False when there were changes that could not be saved; the next flush tries again.
     bool flush();
 
-    /// Where the settings that could not be read were put, since they were read last; empty when they could
-    /// be read, or there were none.
+    /// Where settings that could not be read were put. It is saved at once, and outlasts later runs until
+    /// `forgetSetAside`, so that it can be told of even when the run that set them aside ends early. Empty
+    /// when nothing was set aside.
     std::string setAsideAs();
+    /// Once whoever had to know has been told. Saved with the next flush.
+    void forgetSetAside();
+
+    /// The path of settings that could be neither read nor set aside; empty when there are none.
+    std::string unreadableInPlace();
 
 private:
     void followWritableDirectory();
@@ -40,7 +49,7 @@ private:
     std::string path_;  // the file that values_ belongs to
     std::map<std::string, std::string> values_;
     bool changed_ = false;
-    std::string setAsideAs_;
+    bool unreadableInPlace_ = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Engine/Files/Base64.h"
+#include "Engine/Files/Files.h"
 #include "Engine/Files/JsonDictionary.h"
 #include "Engine/Files/KeyStore.h"
 #include "Engine/Files/PropertyList.h"
@@ -34,19 +36,44 @@ TEST(Settings, OutliveTheRunWhetherFlushedOrNot) {
     EXPECT_EQ(next.getInt("music", 7), 7);
 }
 
-TEST(Settings, EveryCorruptFileIsSetAside) {
+TEST(Settings, EveryCorruptFileIsSetAsideAndNamedUntilForgotten) {
     const support::TemporaryWritableDirectory writable;
     for (const char* damaged : {"{\"account\": \"ann", "[1]"}) {
         writable.write("settings.json", damaged);
         Settings settings;
+        const std::string keptAs =
+            writable.path(damaged[0] == '{' ? "settings.json.corrupt" : "settings.json.corrupt-2");
+        EXPECT_EQ(settings.setAsideAs(), keptAs);
+        // A run that ends now, however it ends, leaves that behind.
+        EXPECT_EQ(Settings().setAsideAs(), keptAs);
         settings.setInt("music", 1);
-        EXPECT_EQ(settings.setAsideAs(),
-                  writable.path(damaged[0] == '{' ? "settings.json.corrupt" : "settings.json.corrupt-2"));
     }
     EXPECT_EQ(writable.read("settings.json.corrupt"), "{\"account\": \"ann");
     EXPECT_EQ(writable.read("settings.json.corrupt-2"), "[1]");
-    EXPECT_EQ(Settings().getInt("music"), 1);
+
+    Settings next;
+    EXPECT_EQ(next.getInt("music"), 1);
+    EXPECT_EQ(next.setAsideAs(), writable.path("settings.json.corrupt-2"));
+    next.forgetSetAside();
+    EXPECT_EQ(next.setAsideAs(), "");
+    ASSERT_TRUE(next.flush());
     EXPECT_EQ(Settings().setAsideAs(), "");
+    EXPECT_EQ(Settings().getInt("music"), 1);
+}
+
+TEST(Settings, ThoseThatCanBeNeitherReadNorSetAsideAreNamedWhereTheyLie) {
+    const support::TemporaryWritableDirectory writable;
+    const std::string deep = support::folderWithRoomOnlyFor(writable, "settings.json");
+    ASSERT_TRUE(files::setWritableDirectory(deep));
+    {
+        std::ofstream(deep + "settings.json") << "{\"music\": ";
+        Settings settings;
+        EXPECT_EQ(settings.getInt("music", -1), -1);
+        EXPECT_EQ(settings.setAsideAs(), "");
+        EXPECT_EQ(settings.unreadableInPlace(), deep + "settings.json");
+    }
+    ASSERT_TRUE(files::setWritableDirectory(writable.path()));
+    EXPECT_EQ(Settings().unreadableInPlace(), "");
 }
 
 TEST(Settings, AFolderInTheirPlaceIsSetAsideSoThatTheyCanBeSaved) {

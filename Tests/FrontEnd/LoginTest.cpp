@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -35,6 +39,27 @@ using Slot = LoginLayer::Slot;
 using namespace storedAccounts;
 
 constexpr int kFirstStep = 40;
+
+/// While it lasts, no file of the process grows by a single byte, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &limit_);
+        rlimit none = limit_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit limit_{};
+    void (*signal_)(int);
+};
 
 /// Neither the log nor any file of the writable directory may hold it.
 void expectKeptSecret(const support::OffscreenEngine& game, const std::string& secret) {
@@ -252,6 +277,95 @@ TEST_F(Login, AnAccountThatCannotBeReadIsKeptAsideAndNamedBeforeANewOneStarts) {
     EXPECT_FALSE(find<PopupConfirm>());
     EXPECT_EQ(local.served<GM_Login>(), players + 1);
     EXPECT_EQ(readQuickAccount().account, last);
+}
+
+TEST_F(Login, DamagedSettingsAreToldOfInEveryRunUntilThePlayerHasSeenWhy) {
+    firstQuickStart();
+    const support::TemporaryFolder& files = writable();
+    const struct {
+        const char* run;
+        std::function<void()> beforeItEnds;
+        const char* kept;
+    } cases[] = {
+        {"a run that saves nothing more", [] {}, "settings.json.corrupt"},
+        {"a run whose update saves the settings",
+         [] {
+             engine::Settings::shared().setString("current-version-code", "1.0.5");
+             ASSERT_TRUE(engine::Settings::shared().flush());
+         },
+         "settings.json.corrupt-2"},
+    };
+    int players = 1;
+    for (const auto& [run, beforeItEnds, kept] : cases) {
+        engine::Clock::shared().advance(localserver::Accounts::kSecondsPerAccount);
+        SCOPED_TRACE(run);
+        engine::Settings::shared().flush();
+        files.write("settings.json", "{\"zeriz_uvaza_dozezuz\": ");
+        readSettingsAgain();
+        beforeItEnds();
+        readSettingsAgain();
+        logInAgain();
+        waitFor<PopupConfirm>();
+        EXPECT_TRUE(showsText(files.path(kept)));
+        EXPECT_EQ(local.served<GM_Login>(), players);
+        tap("yes");
+        waitFor("ok");
+        EXPECT_EQ(local.served<GM_Login>(), ++players);
+
+        // Once seen, it is not told again.
+        readSettingsAgain();
+        logInAgain();
+        waitFor("ok");
+        EXPECT_FALSE(find<PopupConfirm>());
+        EXPECT_EQ(local.served<GM_Login>(), ++players);
+    }
+}
+
+TEST_F(Login, NoNewPlayerStartsOverAnAccountThatCannotBeKeptAside) {
+    firstQuickStart();
+    const support::TemporaryFolder& files = writable();
+    const std::string sealed = engine::Settings::shared().getString(kQuickPasswordKey);
+    files.write("secret.key", "short");
+    readSettingsAgain();
+    {
+        const FullDisk full;
+        logInAgain();
+        waitFor<PopupConfirm>();
+    }
+    play();
+    savePicture("login_account_not_kept");
+    EXPECT_TRUE(showsText(files.path("settings.json")));
+    EXPECT_TRUE(showsText(files.path("secret.key")));
+    tap("yes");
+    waitFor("start");
+    play();
+    EXPECT_EQ(local.served<GM_Login>(), 1);
+    EXPECT_EQ(files.read("secret.key"), "short");
+    EXPECT_FALSE(files.contains("quick-account.corrupt"));
+    readSettingsAgain();
+    EXPECT_EQ(engine::Settings::shared().getString(kQuickPasswordKey), sealed);
+
+    // With room again, it is kept aside and told of, and then a new player may start.
+    tap("start");
+    waitFor<PopupConfirm>();
+    EXPECT_TRUE(showsText(files.path("quick-account.corrupt")));
+    EXPECT_TRUE(showsText(files.path("secret.key.corrupt")));
+    tap("yes");
+    waitFor("ok");
+    EXPECT_EQ(local.served<GM_Login>(), 2);
+}
+
+TEST(StoredAccounts, SettingsThatCanBeNeitherReadNorSetAsideAreLeftInPlaceAndNamed) {
+    const support::TemporaryWritableDirectory writable;
+    const std::string deep = support::folderWithRoomOnlyFor(writable, engine::Settings::kFileName);
+    ASSERT_TRUE(engine::files::setWritableDirectory(deep));
+    std::ofstream(deep + engine::Settings::kFileName) << "{\"zeriz_uvaza_dozezuz\": ";
+
+    const auto unreadable = keepUnreadableQuickAccount();
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->keptAs, std::vector<std::string>{});
+    EXPECT_EQ(unreadable->leftInPlace, std::vector<std::string>{deep + engine::Settings::kFileName});
+    ASSERT_TRUE(engine::files::setWritableDirectory(writable.path()));
 }
 
 TEST_F(Login, WithoutAdvertsNoNoticeIsShown) {

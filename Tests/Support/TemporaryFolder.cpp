@@ -1,5 +1,6 @@
 #include "Tests/Support/TemporaryFolder.h"
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,21 @@ std::string TemporaryFolder::read(const std::string& name) const {
 
 bool TemporaryFolder::contains(const std::string& name) const {
     return fs::exists(path(name));
+}
+
+std::string folderWithRoomOnlyFor(const TemporaryFolder& parent, std::string_view name) {
+    // The system takes no path longer than this, whatever the folders' permissions.
+    constexpr std::size_t kLongestPath = PATH_MAX - 1;
+    constexpr std::size_t kLongestFolderName = 200;
+    std::string folder = parent.path();
+    while (folder.size() + name.size() < kLongestPath) {
+        const std::size_t room = kLongestPath - name.size() - folder.size();
+        // Each step is a name and its "/"; the last one fills the room, and is never left a single character.
+        const std::size_t step = room > kLongestFolderName + 2 ? kLongestFolderName : room;
+        folder.append(step - 1, 'd').push_back('/');
+    }
+    fs::create_directories(folder);
+    return folder;
 }
 
 TemporaryWritableDirectory::TemporaryWritableDirectory() {

@@ -28,6 +28,10 @@ private:
     std::string path_;
 };
 
+/// A folder made below `parent`, so deep that a file named `name` fits in it, but no longer name does. Such a
+/// file can be read there, and nothing can be renamed or saved beside it, whoever runs the test. Ends in "/".
+std::string folderWithRoomOnlyFor(const TemporaryFolder& parent, std::string_view name);
+
 /// A temporary folder that serves as the engine's writable directory, and so holds the settings and saves.
 class TemporaryWritableDirectory : public TemporaryFolder {
 public:

@@ -108,7 +108,8 @@ private:
     void rememberAccount(const GM_Login& reply);
     /// With the stored quick account, or for a new one when there is none.
     void sendQuickLogin();
-    /// Either button then logs in for a new account.
+    /// Either button then logs in for a new account, or, when something could not be kept aside, leads back
+    /// to the chooser.
     void tellOfUnreadableAccount(const UnreadableAccount& unreadable);
     void requestPlayer();
 

@@ -137,6 +137,19 @@ void LoginLayer::sendQuickLogin() {
 
 void LoginLayer::tellOfUnreadableAccount(const UnreadableAccount& unreadable) {
     using Cause = UnreadableAccount::Cause;
+    const auto named = [](GameDefine::InfoType text, const std::vector<std::string>& paths) {
+        std::string files;
+        for (const std::string& path : paths)
+            files += (files.empty() ? "" : ", ") + path;
+        return GameDefine::replaceString(GameDefine::getInfoStr(text), "<#files>", files);
+    };
+    if (!unreadable.leftInPlace.empty()) {
+        // A new account would be saved over what could not be read, or not at all.
+        auto* const back = PopupMessageDlg::create(this, [this](void*) { gotoState(State::ChooseWay); });
+        PopupConfirm::createStrInfo(
+            this, named(GameDefine::InfoUnreadableLeftInPlace, unreadable.leftInPlace), back, back);
+        return;
+    }
     const auto text = [&unreadable] {
         switch (unreadable.cause) {
             case Cause::DamagedSettings: return GameDefine::InfoLostWithSettings;
@@ -146,12 +159,11 @@ void LoginLayer::tellOfUnreadableAccount(const UnreadableAccount& unreadable) {
         }
         return GameDefine::InfoLostWithDamagedPassword;
     }();
-    std::string files;
-    for (const std::string& path : unreadable.keptAs)
-        files += (files.empty() ? "" : ", ") + path;
-    auto* const goOn = PopupMessageDlg::create(this, [this](void*) { sendQuickLogin(); });
-    PopupConfirm::createStrInfo(
-        this, GameDefine::replaceString(GameDefine::getInfoStr(text), "<#files>", files), goOn, goOn);
+    auto* const goOn = PopupMessageDlg::create(this, [this](void*) {
+        storedAccounts::toldOfUnreadableQuickAccount();
+        sendQuickLogin();
+    });
+    PopupConfirm::createStrInfo(this, named(text, unreadable.keptAs), goOn, goOn);
 }
 
 void LoginLayer::popDlgFunNicknameAct(int /*selection*/) {

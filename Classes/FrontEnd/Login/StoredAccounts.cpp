@@ -39,9 +39,11 @@ std::optional<UnreadableAccount> keepUnreadableQuickAccount() {
     const std::string sealed = settings.getString(kQuickPasswordKey);
     if (sealed.empty()) {
         // Whatever the settings held is gone with them.
-        const std::string keptAs = settings.setAsideAs();
-        if (keptAs.empty()) return std::nullopt;
-        return UnreadableAccount{Cause::DamagedSettings, {keptAs}};
+        if (const std::string keptAs = settings.setAsideAs(); !keptAs.empty())
+            return UnreadableAccount{Cause::DamagedSettings, {keptAs}, {}};
+        if (const std::string inPlace = settings.unreadableInPlace(); !inPlace.empty())
+            return UnreadableAccount{Cause::DamagedSettings, {}, {inPlace}};
+        return std::nullopt;
     }
     if (engine::keystore::reveal(sealed)) return std::nullopt;
 
@@ -50,25 +52,39 @@ std::optional<UnreadableAccount> keepUnreadableQuickAccount() {
     static UnreadableAccount told;
     if (toldOf == sealed) return told;
 
-    UnreadableAccount unreadable{Cause::DamagedPassword, {}};
-    if (engine::keystore::keyState() == engine::keystore::KeyState::Missing) {
+    UnreadableAccount unreadable{Cause::DamagedPassword, {}, {}};
+    const auto keyState = engine::keystore::keyState();
+    // The key may come back, and then it opens this again. It is kept first: if it cannot be, nothing moves.
+    const std::string keptAs =
+        engine::files::asideName(engine::files::writableDirectory() + kKeptQuickAccount);
+    const engine::JsonDictionary kept({{kQuickAccountKey, account}, {kQuickPasswordKey, sealed}});
+    if (!engine::files::saveAtomically(keptAs, kept.toJson())) {
+        if (keyState == engine::keystore::KeyState::Missing) unreadable.cause = Cause::MissingKey;
+        if (keyState == engine::keystore::KeyState::Damaged) {
+            unreadable.cause = Cause::DamagedKey;
+            unreadable.leftInPlace.push_back(engine::keystore::keyPath());
+        }
+        unreadable.leftInPlace.push_back(engine::files::writableDirectory() + engine::Settings::kFileName);
+        engine::logWarning("The quick account cannot be read, nor kept aside");
+        return unreadable;
+    }
+    engine::logWarning("The quick account cannot be read; it was kept in %s", keptAs.c_str());
+
+    if (keyState == engine::keystore::KeyState::Missing) {
         unreadable.cause = Cause::MissingKey;
     } else if (const auto keyKeptAs = engine::keystore::setAsideDamagedKey()) {
         unreadable.cause = Cause::DamagedKey;
         unreadable.keptAs.push_back(*keyKeptAs);
     }
-    // The key may come back, and then it opens this again.
-    const std::string keptAs =
-        engine::files::asideName(engine::files::writableDirectory() + kKeptQuickAccount);
-    const engine::JsonDictionary kept({{kQuickAccountKey, account}, {kQuickPasswordKey, sealed}});
-    if (engine::files::saveAtomically(keptAs, kept.toJson())) {
-        unreadable.keptAs.push_back(keptAs);
-        engine::logWarning("The quick account cannot be read; it was kept in %s", keptAs.c_str());
-    }
+    unreadable.keptAs.push_back(keptAs);
 
     toldOf = sealed;
     told = unreadable;
     return unreadable;
+}
+
+void toldOfUnreadableQuickAccount() {
+    engine::Settings::shared().forgetSetAside();
 }
 
 void storeQuickAccount(const std::string& account, const std::string& password) {

@@ -16,6 +16,9 @@ struct UnreadableAccount {
     enum class Cause { DamagedSettings, MissingKey, DamagedKey, DamagedPassword };
     Cause cause;
     std::vector<std::string> keptAs;  // absolute paths
+    /// What could not be kept aside, where it still lies. While there is any, a new account would be saved
+    /// over it, or could not be saved at all.
+    std::vector<std::string> leftInPlace;
 };
 
 /// The accounts that are kept between runs: the quick account in the settings, and the member account in a
@@ -33,8 +36,12 @@ inline constexpr const char* kQuickPasswordKey = "hkdqz_twznw_mhwxvpgy";
 StoredAccount readQuickAccount();
 /// When a quick account was stored but cannot be read, keeps what could not be read aside, where the account
 /// that replaces it does not overwrite it, and tells why. Nothing when none was stored, as at a first start,
-/// or it can be read. Asked again in the same run about the same account, it gives the same answer.
+/// or it can be read. Asked again in the same run about the same account, it gives the same answer, unless
+/// something was left in place; then it tries again. Damaged settings are told of in every run until
+/// `toldOfUnreadableQuickAccount`.
 std::optional<UnreadableAccount> keepUnreadableQuickAccount();
+/// Once the player knows, before a new account is made.
+void toldOfUnreadableQuickAccount();
 /// An account that is stored already keeps its password.
 void storeQuickAccount(const std::string& account, const std::string& password);
 
