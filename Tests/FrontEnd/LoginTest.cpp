@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/Base/Clock.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/JsonDictionary.h"
 #include "Engine/Files/KeyStore.h"
@@ -16,6 +17,7 @@
 #include "FrontEnd/Notices/PopupDayLogin.h"
 #include "Game/GameScene/GameScene.h"
 #include "Game/GameScene/PlaySetting.h"
+#include "LocalServer/Rules/Accounts.h"
 #include "Server/Connection/TimeoutHandle.h"
 #include "Server/Messages/LoginMessages.h"
 #include "Server/Messages/SettingMessages.h"
@@ -216,6 +218,8 @@ TEST_F(Login, AnAccountThatCannotBeReadIsKeptAsideAndNamedBeforeANewOneStarts) {
     int players = 1;
     for (const auto& [damage, apply, kept] : cases) {
         SCOPED_TRACE(damage);
+        // Each case makes an account on the same connection, no faster than a person could.
+        engine::Clock::shared().advance(localserver::Accounts::kSecondsPerAccount);
         const std::string before = engine::Settings::shared().getString(kQuickPasswordKey);
         engine::Settings::shared().flush();
         apply();
