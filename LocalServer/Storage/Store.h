@@ -38,7 +38,8 @@ struct BestTime {
 };
 
 /// Which named players a search may find: levels within the bounds (both count) and at least `leastDistance`
-/// from `nearLevel`, and nicknames that hold `inNickname`.
+/// from `nearLevel`, and nicknames that hold `inNickname`, byte for byte. Names are UTF-8, and so must be
+/// `inNickname` for the index of names to find every one that holds it.
 struct Seeking {
     int lowestLevel = std::numeric_limits<int>::min();
     int highestLevel = std::numeric_limits<int>::max();
@@ -120,6 +121,12 @@ private:
     void index();
     /// Brings the player's card, times and plays in line with the record just written.
     void reindex(const Player& player);
+    /// Adds the index of names to a database whose cards have them.
+    void indexNames();
+    /// Moves the player from one name to another in the index of names; an empty name is none.
+    void rename(int id, const std::string& before, const std::string& after);
+    /// Named players whose names may hold the text, among them all that do, by id.
+    std::vector<int> namesHolding(const std::string& text);
 
     FolderLock lock_;
     std::optional<Sqlite> database_;

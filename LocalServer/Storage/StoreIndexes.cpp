@@ -14,6 +14,8 @@ namespace {
 
 /// Databases without these tables have 0.
 constexpr int kIndexedVersion = 1;
+/// Those that also have the index of names (`StoreNames.cpp`).
+constexpr int kNamesVersion = 2;
 /// The best times are counted in blocks of this many milliseconds. The triggers use it too, so it cannot
 /// change without a new version.
 constexpr int kBlockMilliseconds = 1000;
@@ -111,7 +113,7 @@ const std::string kCardFromRecord =
     equippedIn("0") + ", body = " + equippedIn("1") + ", head = " + equippedIn("2") +
     ", tire_copies = " + copiesIn("0") + ", body_copies = " + copiesIn("1") +
     ", head_copies = " + copiesIn("2");
-const std::string kCardFromRecordOfOne = kCardFromRecord + " WHERE id = ?";
+const std::string kCardFromRecordOfOne = kCardFromRecord + " WHERE id = ? RETURNING nickname";
 
 /// What `Seeking` asks, for the statements below: ?1 to ?4 the levels, ?5 the bytes.
 constexpr const char* kSought =
@@ -137,17 +139,24 @@ std::vector<BestTime> timesIn(const std::vector<Sqlite::Row>& rows) {
 }  // namespace
 
 void Store::index() {
-    if (std::stoi(database_->run("PRAGMA user_version")[0][0]) >= kIndexedVersion) return;
-    for (const std::string& statement : kIndexSchema)
-        database_->run(statement.c_str());
-    database_->run(kCardFromRecord.c_str());
-    for (const Player& player : allPlayers())
-        reindex(player);
-    database_->run(("PRAGMA user_version = " + std::to_string(kIndexedVersion)).c_str());
+    const int version = std::stoi(database_->run("PRAGMA user_version")[0][0]);
+    if (version >= kNamesVersion) return;
+    if (version < kIndexedVersion) {
+        for (const std::string& statement : kIndexSchema)
+            database_->run(statement.c_str());
+        database_->run(kCardFromRecord.c_str());
+        for (const Player& player : allPlayers())
+            reindex(player);
+    }
+    // After the cards, whose names it indexes. Until then no name has changed, so `reindex` left it alone.
+    indexNames();
+    database_->run(("PRAGMA user_version = " + std::to_string(kNamesVersion)).c_str());
 }
 
 void Store::reindex(const Player& player) {
-    database_->run(kCardFromRecordOfOne.c_str(), {player.id});
+    const std::string before = database_->run("SELECT nickname FROM players WHERE id = ?", {player.id})[0][0];
+    const std::string after = database_->run(kCardFromRecordOfOne.c_str(), {player.id})[0][0];
+    if (after != before) rename(player.id, before, after);
 
     // By race type and race: the best time and the plays. Only named players have them here.
     std::map<std::pair<int, int>, std::pair<int, int>> wanted;
@@ -243,11 +252,20 @@ bool Store::isSought(int id, const Seeking& seeking) {
 }
 
 std::vector<int> Store::sought(const Seeking& seeking) {
-    const std::string statement = std::string("SELECT id FROM players WHERE ") + kSought + " ORDER BY id";
+    // By a part of their names, only the players whose names may hold it are read, each by its id.
+    const std::string everyone = std::string("SELECT id FROM players WHERE ") + kSought + " ORDER BY id";
+    const std::string byName =
+        std::string("SELECT id FROM players WHERE id IN (SELECT value FROM json_each(?6)) AND ") + kSought +
+        " ORDER BY id";
+    const auto rows =
+        seeking.inNickname.empty()
+            ? database_->run(everyone.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
+                                                seeking.leastDistance, seeking.inNickname})
+            : database_->run(byName.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
+                                              seeking.leastDistance, seeking.inNickname,
+                                              jsonArray(namesHolding(seeking.inNickname))});
     std::vector<int> ids;
-    for (const Sqlite::Row& row :
-         database_->run(statement.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
-                                            seeking.leastDistance, seeking.inNickname}))
+    for (const Sqlite::Row& row : rows)
         ids.push_back(std::stoi(row[0]));
     return ids;
 }
