@@ -5,6 +5,7 @@
 // the number of players.
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "LocalServer/Storage/Store.h"
@@ -114,6 +115,9 @@ const std::string kCardFromRecord =
     ", tire_copies = " + copiesIn("0") + ", body_copies = " + copiesIn("1") +
     ", head_copies = " + copiesIn("2");
 const std::string kCardFromRecordOfOne = kCardFromRecord + " WHERE id = ? RETURNING nickname";
+
+/// No bound on a count of rows.
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max() - 1;
 
 /// What `Seeking` asks, for the statements below: ?1 to ?4 the levels, ?5 the bytes.
 constexpr const char* kSought =
@@ -237,6 +241,11 @@ std::optional<std::pair<int, int>> Store::levelRange() {
     return std::pair{std::stoi(lowest[0][0]), std::stoi(highest[0][0])};
 }
 
+bool Seeking::asksOnlyName() const {
+    return lowestLevel == std::numeric_limits<int>::min() &&
+           highestLevel == std::numeric_limits<int>::max() && leastDistance <= 0;
+}
+
 bool Seeking::admits(const Player& player) const {
     const std::int64_t distance = std::abs(std::int64_t{player.level} - nearLevel);
     return !player.nickname.empty() && player.level >= lowestLevel && player.level <= highestLevel &&
@@ -252,22 +261,33 @@ bool Store::isSought(int id, const Seeking& seeking) {
 }
 
 std::vector<int> Store::sought(const Seeking& seeking) {
-    // By a part of their names, only the players whose names may hold it are read, each by its id.
-    const std::string everyone = std::string("SELECT id FROM players WHERE ") + kSought + " ORDER BY id";
-    const std::string byName =
-        std::string("SELECT id FROM players WHERE id IN (SELECT value FROM json_each(?6)) AND ") + kSought +
-        " ORDER BY id";
+    return seeking.inNickname.empty() ? soughtBy(kSought, seeking, "") : *soughtAmongFew(seeking, kAll);
+}
+
+std::optional<std::vector<int>> Store::soughtAmongFew(const Seeking& seeking, std::size_t most) {
+    if (seeking.inNickname.empty()) return std::nullopt;
+    const NameHolders holders = namesHolding(seeking.inNickname, most);
+    if (holders.ids.size() > most) return std::nullopt;
+    // Only the players whose names may hold the text are read, each by its id; none when the index of names
+    // alone answers.
+    if (holders.areExact && seeking.asksOnlyName()) return holders.ids;
+    return soughtBy(std::string("id IN (SELECT value FROM json_each(?6)) AND ") + kSought, seeking,
+                    jsonArray(holders.ids));
+}
+
+std::vector<int> Store::soughtBy(const std::string& condition, const Seeking& seeking,
+                                 const std::string& ids) {
+    const std::string statement = "SELECT id FROM players WHERE " + condition + " ORDER BY id";
     const auto rows =
-        seeking.inNickname.empty()
-            ? database_->run(everyone.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
-                                                seeking.leastDistance, seeking.inNickname})
-            : database_->run(byName.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
-                                              seeking.leastDistance, seeking.inNickname,
-                                              jsonArray(namesHolding(seeking.inNickname))});
-    std::vector<int> ids;
+        ids.empty()
+            ? database_->run(statement.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
+                                                 seeking.leastDistance, seeking.inNickname})
+            : database_->run(statement.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
+                                                 seeking.leastDistance, seeking.inNickname, ids});
+    std::vector<int> found;
     for (const Sqlite::Row& row : rows)
-        ids.push_back(std::stoi(row[0]));
-    return ids;
+        found.push_back(std::stoi(row[0]));
+    return found;
 }
 
 std::vector<BestTime> Store::fastest(int raceType, int raceID, int slowerThan, int exceptID, int count) {

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +23,8 @@ namespace {
 constexpr std::size_t kTrigram = 3;
 /// The longest piece that the table of pieces holds.
 constexpr std::size_t kLongestPiece = kTrigram - 1;
+/// SQLite's limit on rows, which stands for none.
+constexpr std::size_t kMostRows = std::numeric_limits<std::int64_t>::max();
 
 const char* const kNameSchema[] = {
     // Without content of its own, since only ids are asked of it, and without sizes, since nothing is ranked.
@@ -85,17 +89,20 @@ void Store::rename(int id, const std::string& before, const std::string& after) 
     }
 }
 
-std::vector<int> Store::namesHolding(const std::string& text) {
+Store::NameHolders Store::namesHolding(const std::string& text, std::size_t most) {
     const std::string key(keyOf(text));
-    if (key.empty()) return {};  // a text of NULs alone, which no name holds
+    if (key.empty()) return {.areExact = true};  // a text of NULs alone, which no name holds
     const bool isLong = engine::utf8::decode(key).size() >= kTrigram;
+    const auto limit = static_cast<std::int64_t>(std::min<std::size_t>(most + 1, kMostRows));
     const auto rows =
-        isLong ? database_->run("SELECT rowid FROM player_names WHERE player_names MATCH ?", {phraseOf(key)})
-               : database_->run("SELECT player_id FROM name_pieces WHERE piece = ?", {key});
-    std::vector<int> ids;
+        isLong ? database_->run("SELECT rowid FROM player_names WHERE player_names MATCH ? LIMIT ?",
+                                {phraseOf(key), limit})
+               : database_->run("SELECT player_id FROM name_pieces WHERE piece = ? LIMIT ?", {key, limit});
+    // The phrase of the trigrams and the pieces both find exactly the names that hold them.
+    NameHolders holders{.areExact = key.size() == text.size()};
     for (const Sqlite::Row& row : rows)
-        ids.push_back(std::stoi(row[0]));
-    return ids;
+        holders.ids.push_back(std::stoi(row[0]));
+    return holders;
 }
 
 }  // namespace localserver
