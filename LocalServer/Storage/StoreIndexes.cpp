@@ -15,7 +15,7 @@ namespace {
 
 /// Databases without these tables have 0.
 constexpr int kIndexedVersion = 1;
-/// Those that also have the index of names (`StoreNames.cpp`).
+/// Those that also have the index of names (`StoreNames.cpp`) and the times counted in tenths.
 constexpr int kNamesVersion = 2;
 /// The best times are counted in blocks of this many milliseconds. The triggers use it too, so it cannot
 /// change without a new version.
@@ -96,6 +96,31 @@ const std::string kIndexSchema[] = {
      kBlock + " AND times = 0; END"),
 };
 
+/// Within a block, the best times are also counted in tenths of a second, so that a rank reads a few totals
+/// and at most a tenth's different times, however many players there are.
+constexpr int kTenthMilliseconds = 100;
+const std::string kTenth = std::to_string(kTenthMilliseconds);
+
+const std::string kTenthsSchema[] = {
+    ("CREATE TABLE time_tenths (race_type INTEGER NOT NULL, race_id INTEGER NOT NULL, tenth INTEGER NOT "
+     "NULL, times INTEGER NOT NULL, PRIMARY KEY (race_type, race_id, tenth)) WITHOUT ROWID"),
+    ("INSERT INTO time_tenths SELECT race_type, race_id, best_ms / " + kTenth +
+     ", COUNT(*) FROM race_times GROUP BY 1, 2, 3"),
+    ("CREATE TRIGGER tenth_added AFTER INSERT ON race_times BEGIN "
+     "INSERT INTO time_tenths VALUES (new.race_type, new.race_id, new.best_ms / " +
+     kTenth +
+     ", 1) "
+     "ON CONFLICT (race_type, race_id, tenth) DO UPDATE SET times = times + 1; END"),
+    ("CREATE TRIGGER tenth_removed AFTER DELETE ON race_times BEGIN "
+     "UPDATE time_tenths SET times = times - 1 WHERE race_type = old.race_type AND race_id = old.race_id "
+     "AND tenth = old.best_ms / " +
+     kTenth +
+     "; "
+     "DELETE FROM time_tenths WHERE race_type = old.race_type AND race_id = old.race_id "
+     "AND tenth = old.best_ms / " +
+     kTenth + " AND times = 0; END"),
+};
+
 std::string equippedIn(const std::string& type) {
     return "COALESCE(json_extract(state, '$.equipped[" + type + "]'), 1)";
 }
@@ -152,7 +177,10 @@ void Store::index() {
         for (const Player& player : allPlayers())
             reindex(player);
     }
-    // After the cards, whose names it indexes. Until then no name has changed, so `reindex` left it alone.
+    // From the different times as they stand, and after the cards, whose names it indexes. Until then no name
+    // has changed, so `reindex` left the index of names alone.
+    for (const std::string& statement : kTenthsSchema)
+        database_->run(statement.c_str());
     indexNames();
     database_->run(("PRAGMA user_version = " + std::to_string(kNamesVersion)).c_str());
 }
@@ -307,14 +335,19 @@ std::vector<BestTime> Store::bestTimesOf(int raceType, int raceID, const std::se
 }
 
 int Store::timesFaster(int raceType, int raceID, int milliseconds) {
-    // The whole blocks before the time's own, and the times before it within that one.
+    // The whole blocks before the time's own, the whole tenths before its own within that block, and the
+    // times before it within its tenth.
     const std::string statement =
         "SELECT (SELECT COALESCE(SUM(times), 0) FROM time_blocks WHERE race_type = ?1 AND race_id = ?2 "
         "AND block < ?3 / " +
         kBlock +
+        ") + (SELECT COALESCE(SUM(times), 0) FROM time_tenths WHERE race_type = ?1 AND race_id = ?2 "
+        "AND tenth >= ?3 / " +
+        kBlock + " * " + std::to_string(kBlockMilliseconds / kTenthMilliseconds) + " AND tenth < ?3 / " +
+        kTenth +
         ") + (SELECT COUNT(*) FROM race_times WHERE race_type = ?1 "
         "AND race_id = ?2 AND best_ms >= ?3 / " +
-        kBlock + " * " + kBlock + " AND best_ms < ?3)";
+        kTenth + " * " + kTenth + " AND best_ms < ?3)";
     if (milliseconds <= 0) return 0;
     return std::stoi(database_->run(statement.c_str(), {raceType, raceID, milliseconds})[0][0]);
 }

@@ -425,11 +425,15 @@ TEST(CrowdStore, NicknamesAreFoundAsReadingEveryPlayerFindsThem) {
         Sqlite older(folder.path() + "/server.db");
         older.run("DROP TABLE player_names");
         older.run("DROP TABLE name_pieces");
+        older.run("DROP TABLE time_tenths");
+        older.run("DROP TRIGGER tenth_added");
+        older.run("DROP TRIGGER tenth_removed");
         older.run("PRAGMA user_version = 1");
     }
     Store store(folder.path());
     const std::set<std::string> texts = searchesOf(store.allPlayers());
     expectSearchesMatch(store, texts);
+    expectIndexesMatch(store, catalog);
     store.transact([&] {
         Player player = store.findPlayer(ids.at(1)).value();
         player.nickname = "Rider 8";
