@@ -74,6 +74,9 @@ struct GameDefine {
         InfoLostWithoutKey = 92,
         InfoLostWithDamagedKey = 93,
         InfoLostWithDamagedPassword = 94,
+        // Why a new quick account cannot be kept; the game fills in <#files> and <#reason>.
+        InfoUnsavedNoSpace = 95,
+        InfoUnsavedCannotWrite = 96,
     };
 
     /// Rows of "w_message".

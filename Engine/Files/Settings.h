@@ -29,6 +29,9 @@ public:
     /// False when there were changes that could not be saved; the next flush tries again.
     bool flush();
 
+    /// The file in the writable directory that holds them.
+    std::string filePath();
+
     /// Where the settings that could not be read were put, since they were read last; empty when they could
     /// be read, or there were none.
     std::string setAsideAs();
