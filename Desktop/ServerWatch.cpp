@@ -1,5 +1,7 @@
 #include "Desktop/ServerWatch.h"
 
+#include <cctype>
+
 #include "DataBase/DataBase.h"
 #include "Engine/Base/Log.h"
 #include "Toolkit/Boxes/ConnectionComplaint.h"
@@ -9,6 +11,13 @@ namespace {
 
 /// How often the game looks whether its local server is still there.
 constexpr float kLookSeconds = 1;
+
+/// The server words its reasons to follow its own name; in the box a reason opens the sentence.
+std::string asSentence(std::string reason) {
+    if (!reason.empty())
+        reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    return reason;
+}
 
 }  // namespace
 
@@ -27,7 +36,7 @@ void ServerWatch::look() {
         // Each look tries again, and would otherwise put the same box up every second.
         if (told_ == error.what()) return;
         told_ = error.what();
-        connection_complaint::kServerCannotStart.show(told_);
+        connection_complaint::kServerCannotStart.show(asSentence(told_));
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(LocalServerWatch, AServerThatCannotStartAgainIsToldOnceAndThePlayerGoesOn
     ASSERT_EQ(boxes.size(), 1U);
     LanguageTextReader& texts = *LanguageTextReader::share();
     EXPECT_EQ(boxes[0].title, texts.getConnectMsg(connection_complaint::kServerCannotStart.title));
-    EXPECT_THAT(boxes[0].message, HasSubstr("cannot use the database " + database + ": it is damaged ("));
+    EXPECT_THAT(boxes[0].message, HasSubstr("Cannot use the database " + database + ": it is damaged ("));
     EXPECT_THAT(boxes[0].message, HasSubstr("move it away to start afresh"));
     EXPECT_THAT(boxes[0].message, Not(HasSubstr("<#reason>")));
     EXPECT_EQ(server.updateAddress(), "");

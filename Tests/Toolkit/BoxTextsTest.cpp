@@ -133,11 +133,10 @@ TEST_F(BoxTexts, EveryComplaintOfTheLogInAndTheUpdateIsSetWhole) {
 }
 
 TEST_F(BoxTexts, TheLocalServersReasonIsSetWholeInItsComplaint) {
-    // The longest that the server tells, in a folder of a usual depth.
+    // The longest that the server tells, in a folder of a usual depth, as the box is given it.
     const std::string reason =
-        "cannot use the database /home/somebody/.local/share/quillfen/server/server.db: it is damaged (file "
-        "is "
-        "not a database); restore it, or move it away to start afresh";
+        "Cannot use the database /home/somebody/.local/share/quillfen/server/server.db: it is damaged (file "
+        "is not a database); restore it, or move it away to start afresh";
     connection_complaint::kServerCannotStart.show(reason);
     const auto shown = engine::takeMessageBoxes();
     ASSERT_EQ(shown.size(), 1U);
