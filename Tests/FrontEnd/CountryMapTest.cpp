@@ -391,6 +391,20 @@ TEST_F(CountryMap, AsksForNoStageAgainWhileItsCacheIsFresh) {
     EXPECT_EQ(asked(), std::pair(9, 8));
 }
 
+TEST_F(CountryMap, IsBuiltWhileItsRepliesAreOnTheirWayAndShownWhole) {
+    GotoScene::gotoScene(GotoScene::CountryMap);
+    const engine::Scene* kept = GotoScene::gPrexSendLoadScene.get();
+    ASSERT_TRUE(kept);
+    const auto* waiting = dynamic_cast<const CountryMapScene*>(kept->getChildren().front().get());
+    ASSERT_TRUE(waiting && waiting->getMap());
+    EXPECT_FALSE(waiting->getMap()->isVisible());
+    EXPECT_FALSE(waiting->isShown());
+
+    const auto* map = waitForMap();
+    EXPECT_EQ(map, waiting);
+    EXPECT_TRUE(map->getMap()->isVisible());
+}
+
 TEST_F(CountryMap, AStageWithoutARecordHasNoStars) {
     reach(3);
     local.edit([](auto& player) { player.records[0].clear(); });

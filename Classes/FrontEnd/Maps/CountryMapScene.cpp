@@ -115,6 +115,8 @@ void CountryMapScene::onEnter() {
             loadInterface();
         }
     }
+    // Waiting for the next update would show one frame without the map.
+    showWhenReady();
     // The race's result asked for the capsule draw; it opens over the map while the map gets ready.
     if (std::exchange(DataBase::share()->turnEggOnMapEnter, 0) == 1) openCapsuleDraw();
 }
@@ -131,6 +133,7 @@ void CountryMapScene::dlgFunOfNextCountryPlayEnd() {
     isChangingCountry_ = false;
     GotoScene::NextAnimatePointID = GotoScene::kNone;
     loadInterface();
+    showWhenReady();
 }
 
 void CountryMapScene::loadInterface() {
@@ -148,8 +151,6 @@ void CountryMapScene::loadInterface() {
         addLockSymbleItemAction(document, this);
     }
     setInterfaceVisible(false);
-    // Waiting for the next update would show one frame without the map.
-    if (isPrexSendPackageOK()) showMap();
 }
 
 void CountryMapScene::loadMap() {
@@ -242,6 +243,10 @@ void CountryMapScene::setInterfaceVisible(bool visible) {
         node->setVisible(visible);
 }
 
+void CountryMapScene::showWhenReady() {
+    if (map_ && !isShown_ && isPrexSendPackageOK()) showMap();
+}
+
 void CountryMapScene::showMap() {
     DataBase& store = *DataBase::share();
     isShown_ = true;
@@ -291,7 +296,7 @@ bool CountryMapScene::isAircraftTakingOff() const {
 
 void CountryMapScene::update(float dt) {
     keyPanel_->updateKeyWithServer(PlayerServerClass::singleton(), dt);
-    if (map_ && !isShown_ && isPrexSendPackageOK()) showMap();
+    showWhenReady();
     if (!isShown_) return;
 
     getBackground()->setVisible(isCovered(map_));

@@ -119,6 +119,8 @@ private:
     void loadLines();
     void loadPanels();
     void setInterfaceVisible(bool visible);
+    /// Once the interface is loaded and the replies are in. Only while the scene is on screen.
+    void showWhenReady();
     void showMap();
     void setFlow(FLOW_TYPE flow);
     void setPointFriendItemFromDB(PointItem& item);
