@@ -64,8 +64,8 @@ void CountryMapScene::initPrexSendPackage() {
     }
 
     // While the replies are on their way, rather than in the frame that shows the map: the pictures then
-    // decode aside and go to the card in the frames between. A country change loads it once it has played.
-    if (!isChangingCountry_) loadInterface();
+    // decode aside and go to the card in the frames between. The interface is still built as the map enters.
+    if (!isChangingCountry_) readInterfaceAhead();
 }
 
 void CountryMapScene::rec_GetPlayerRaceData(int pointID, const PlayerRaceData* record) {

@@ -153,10 +153,31 @@ void CountryMapScene::loadInterface() {
     setInterfaceVisible(false);
 }
 
+void CountryMapScene::readInterfaceAhead() {
+    const std::string map = "country_map_" + std::to_string(PlaySetting::GameCountryID) + ".fl";
+    for (const auto& [folder, file] : {std::pair<std::string, std::string>{"country", map},
+                                       {"gui", "iq_map_up.fl"},
+                                       {"gui", "iq_map_down.fl"},
+                                       {"country", "world_button.fl"}})
+        readAhead_.push_back({folder, file, engine::Ref<FlashItem>(FlashItem::createItemFromApp(folder, file))});
+}
+
+FlashItem* CountryMapScene::takeDocument(const std::string& folder, const std::string& file) {
+    const auto found = std::ranges::find_if(
+        readAhead_, [&](const ReadAhead& read) { return read.folder == folder && read.file == file; });
+    if (found == readAhead_.end()) return FlashItem::createItemFromApp(folder, file);
+    // Autoreleased, as a fresh one would be.
+    FlashItem* document = found->document.get();
+    document->retain();
+    document->autorelease();
+    readAhead_.erase(found);
+    return document;
+}
+
 void CountryMapScene::loadMap() {
     const std::string country = std::to_string(PlaySetting::GameCountryID);
     addChild(maps::createBackdrop(kSand, getContentSize()), kSandZOrder);
-    map_ = FlashItem::createItemFromApp("country", "country_map_" + country + ".fl");
+    map_ = takeDocument("country", "country_map_" + country + ".fl");
     map_->stopAll(false);
     addChild(map_);
     pointsLayer_ = map_->findSymbol("points" + country);
@@ -206,7 +227,7 @@ void CountryMapScene::loadPanels() {
     const float bottom = (kDesignHeight - getContentSize().height) / 2;
     const auto halfHeight = [](const Node* node) { return node->getContentSize().height / 2; };
     const auto load = [this](const char* folder, const char* file, int zOrder) {
-        FlashItem* document = FlashItem::createItemFromApp(folder, file);
+        FlashItem* document = takeDocument(folder, file);
         document->stopAll(false);
         addChild(document, zOrder);
         return document;

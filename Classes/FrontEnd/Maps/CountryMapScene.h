@@ -114,6 +114,10 @@ private:
     // Building and showing: CountryMapScene.cpp.
     void chooseCountry();
     void loadInterface();
+    /// Reads the interface's documents, off the scene, so that entering only places them.
+    void readInterfaceAhead();
+    /// The document read ahead, or else a fresh one.
+    flash::FlashItem* takeDocument(const std::string& folder, const std::string& file);
     void loadMap();
     void loadPoints();
     void loadLines();
@@ -169,6 +173,13 @@ private:
     flash::FlashItem* upperPanel_ = nullptr;
     flash::FlashItem* lowerPanel_ = nullptr;
     flash::FlashItem* worldButton_ = nullptr;
+    // Documents read during the off-screen build, until the interface takes them.
+    struct ReadAhead {
+        std::string folder;
+        std::string file;
+        engine::Ref<flash::FlashItem> document;
+    };
+    std::vector<ReadAhead> readAhead_;
     Node* blackBar_ = nullptr;
     TransationLoadindLayer* cover_;
     NextCoutryScene* countryChange_ = nullptr;
