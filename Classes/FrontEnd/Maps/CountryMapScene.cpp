@@ -159,7 +159,8 @@ void CountryMapScene::readInterfaceAhead() {
                                        {"gui", "iq_map_up.fl"},
                                        {"gui", "iq_map_down.fl"},
                                        {"country", "world_button.fl"}})
-        readAhead_.push_back({folder, file, engine::Ref<FlashItem>(FlashItem::createItemFromApp(folder, file))});
+        readAhead_.push_back(
+            {folder, file, engine::Ref<FlashItem>(FlashItem::createItemFromApp(folder, file))});
 }
 
 FlashItem* CountryMapScene::takeDocument(const std::string& folder, const std::string& file) {
