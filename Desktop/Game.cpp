@@ -9,6 +9,7 @@
 #include "DataBase/DataBase.h"
 #include "Desktop/JavaSide.h"
 #include "Desktop/ServerProcess.h"
+#include "Desktop/ServerWatch.h"
 #include "Desktop/StartFailure.h"
 #include "Engine/App/Director.h"
 #include "Engine/Audio/Audio.h"
@@ -20,7 +21,6 @@
 #include "Engine/Text/Typesetter.h"
 #include "FrontEnd/GameApplication.h"
 #include "FrontEnd/Title/TitleScene.h"
-#include "ZQLib/OtherUtil/Ticker.h"
 
 namespace {
 
@@ -32,23 +32,6 @@ int fail(const std::string& reason) {
 
 int failWithoutJava() {
     return fail("cannot start Java; see " + LogFile::defaultPath());
-}
-
-/// How often the game looks whether its local server is still there.
-constexpr float kServerWatchSeconds = 1;
-
-/// A local server that dies while the game runs is started again, so that the player's reconnection
-/// finds it.
-void watch(desktop::ServerProcess& server, zqLib::Ticker& ticker) {
-    ticker.start(kServerWatchSeconds, [&server](float) {
-        try {
-            if (!server.restartIfEnded()) return;
-            logWarning("The local server had ended; it has been started again");
-            DataBase::share()->updateAddress = server.updateAddress();
-        } catch (const desktop::ServerProcess::Error& error) {
-            logWarning("Cannot start the local server again: %s", error.what());
-        }
-    });
 }
 
 /// The window, or why there is none. Its error is told only after those of the local server and the Java
@@ -69,8 +52,8 @@ struct WindowOpening {
 int play(Window& window, AudioDeviceOpening& sound, desktop::ServerProcess* localServer,
          const std::function<void()>& afterFirstFrame) {
     GameApplication application;
-    zqLib::Ticker serverWatch;
-    if (localServer) watch(*localServer, serverWatch);
+    std::optional<desktop::ServerWatch> serverWatch;
+    if (localServer) serverWatch.emplace(*localServer);
     const bool launched = window.run(application, afterFirstFrame);
 
     Audio::shared().setDevice(nullptr);

@@ -74,8 +74,11 @@ struct GameDefine {
         InfoLostWithoutKey = 92,
         InfoLostWithDamagedKey = 93,
         InfoLostWithDamagedPassword = 94,
+        // Why a new quick account cannot be kept; the game fills in <#files> and <#reason>.
+        InfoUnsavedNoSpace = 95,
+        InfoUnsavedCannotWrite = 96,
         // What could not be read could not be kept aside either, so no new account starts.
-        InfoUnreadableLeftInPlace = 95,
+        InfoUnreadableLeftInPlace = 97,
     };
 
     /// Rows of "w_message".

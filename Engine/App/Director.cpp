@@ -61,6 +61,8 @@ void Director::runFrame(Renderer* renderer) {
     const float dt =
         std::clamp(static_cast<float>(now - std::exchange(lastFrameAt_, now)), 0.f, kLongestFrameTime);
 
+    // Before the switch, so that the frame which shows a new scene lets go of none of the old one.
+    scenes_.releaseLeftovers(kLeftoverNodesPerFrame);
     Stage::shared().scheduler().tick(dt);
     scenes_.advance(dt);
     if (renderer) draw(*renderer);

@@ -17,6 +17,8 @@ class Director {
 public:
     /// The longest step that the game ever sees, however long a frame took.
     static constexpr float kLongestFrameTime = 0.25f;
+    /// The nodes of a scene that has left that a frame lets go of: a race's go in a dozen frames or so.
+    static constexpr std::size_t kLeftoverNodesPerFrame = 300;
 
     static Director& shared();
 

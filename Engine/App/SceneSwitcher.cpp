@@ -11,15 +11,31 @@ namespace {
 
 constexpr float kDarkest = 0.5f;  // of the fade's progress
 
+}  // namespace
+
 // Empties the holder first, since the scene's own code may ask for the next switch.
-void dismiss(Ref<Scene>& holder) {
-    const Ref<Scene> scene = std::move(holder);
+void SceneSwitcher::dismiss(Ref<Scene>& holder) {
+    Ref<Scene> scene = std::move(holder);
     if (!scene) return;
     if (scene->isRunning()) scene->onExit();
     scene->cleanup();
+    leftovers_.emplace_back(std::move(scene));
 }
 
-}  // namespace
+void SceneSwitcher::releaseLeftovers(std::size_t nodes) {
+    if (leftovers_.empty()) return;
+    for (; nodes > 0 && !leftovers_.empty(); --nodes) {
+        Ref<Node> node = std::move(leftovers_.back());
+        leftovers_.pop_back();
+        // A node that something else still holds, such as a cache, goes on whole; one that dies goes first,
+        // and its children after it, as when a parent lets go of them.
+        if (node->referenceCount() > 1) continue;
+        std::vector<Ref<Node>> children = node->takeChildren();
+        leftovers_.insert(leftovers_.end(), std::make_move_iterator(children.rbegin()),
+                          std::make_move_iterator(children.rend()));
+    }
+    if (leftovers_.empty()) left_ = true;
+}
 
 void SceneSwitcher::request(Scene* scene, float fadeSeconds, Color fadeColor) {
     if (!ENGINE_ASSERT(scene, "the scene to run is null")) return;
@@ -68,7 +84,6 @@ void SceneSwitcher::startSwitch() {
 
 void SceneSwitcher::finishSwitch() {
     dismiss(leaving_);
-    left_ = true;
     Stage::shared().touches().setEnabled(true);
     running_->onEnterFinished();
 }
@@ -89,6 +104,7 @@ void SceneSwitcher::clear() {
     dismiss(leaving_);
     dismiss(running_);
     dismiss(next_);
+    leftovers_.clear();
     Stage::shared().touches().setEnabled(true);
 }
 

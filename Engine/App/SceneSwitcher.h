@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Object.h"
@@ -19,10 +21,14 @@ public:
     void advance(float dt);
     void draw(Renderer& renderer);
     void clear();
-    /// True once after a scene has left for good.
+    /// True once after a scene has left for good, and all of it has been let go.
     bool takeLeft() { return std::exchange(left_, false); }
+    /// Lets go of up to that many nodes of the scenes that have left. A large scene would otherwise die all
+    /// at once in the first frame of the next one.
+    void releaseLeftovers(std::size_t nodes);
 
 private:
+    void dismiss(Ref<Scene>& holder);
     void startSwitch();
     void finishSwitch();
 
@@ -35,6 +41,8 @@ private:
     Color fadeColor_;
     float fadeProgress_ = 0;
     bool left_ = false;
+    // Nodes of scenes that have left, each out of its parent, in the order in which they go: last first.
+    std::vector<Ref<Node>> leftovers_;
 };
 
 }  // namespace engine

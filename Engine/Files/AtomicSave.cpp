@@ -67,16 +67,29 @@ std::error_code replace(const fs::path& target, std::string_view content, Durabi
     return error;
 }
 
+/// Asked of the thread that saved, so that a caller learns why its own save failed.
+thread_local std::optional<SaveFailure> latestFailure;
+
 }  // namespace
 
 bool saveAtomically(const std::string& path, std::string_view content, Durability durability) {
     const std::string target = path.starts_with('/') ? path : writableDirectory() + path;
     if (const auto error = replace(target, content, durability)) {
         logWarning("Cannot save %s: %s", target.c_str(), error.message().c_str());
+        latestFailure = SaveFailure{target, error};
         return false;
     }
+    latestFailure.reset();
     purgeCache();  // the new file may shadow a packaged one
     return true;
+}
+
+bool SaveFailure::isNoSpace() const {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+std::optional<SaveFailure> lastSaveFailure() {
+    return latestFailure;
 }
 
 bool saveAtomically(const std::string& path, std::span<const std::uint8_t> content, Durability durability) {

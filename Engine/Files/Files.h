@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 /// Finding, reading and saving files. Needs no director or window, and may be called from any thread.
@@ -68,6 +69,17 @@ bool saveAtomically(const std::string& path, std::span<const std::uint8_t> conte
                     Durability durability = Durability::PowerCut);
 bool saveAtomically(const std::string& path, std::string_view content,
                     Durability durability = Durability::PowerCut);
+
+/// Why the latest save on this thread failed: the file, as an absolute path, and the system's error. Nothing
+/// when it succeeded.
+struct SaveFailure {
+    std::string path;
+    std::error_code error;
+
+    /// The disk, or the user's share of it, is full.
+    bool isNoSpace() const;
+};
+std::optional<SaveFailure> lastSaveFailure();
 
 /// Deletes what saves that were cut short have left anywhere in the writable directory. For start-up, when
 /// no save is under way.

@@ -54,6 +54,12 @@ bool Settings::flush() {
     return !changed_;
 }
 
+std::string Settings::filePath() {
+    const std::scoped_lock lock(mutex_);
+    followWritableDirectory();
+    return path_;
+}
+
 std::string Settings::setAsideAs() {
     const std::scoped_lock lock(mutex_);
     followWritableDirectory();

@@ -32,7 +32,10 @@ public:
     /// False when there were changes that could not be saved; the next flush tries again.
     bool flush();
 
-    /// Where settings that could not be read were put. It is saved at once, and outlasts later runs until
+    /// The file in the writable directory that holds them.
+    std::string filePath();
+
+        /// Where settings that could not be read were put. It is saved at once, and outlasts later runs until
     /// `forgetSetAside`, so that it can be told of even when the run that set them aside ends early. Empty
     /// when nothing was set aside.
     std::string setAsideAs();

@@ -2,6 +2,7 @@
 #include "Engine/Scene/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Actions/ActionRunner.h"
 #include "Engine/Base/Log.h"
@@ -40,6 +41,13 @@ Node::~Node() {
     for (Node* child : children_)
         child->parent_ = nullptr;
     if (!children_.empty()) visibilityChanged();
+}
+
+std::vector<Ref<Node>> Node::takeChildren() {
+    for (Node* child : children_)
+        child->parent_ = nullptr;
+    if (!children_.empty()) visibilityChanged();
+    return std::exchange(children_, {});
 }
 
 Node* Node::getChildByTag(int tag) const {

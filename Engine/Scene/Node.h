@@ -102,6 +102,9 @@ public:
     virtual void setParent(Node* parent);
     /// In drawing order after `sortAllChildren`. Copy it before a loop that adds or removes children.
     const std::vector<Ref<Node>>& getChildren() const { return children_; }
+    /// Hands over the children of a node that will never run again, detached from it, so that a large tree
+    /// can be let go a part at a time.
+    std::vector<Ref<Node>> takeChildren();
     Node* getChildByTag(int tag) const;
 
     void addChild(Node* child);

@@ -1,6 +1,7 @@
 #include "LocalServer/Rules/Crowd.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t kTriesPerPick = 8;
 constexpr std::size_t kSpareTries = 16;
 constexpr int kFirstComputerID = 1;
+// The index of names lists this many ids in well under the time of the tries, since it reads no player.
+constexpr std::size_t kListedAtOnce = 1000;
 
 bool isSoughtComputer(const Visit& visit, int id, const Seeking& seeking) {
     const auto& computers = visit.catalog.computerPlayers;
@@ -35,8 +38,11 @@ std::vector<int> pickAtRandom(Visit& visit, const Seeking& seeking, std::size_t 
     const int lowest = withComputers ? kFirstComputerID : Store::kFirstPlayerID;
     const int highest = visit.store.lastPlayerID();
     const std::size_t tries = kTriesPerPick * count + kSpareTries;
+    // Those whose names hold a text are listed at once when they are few, since random ids would seldom meet
+    // them.
+    std::optional<std::vector<int>> listed = visit.store.soughtAmongFew(seeking, kListedAtOnce);
     std::vector<int> picked;
-    if (highest >= lowest && static_cast<std::size_t>(highest - lowest) >= tries) {
+    if (!listed && highest >= lowest && static_cast<std::size_t>(highest - lowest) >= tries) {
         std::uniform_int_distribution<int> anyID(lowest, highest);
         std::set<int> tried;
         for (std::size_t i = 0; i < tries && picked.size() < count; ++i) {
@@ -47,7 +53,7 @@ std::vector<int> pickAtRandom(Visit& visit, const Seeking& seeking, std::size_t 
     }
 
     // As good as a shuffle of everyone sought.
-    picked = visit.store.sought(seeking);
+    picked = listed ? std::move(*listed) : visit.store.sought(seeking);
     if (withComputers) {
         for (const Player& computer : visit.catalog.computerPlayers) {
             if (seeking.admits(computer)) picked.push_back(computer.id);

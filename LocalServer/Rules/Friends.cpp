@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Text/Utf8.h"
 #include "LocalServer/Rules/ComputerPlayers.h"
 #include "LocalServer/Rules/Crowd.h"
 #include "LocalServer/Rules/Invitations.h"
@@ -60,7 +61,10 @@ void searchPlayers(Visit& visit, GM_SearchPlayer& message) {
     // People first, then computer players, each at random.
     const bool byNickname = message.mode == GM_SearchPlayer::kByNickname;
     const auto fits = [&](int id) { return byNickname || !player.friends.contains(id); };
-    const Seeking seeking{.inNickname = byNickname ? message.searchText : std::string()};
+    // Names are UTF-8, a stray byte in them stored as U+FFFD; a text that is not is sought as such a name.
+    const Seeking seeking{.inNickname = byNickname
+                                            ? engine::utf8::encode(engine::utf8::decode(message.searchText))
+                                            : std::string()};
     std::vector<int> found = pickAtRandom(visit, seeking, kSuggestions, fits);
     std::vector<const Player*> computers;
     for (const Player& computer : visit.catalog.computerPlayers) {

@@ -38,7 +38,8 @@ struct BestTime {
 };
 
 /// Which named players a search may find: levels within the bounds (both count) and at least `leastDistance`
-/// from `nearLevel`, and nicknames that hold `inNickname`.
+/// from `nearLevel`, and nicknames that hold `inNickname`, byte for byte. Names are UTF-8, and so must be
+/// `inNickname` for the index of names to find every one that holds it.
 struct Seeking {
     int lowestLevel = std::numeric_limits<int>::min();
     int highestLevel = std::numeric_limits<int>::max();
@@ -47,6 +48,8 @@ struct Seeking {
     std::string inNickname;
 
     bool admits(const Player& player) const;
+    /// True when only the nickname is sought: any level will do.
+    bool asksOnlyName() const;
 };
 
 /// The server's database: accounts with their players, and the store purchases that have been paid out.
@@ -92,6 +95,9 @@ public:
     bool isSought(int id, const Seeking& seeking);
     /// Every named player who is sought, by id.
     std::vector<int> sought(const Seeking& seeking);
+    /// The same when a part of a name is sought and the index of names finds no more than `most` whose names
+    /// may hold it; otherwise nothing, which costs no more than `most` ids.
+    std::optional<std::vector<int>> soughtAmongFew(const Seeking& seeking, std::size_t most);
 
     /// The best times on a race slower than `slowerThan`, fastest first and then by id, of all but one.
     std::vector<BestTime> fastest(int raceType, int raceID, int slowerThan, int exceptID, int count);
@@ -120,6 +126,18 @@ private:
     void index();
     /// Brings the player's card, times and plays in line with the record just written.
     void reindex(const Player& player);
+    /// Adds the index of names to a database whose cards have them.
+    void indexNames();
+    /// Moves the player from one name to another in the index of names; an empty name is none.
+    void rename(int id, const std::string& before, const std::string& after);
+    struct NameHolders {
+        std::vector<int> ids;  ///< by id
+        bool areExact =
+            false;  ///< each of them holds the text; otherwise only those who do are sure to be there
+    };
+    /// Named players whose names may hold the text, up to one more than `most`.
+    NameHolders namesHolding(const std::string& text, std::size_t most);
+    std::vector<int> soughtBy(const std::string& condition, const Seeking& seeking, const std::string& ids);
 
     FolderLock lock_;
     std::optional<Sqlite> database_;

@@ -5,6 +5,7 @@
 // the number of players.
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "LocalServer/Storage/Store.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Databases without these tables have 0.
 constexpr int kIndexedVersion = 1;
+/// Those that also have the index of names (`StoreNames.cpp`) and the times counted in tenths.
+constexpr int kNamesVersion = 2;
 /// The best times are counted in blocks of this many milliseconds. The triggers use it too, so it cannot
 /// change without a new version.
 constexpr int kBlockMilliseconds = 1000;
@@ -93,6 +96,31 @@ const std::string kIndexSchema[] = {
      kBlock + " AND times = 0; END"),
 };
 
+/// Within a block, the best times are also counted in tenths of a second, so that a rank reads a few totals
+/// and at most a tenth's different times, however many players there are.
+constexpr int kTenthMilliseconds = 100;
+const std::string kTenth = std::to_string(kTenthMilliseconds);
+
+const std::string kTenthsSchema[] = {
+    ("CREATE TABLE time_tenths (race_type INTEGER NOT NULL, race_id INTEGER NOT NULL, tenth INTEGER NOT "
+     "NULL, times INTEGER NOT NULL, PRIMARY KEY (race_type, race_id, tenth)) WITHOUT ROWID"),
+    ("INSERT INTO time_tenths SELECT race_type, race_id, best_ms / " + kTenth +
+     ", COUNT(*) FROM race_times GROUP BY 1, 2, 3"),
+    ("CREATE TRIGGER tenth_added AFTER INSERT ON race_times BEGIN "
+     "INSERT INTO time_tenths VALUES (new.race_type, new.race_id, new.best_ms / " +
+     kTenth +
+     ", 1) "
+     "ON CONFLICT (race_type, race_id, tenth) DO UPDATE SET times = times + 1; END"),
+    ("CREATE TRIGGER tenth_removed AFTER DELETE ON race_times BEGIN "
+     "UPDATE time_tenths SET times = times - 1 WHERE race_type = old.race_type AND race_id = old.race_id "
+     "AND tenth = old.best_ms / " +
+     kTenth +
+     "; "
+     "DELETE FROM time_tenths WHERE race_type = old.race_type AND race_id = old.race_id "
+     "AND tenth = old.best_ms / " +
+     kTenth + " AND times = 0; END"),
+};
+
 std::string equippedIn(const std::string& type) {
     return "COALESCE(json_extract(state, '$.equipped[" + type + "]'), 1)";
 }
@@ -111,7 +139,10 @@ const std::string kCardFromRecord =
     equippedIn("0") + ", body = " + equippedIn("1") + ", head = " + equippedIn("2") +
     ", tire_copies = " + copiesIn("0") + ", body_copies = " + copiesIn("1") +
     ", head_copies = " + copiesIn("2");
-const std::string kCardFromRecordOfOne = kCardFromRecord + " WHERE id = ?";
+const std::string kCardFromRecordOfOne = kCardFromRecord + " WHERE id = ? RETURNING nickname";
+
+/// No bound on a count of rows.
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max() - 1;
 
 /// What `Seeking` asks, for the statements below: ?1 to ?4 the levels, ?5 the bytes.
 constexpr const char* kSought =
@@ -137,17 +168,27 @@ std::vector<BestTime> timesIn(const std::vector<Sqlite::Row>& rows) {
 }  // namespace
 
 void Store::index() {
-    if (std::stoi(database_->run("PRAGMA user_version")[0][0]) >= kIndexedVersion) return;
-    for (const std::string& statement : kIndexSchema)
+    const int version = std::stoi(database_->run("PRAGMA user_version")[0][0]);
+    if (version >= kNamesVersion) return;
+    if (version < kIndexedVersion) {
+        for (const std::string& statement : kIndexSchema)
+            database_->run(statement.c_str());
+        database_->run(kCardFromRecord.c_str());
+        for (const Player& player : allPlayers())
+            reindex(player);
+    }
+    // From the different times as they stand, and after the cards, whose names it indexes. Until then no name
+    // has changed, so `reindex` left the index of names alone.
+    for (const std::string& statement : kTenthsSchema)
         database_->run(statement.c_str());
-    database_->run(kCardFromRecord.c_str());
-    for (const Player& player : allPlayers())
-        reindex(player);
-    database_->run(("PRAGMA user_version = " + std::to_string(kIndexedVersion)).c_str());
+    indexNames();
+    database_->run(("PRAGMA user_version = " + std::to_string(kNamesVersion)).c_str());
 }
 
 void Store::reindex(const Player& player) {
-    database_->run(kCardFromRecordOfOne.c_str(), {player.id});
+    const std::string before = database_->run("SELECT nickname FROM players WHERE id = ?", {player.id})[0][0];
+    const std::string after = database_->run(kCardFromRecordOfOne.c_str(), {player.id})[0][0];
+    if (after != before) rename(player.id, before, after);
 
     // By race type and race: the best time and the plays. Only named players have them here.
     std::map<std::pair<int, int>, std::pair<int, int>> wanted;
@@ -228,6 +269,11 @@ std::optional<std::pair<int, int>> Store::levelRange() {
     return std::pair{std::stoi(lowest[0][0]), std::stoi(highest[0][0])};
 }
 
+bool Seeking::asksOnlyName() const {
+    return lowestLevel == std::numeric_limits<int>::min() &&
+           highestLevel == std::numeric_limits<int>::max() && leastDistance <= 0;
+}
+
 bool Seeking::admits(const Player& player) const {
     const std::int64_t distance = std::abs(std::int64_t{player.level} - nearLevel);
     return !player.nickname.empty() && player.level >= lowestLevel && player.level <= highestLevel &&
@@ -243,13 +289,33 @@ bool Store::isSought(int id, const Seeking& seeking) {
 }
 
 std::vector<int> Store::sought(const Seeking& seeking) {
-    const std::string statement = std::string("SELECT id FROM players WHERE ") + kSought + " ORDER BY id";
-    std::vector<int> ids;
-    for (const Sqlite::Row& row :
-         database_->run(statement.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
-                                            seeking.leastDistance, seeking.inNickname}))
-        ids.push_back(std::stoi(row[0]));
-    return ids;
+    return seeking.inNickname.empty() ? soughtBy(kSought, seeking, "") : *soughtAmongFew(seeking, kAll);
+}
+
+std::optional<std::vector<int>> Store::soughtAmongFew(const Seeking& seeking, std::size_t most) {
+    if (seeking.inNickname.empty()) return std::nullopt;
+    const NameHolders holders = namesHolding(seeking.inNickname, most);
+    if (holders.ids.size() > most) return std::nullopt;
+    // Only the players whose names may hold the text are read, each by its id; none when the index of names
+    // alone answers.
+    if (holders.areExact && seeking.asksOnlyName()) return holders.ids;
+    return soughtBy(std::string("id IN (SELECT value FROM json_each(?6)) AND ") + kSought, seeking,
+                    jsonArray(holders.ids));
+}
+
+std::vector<int> Store::soughtBy(const std::string& condition, const Seeking& seeking,
+                                 const std::string& ids) {
+    const std::string statement = "SELECT id FROM players WHERE " + condition + " ORDER BY id";
+    const auto rows =
+        ids.empty()
+            ? database_->run(statement.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
+                                                 seeking.leastDistance, seeking.inNickname})
+            : database_->run(statement.c_str(), {seeking.lowestLevel, seeking.highestLevel, seeking.nearLevel,
+                                                 seeking.leastDistance, seeking.inNickname, ids});
+    std::vector<int> found;
+    for (const Sqlite::Row& row : rows)
+        found.push_back(std::stoi(row[0]));
+    return found;
 }
 
 std::vector<BestTime> Store::fastest(int raceType, int raceID, int slowerThan, int exceptID, int count) {
@@ -269,14 +335,19 @@ std::vector<BestTime> Store::bestTimesOf(int raceType, int raceID, const std::se
 }
 
 int Store::timesFaster(int raceType, int raceID, int milliseconds) {
-    // The whole blocks before the time's own, and the times before it within that one.
+    // The whole blocks before the time's own, the whole tenths before its own within that block, and the
+    // times before it within its tenth.
     const std::string statement =
         "SELECT (SELECT COALESCE(SUM(times), 0) FROM time_blocks WHERE race_type = ?1 AND race_id = ?2 "
         "AND block < ?3 / " +
         kBlock +
+        ") + (SELECT COALESCE(SUM(times), 0) FROM time_tenths WHERE race_type = ?1 AND race_id = ?2 "
+        "AND tenth >= ?3 / " +
+        kBlock + " * " + std::to_string(kBlockMilliseconds / kTenthMilliseconds) + " AND tenth < ?3 / " +
+        kTenth +
         ") + (SELECT COUNT(*) FROM race_times WHERE race_type = ?1 "
         "AND race_id = ?2 AND best_ms >= ?3 / " +
-        kBlock + " * " + kBlock + " AND best_ms < ?3)";
+        kTenth + " * " + kTenth + " AND best_ms < ?3)";
     if (milliseconds <= 0) return 0;
     return std::stoi(database_->run(statement.c_str(), {raceType, raceID, milliseconds})[0][0]);
 }

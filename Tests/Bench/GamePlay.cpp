@@ -115,7 +115,8 @@ private:
     GameScene& waitForReady();
     void waitForResult(GameScene& race);
     void openMap();
-    void record(FrameTimes* times, double seconds);
+    /// The map's frames count from the one that shows it; the frames before it are the old scene's.
+    bool isRecordedScene() const;
 
     PlayPlan plan_;
     ServedPlayer server_;
@@ -216,7 +217,7 @@ void PlayedGame::runFrame(Renderer* renderer) {
         slowest = std::max(slowest, building_->milliseconds + building_->slowestFrame);
         building_.reset();
     }
-    if (recording_ && renderer) {
+    if (recording_ && renderer && isRecordedScene()) {
         recording_->cpu.add(cpu);
         recording_->withDriver.add(withDriver);
         recording_->whole.add(whole);
@@ -260,12 +261,10 @@ void PlayedGame::openMap() {
     play(1);
 }
 
-void PlayedGame::record(FrameTimes* times, double seconds) {
-    drawEvery(1);
-    recording_ = times;
-    play(seconds);
-    recording_ = nullptr;
-    drawEvery(0);
+bool PlayedGame::isRecordedScene() const {
+    if (recording_ != &map_) return true;
+    const auto* map = find<CountryMapScene>();
+    return map && map->isShown();
 }
 
 void PlayedGame::measureRace() {
@@ -290,8 +289,14 @@ void PlayedGame::measureRace() {
 }
 
 void PlayedGame::measureMap() {
+    // Every frame is drawn from the switch on, as in the game, so that pictures go to the card in the frames
+    // in which they would go there; a frame left undrawn would leave its share to the next one drawn.
+    drawEvery(1);
+    recording_ = &map_;
     openMap();
-    record(&map_, plan_.isShort ? 0.5 : kMapSeconds);
+    play(plan_.isShort ? 0.5 : kMapSeconds);
+    recording_ = nullptr;
+    drawEvery(0);
 }
 
 void PlayedGame::measureFill() {

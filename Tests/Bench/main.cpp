@@ -27,6 +27,8 @@ using bench::ChildRun;
 constexpr int kStarts = 3;
 const std::vector<std::string> kPlayTargets{"race_cpu_share_p99", "race_frame_vs_fill", "race_draw_calls",
                                             "race_cpu_share_max", "scene_build_ms"};
+// Printed after the start's and the memory's figures, so that the first eight keep their places.
+const std::vector<std::string> kLaterPlayTargets{"map_cpu_share_max"};
 
 struct StartFigures {
     double firstFrameMilliseconds = 0;
@@ -74,6 +76,8 @@ int measureAll(bool isShort) {
     print("first_frame_vs_bare", game.firstFrameMilliseconds / bare.firstFrameMilliseconds);
     print("memory_over_bare_mib", std::max(play.peakMebibytes, game.peakMebibytes) - bare.peakMebibytes);
     print("memory_growth_mib", figures.at("memory_growth_mib"));
+    for (const std::string& name : kLaterPlayTargets)
+        print(name, figures.at(name));
 
     print("first_frame_ms", game.firstFrameMilliseconds);
     print("bare_first_frame_ms", bare.firstFrameMilliseconds);
@@ -81,7 +85,9 @@ int measureAll(bool isShort) {
     print("start_peak_mib", game.peakMebibytes);
     print("bare_peak_mib", bare.peakMebibytes);
     for (const auto& [name, value] : figures) {
-        if (std::ranges::count(kPlayTargets, name) == 0 && name != "memory_growth_mib") print(name, value);
+        if (std::ranges::count(kPlayTargets, name) == 0 && std::ranges::count(kLaterPlayTargets, name) == 0 &&
+            name != "memory_growth_mib")
+            print(name, value);
     }
     for (const auto& [name, value] : server.figures)
         print(name, value);

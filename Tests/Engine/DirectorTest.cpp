@@ -3,6 +3,8 @@
 #include "Engine/App/MessageBoxView.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Nodes/ColorLayer.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -70,8 +72,9 @@ TEST_F(Directing, TheLastSceneAskedForReplacesTheRunningOneAtTheNextFrame) {
     director.replaceScene(sceneOf("blue"));
     EXPECT_EQ(takeEvents(), Events());
     step();
-    EXPECT_EQ(takeEvents(),
-              (Events{"red exits", "red gone", "blue enters", "blue settles", "overtaken gone"}));
+    EXPECT_EQ(takeEvents(), (Events{"red exits", "blue enters", "blue settles", "overtaken gone"}));
+    step();
+    EXPECT_EQ(takeEvents(), Events{"red gone"}) << "a scene that showed is let go of after the switch";
 }
 
 TEST_F(Directing, AFadeGoesThroughBlackAndTakesNoTouches) {
@@ -88,7 +91,7 @@ TEST_F(Directing, AFadeGoesThroughBlackAndTakesNoTouches) {
 
     step(16);
     tap({100, 100});
-    EXPECT_EQ(takeEvents(), (Events{"red exits", "red gone", "blue settles", "blue touched"}));
+    EXPECT_EQ(takeEvents(), (Events{"red exits", "blue settles", "blue touched", "red gone"}));
     EXPECT_EQ(pixel(100, 100), (Color{0, 0, 255}));
 }
 
@@ -106,9 +109,50 @@ TEST_F(Directing, ASwitchDuringAFadeLeavesOnlyTheNewestScene) {
                       2);
             EXPECT_EQ(std::ranges::count_if(seen, [](const auto& event) { return event.ends_with("gone"); }),
                       2);
-            EXPECT_EQ(seen.back(), "second touched");
+            EXPECT_EQ(std::ranges::count(seen, "second touched"), 1);
         }
     }
+}
+
+TEST_F(Directing, ALargeSceneThatLeftIsLetGoOfOverTheFramesAfterTheSwitch) {
+    // A tree of nodes, each of which counts its end, under one that notes it; and a picture that only it
+    // shows.
+    auto counted = std::make_shared<int>(0);
+    struct Counted : Node {
+        explicit Counted(std::shared_ptr<int> gone) : gone_(std::move(gone)) {}
+        ~Counted() override { ++*gone_; }
+        std::shared_ptr<int> gone_;
+    };
+    constexpr int kBranches = 10, kLeaves = 99;
+    constexpr int kNodes = kBranches * (kLeaves + 1);
+    auto* large = sceneOf("large");
+    large->addChild(
+        Sprite::create(TextureCache::shared().add("only-large.png", support::filledImage(4, 4, {}))));
+    for (int branch = 0; branch < kBranches; ++branch) {
+        auto* node = make<Counted>(counted);
+        large->addChild(node);
+        for (int leaf = 0; leaf < kLeaves; ++leaf)
+            node->addChild(make<Counted>(counted));
+    }
+    director.replaceScene(large);
+    step();
+    takeEvents();
+    director.replaceScene(sceneOf("blue"));
+    step();
+    EXPECT_EQ(takeEvents(), (Events{"red gone", "large exits", "blue enters", "blue settles"}));
+    EXPECT_EQ(*counted, 0) << "the frame that shows the new scene lets go of none of the old one";
+
+    int frames = 0;
+    for (int before = 0; *counted < kNodes && frames < kNodes; ++frames, before = *counted) {
+        EXPECT_TRUE(TextureCache::shared().find("only-large.png"))
+            << "its picture stays until it is all gone";
+        step();
+        EXPECT_LE(static_cast<std::size_t>(*counted - before), Director::kLeftoverNodesPerFrame);
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(*counted, kNodes);
+    EXPECT_EQ(takeEvents(), Events{"large gone"});
+    EXPECT_FALSE(TextureCache::shared().find("only-large.png")) << "then it is dropped";
 }
 
 TEST_F(Directing, TheOverlayStaysAboveScenesAndFadesAndIsNeverEntered) {

@@ -71,12 +71,20 @@ TEST_F(Files, AnUnwritableDirectoryIsRefused) {
     EXPECT_EQ(files::writableDirectory(), writable.path("new/folder/"));
 }
 
-TEST_F(Files, AFailedSaveLeavesNothingBehind) {
+TEST_F(Files, AFailedSaveLeavesNothingBehindAndTellsWhichFileFailedAndWhy) {
     ASSERT_TRUE(files::saveAtomically("saves/one", files::Bytes{'a', 0, 'b'}));
+    EXPECT_FALSE(files::lastSaveFailure());
     EXPECT_FALSE(files::saveAtomically("saves", "a folder is in the way"));
+    const auto failure = files::lastSaveFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->path, writable.path("saves"));
+    EXPECT_EQ(failure->error, std::errc::is_a_directory);
+    EXPECT_FALSE(failure->isNoSpace());
 
     EXPECT_EQ(writable.read("saves/one"), std::string("a\0b", 3));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 1);
+    ASSERT_TRUE(files::saveAtomically("saves/two", "room again"));
+    EXPECT_FALSE(files::lastSaveFailure());
 }
 
 TEST_F(Files, ASaveIsWholeAtEveryMomentAndAfterAKill) {

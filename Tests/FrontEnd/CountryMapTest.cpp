@@ -391,6 +391,22 @@ TEST_F(CountryMap, AsksForNoStageAgainWhileItsCacheIsFresh) {
     EXPECT_EQ(asked(), std::pair(9, 8));
 }
 
+TEST_F(CountryMap, LoadsItsInterfaceAsItEntersAndShowsItWhole) {
+    GotoScene::gotoScene(GotoScene::CountryMap);
+    const engine::Scene* kept = GotoScene::gPrexSendLoadScene.get();
+    ASSERT_TRUE(kept);
+    const auto* waiting = dynamic_cast<const CountryMapScene*>(kept->getChildren().front().get());
+    ASSERT_TRUE(waiting);
+    // Its documents may be read while the replies travel, but nothing of the interface is built off-screen.
+    EXPECT_FALSE(waiting->getMap());
+    EXPECT_FALSE(waiting->isShown());
+
+    const auto* map = waitForMap();
+    EXPECT_EQ(map, waiting);
+    ASSERT_TRUE(map->getMap());
+    EXPECT_TRUE(map->getMap()->isVisible());
+}
+
 TEST_F(CountryMap, AStageWithoutARecordHasNoStars) {
     reach(3);
     local.edit([](auto& player) { player.records[0].clear(); });

@@ -244,6 +244,8 @@ TEST_F(Login, AnAccountThatCannotBeReadIsKeptAsideAndNamedBeforeANewOneStarts) {
     for (const auto& [damage, apply, kept] : cases) {
         engine::Clock::shared().advance(localserver::Accounts::kSecondsPerAccount);
         SCOPED_TRACE(damage);
+        // Each case makes an account on the same connection, no faster than a person could.
+        engine::Clock::shared().advance(localserver::Accounts::kSecondsPerAccount);
         const std::string before = engine::Settings::shared().getString(kQuickPasswordKey);
         engine::Settings::shared().flush();
         apply();
@@ -366,6 +368,63 @@ TEST(StoredAccounts, SettingsThatCanBeNeitherReadNorSetAsideAreLeftInPlaceAndNam
     EXPECT_EQ(unreadable->keptAs, std::vector<std::string>{});
     EXPECT_EQ(unreadable->leftInPlace, std::vector<std::string>{deep + engine::Settings::kFileName});
     ASSERT_TRUE(engine::files::setWritableDirectory(writable.path()));
+
+/// A new player on this device whose settings cannot be saved: a folder stands in their file's place once
+/// they were read, as a full disk or a file that may not be written would turn the save away.
+class UnsavedQuickAccount : public Login {
+protected:
+    void quickStartUntilTold() {
+        open(GotoScene::Login);
+        waitFor("start");
+        (void)engine::Settings::shared().getString(kQuickAccountKey);
+        std::filesystem::remove(files.path("settings.json"));
+        files.write("settings.json/notes", "mine");
+        tap("start");
+        waitFor<PopupConfirm>();
+    }
+
+    /// As the player might, once told.
+    void moveTheFolderAway() const {
+        std::filesystem::rename(files.path("settings.json"), files.path("notes"));
+    }
+
+    void expectKept() {
+        readSettingsAgain();
+        EXPECT_EQ(readQuickAccount().password, password);
+        EXPECT_EQ(local.served<GM_Login>(), 1);
+    }
+
+    const support::TemporaryFolder& files = writable();
+};
+
+TEST_F(UnsavedQuickAccount, IsToldWithItsFileAndWhyAndKeptWhenTriedAgainOnceItCanBe) {
+    quickStartUntilTold();
+    EXPECT_TRUE(showsText(files.path("settings.json") + " cannot be written (Is a directory)"));
+    EXPECT_FALSE(shows("ok")) << "the nickname form came before the box";
+    play();
+    savePicture("login_account_unsaved");
+
+    tap("yes");
+    play();
+    EXPECT_TRUE(find<PopupConfirm>()) << "tried again in vain, and not told";
+    EXPECT_FALSE(shows("ok"));
+
+    moveTheFolderAway();
+    tap("yes");
+    waitFor("ok");
+    EXPECT_FALSE(find<PopupConfirm>());
+    EXPECT_EQ(files.read("notes/notes"), "mine");
+    expectKept();
+}
+
+TEST_F(UnsavedQuickAccount, MayBePlayedOnAndIsKeptWhenTheGameSavesItsSettingsNext) {
+    quickStartUntilTold();
+    tap("no");
+    giveNickname("Fern");
+    waitFor("close");
+    EXPECT_EQ(files.read("settings.json/notes"), "mine");
+    moveTheFolderAway();
+    expectKept();
 }
 
 TEST_F(Login, WithoutAdvertsNoNoticeIsShown) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Engine/Text/Utf8.h"
 #include "LocalServer/Rules/Catalog.h"
 #include "LocalServer/Rules/Racing.h"
 #include "LocalServer/Rules/Rankings.h"
@@ -232,22 +233,78 @@ TEST_F(Crowd, OpponentsAndSuggestionsComeFromThoseSought) {
             EXPECT_FALSE(entry.nickname.empty());
         }
     }
-    const auto found = ask<GM_SearchPlayer>([](auto& request) {
-                           request.mode = GM_SearchPlayer::kByNickname;
-                           request.searchText = "Crowd 6";
-                       }).friends;
-    std::set<std::string> names;
-    for (const FriendBaseData& entry : found)
-        names.insert(entry.nickname);
-    EXPECT_EQ(names, (std::set<std::string>{"Crowd 6", "Crowd 60", "Crowd 61", "Crowd 62", "Crowd 64",
-                                            "Crowd 65", "Crowd 66", "Crowd 67", "Crowd 68", "Crowd 69"}))
-        << "Crowd 63 has no name";
+}
+
+TEST_F(Crowd, ASearchByNicknameFindsThoseWhoseNamesHoldTheText) {
+    // Few and many people, computer players among them or alone, pieces of every length, and none.
+    const std::string computerName = catalog.computerPlayers.at(2).nickname;
+    const std::string texts[] = {
+        "Crowd 6",    "Crowd 1", "d 6",       "6",     "69", "Cr", computerName.substr(0, 3),
+        computerName, "crowd",   "Crowd 6\"", "Nobody"};
+    for (const std::string& text : texts) {
+        const Seeking seeking{.inNickname = text};
+        std::set<int> people;
+        for (const Player& player : storedPlayers()) {
+            if (player.id != saved().id && seeking.admits(player)) people.insert(player.id);
+        }
+        std::set<int> computers;
+        for (const Player& computer : catalog.computerPlayers) {
+            if (seeking.admits(computer)) computers.insert(computer.id);
+        }
+
+        const auto found = ask<GM_SearchPlayer>([&](auto& request) {
+                               request.mode = GM_SearchPlayer::kByNickname;
+                               request.searchText = text;
+                           }).friends;
+        ASSERT_EQ(found.size(), std::min(people.size() + computers.size(), std::size_t{10})) << text;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const bool isPerson = i < people.size();
+            EXPECT_TRUE((isPerson ? people : computers).contains(found[i].uid))
+                << text << ": " << found[i].nickname << (isPerson ? " among people" : " among computers");
+        }
+        std::set<int> answered;
+        for (const FriendBaseData& entry : found)
+            answered.insert(entry.uid);
+        EXPECT_EQ(answered.size(), found.size()) << text << ": each once";
+    }
+}
+
+/// Texts that a search by nickname may be asked for: pieces of every name of one character and more, at its
+/// start and within it, a case that no name has, quotes, a NUL, a space, and more than any name holds.
+std::set<std::string> searchesOf(const std::vector<Player>& players) {
+    std::set<std::string> texts{
+        "", "\"", "Q\"u", std::string("Rid\0er", 6), std::string(1, '\0'), " ", "ไก่กาไก่กาไก่กา", "RIDER", "🏁"};
+    for (const Player& player : players) {
+        const std::u32string name = engine::utf8::decode(player.nickname);
+        for (const std::size_t length : {1, 2, 3, 5}) {
+            for (const std::size_t start : {std::size_t{0}, name.size() / 2}) {
+                if (start + length <= name.size())
+                    texts.insert(engine::utf8::encode(std::u32string_view(name).substr(start, length)));
+            }
+        }
+        texts.insert(player.nickname);
+    }
+    return texts;
+}
+
+/// A search by nickname among the stored players, as reading every one of them gives it.
+void expectSearchesMatch(Store& store, const std::set<std::string>& texts) {
+    const std::vector<Player> players = store.allPlayers();
+    for (const std::string& text : texts) {
+        const Seeking seeking{.inNickname = text};
+        std::vector<int> expected;
+        for (const Player& player : players) {
+            if (seeking.admits(player)) expected.push_back(player.id);
+        }
+        EXPECT_EQ(store.sought(seeking), expected) << "\"" << text << "\"";
+    }
 }
 
 /// The indexes of a store, as reading every player gives them.
 void expectIndexesMatch(Store& store, const Catalog& catalog) {
     std::vector<Player> named = store.allPlayers();
     std::erase_if(named, [](const Player& player) { return player.nickname.empty(); });
+    expectSearchesMatch(store, searchesOf(store.allPlayers()));
     for (const Player& player : store.allPlayers()) {
         const Card card = store.card(player.id).value();
         EXPECT_EQ(card.nickname, player.nickname);
@@ -331,6 +388,58 @@ TEST(CrowdStore, AnOlderDatabaseIsIndexedFromItsPlayersAndKeptSoOnEveryWrite) {
         store.addAccount("newcomer", "hash", newcomer);
     });
     expectIndexesMatch(store, catalog);
+}
+
+TEST(CrowdStore, NicknamesAreFoundAsReadingEveryPlayerFindsThem) {
+    // Thai and a flag take more than one byte a character; the names with a quote and with DEL are as
+    // older servers stored them.
+    const std::vector<std::string> names = {"Rider 7", "Rider 77", "rider 770", "Q\"uill", "กาไก่", "ไก่กา",
+                                            "🏁 Flag",  "a",        "Ab",        "del\x7f", "",     "a b a"};
+    const support::TemporaryFolder folder;
+    const Catalog catalog;
+    std::vector<int> ids;
+    {
+        Store store(folder.path());
+        store.transact([&] {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                Player player = catalog.computerPlayers.at(0);
+                player.nickname = names[i];
+                store.addAccount("account " + std::to_string(i), "hash", player);
+                ids.push_back(player.id);
+            }
+        });
+        expectSearchesMatch(store, searchesOf(store.allPlayers()));
+
+        // Renamed, to a name of another, unnamed and named.
+        store.transact([&] {
+            for (const auto& [index, name] : {std::pair{0, "Ride"}, {4, "ไก่กา"}, {5, ""}, {10, "Rider 7"}}) {
+                Player player = store.findPlayer(ids.at(index)).value();
+                player.nickname = name;
+                store.save(player);
+            }
+        });
+        expectSearchesMatch(store, searchesOf(store.allPlayers()));
+    }
+    {
+        // As a server that kept cards but no index of names left it.
+        Sqlite older(folder.path() + "/server.db");
+        older.run("DROP TABLE player_names");
+        older.run("DROP TABLE name_pieces");
+        older.run("DROP TABLE time_tenths");
+        older.run("DROP TRIGGER tenth_added");
+        older.run("DROP TRIGGER tenth_removed");
+        older.run("PRAGMA user_version = 1");
+    }
+    Store store(folder.path());
+    const std::set<std::string> texts = searchesOf(store.allPlayers());
+    expectSearchesMatch(store, texts);
+    expectIndexesMatch(store, catalog);
+    store.transact([&] {
+        Player player = store.findPlayer(ids.at(1)).value();
+        player.nickname = "Rider 8";
+        store.save(player);
+    });
+    expectSearchesMatch(store, texts);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "DataBase/Language/LanguageTextReader.h"
+#include "Engine/App/MessageBox.h"
 #include "Engine/App/MessageBoxView.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Text/Typesetter.h"
@@ -129,6 +130,22 @@ TEST_F(BoxTexts, EveryComplaintOfTheLogInAndTheUpdateIsSetWhole) {
         expectEachSetWhole(*box, "box_complaint" + std::to_string(each.message));
         box->removeFromParent();
     }
+}
+
+TEST_F(BoxTexts, TheLocalServersReasonIsSetWholeInItsComplaint) {
+    // The longest that the server tells, in a folder of a usual depth, as the box is given it.
+    const std::string reason =
+        "Cannot use the database /home/somebody/.local/share/quillfen/server/server.db: it is damaged (file "
+        "is not a database); restore it, or move it away to start afresh";
+    connection_complaint::kServerCannotStart.show(reason);
+    const auto shown = engine::takeMessageBoxes();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].message.find(reason), std::string::npos) << shown[0].message;
+    auto* box = engine::make<engine::MessageBoxView>(shown[0]);
+    engine::Director::shared().showNotice(box);
+    step();
+    expectEachSetWhole(*box, "box_server_cannot_start");
+    box->removeFromParent();
 }
 
 }  // namespace

@@ -105,7 +105,13 @@ private:
     void listenThroughParent();
     void sendLogin(std::int8_t kind, const std::string& account, const std::string& password,
                    const std::string& openIDType = {}, const std::string& openID = {});
-    void rememberAccount(const GM_Login& reply);
+    /// Nothing when the account is kept.
+    std::optional<UnsavedAccount> rememberAccount(const GM_Login& reply);
+    /// Yes tries to keep it again; no plays on with the account as it is.
+    void tellOfUnsavedAccount(const UnsavedAccount& unsaved, const std::string& account,
+                              const std::string& password, bool asksNickname);
+    /// The nickname form for a new player, else the player's record.
+    void goOnAfterLogin(bool asksNickname);
     /// With the stored quick account, or for a new one when there is none.
     void sendQuickLogin();
     /// Either button then logs in for a new account, or, when something could not be kept aside, leads back

@@ -22,6 +22,14 @@ std::string loginDataPath() {
     return path;
 }
 
+/// After a failed save of the quick account.
+UnsavedAccount whyUnsaved() {
+    engine::logWarning("The quick account could not be saved");
+    const auto failure = engine::files::lastSaveFailure();
+    if (!failure) return {false, engine::Settings::shared().filePath(), "it cannot be sealed"};
+    return {failure->isNoSpace(), failure->path, failure->error.message()};
+}
+
 }  // namespace
 
 StoredAccount readQuickAccount() {
@@ -87,18 +95,27 @@ void toldOfUnreadableQuickAccount() {
     engine::Settings::shared().forgetSetAside();
 }
 
-void storeQuickAccount(const std::string& account, const std::string& password) {
+std::optional<UnsavedAccount> storeQuickAccount(const std::string& account, const std::string& password) {
     engine::Settings& settings = engine::Settings::shared();
     const StoredAccount stored = readQuickAccount();
     const bool isStored = !stored.account.empty() && stored.account == account;
-    if (isStored && engine::keystore::isProtected(settings.getString(kQuickPasswordKey))) return;
+    if (isStored && engine::keystore::isProtected(settings.getString(kQuickPasswordKey))) return std::nullopt;
 
+    // Sealing may have to save a new key first, which fails as the settings would.
     const auto secret = engine::keystore::protect(isStored ? stored.password : password);
-    if (secret) {
-        settings.setString(kQuickAccountKey, account);
-        settings.setString(kQuickPasswordKey, *secret);
-    }
-    if (!secret || !settings.flush()) engine::logWarning("The quick account could not be saved");
+    if (!secret) return whyUnsaved();
+    settings.setString(kQuickAccountKey, account);
+    settings.setString(kQuickPasswordKey, *secret);
+    if (!settings.flush()) return whyUnsaved();
+    return std::nullopt;
+}
+
+std::optional<UnsavedAccount> storeQuickAccountAgain(const std::string& account,
+                                                     const std::string& password) {
+    if (auto unsaved = storeQuickAccount(account, password)) return unsaved;
+    // What the last try set but could not save is still waiting in the settings.
+    if (!engine::Settings::shared().flush()) return whyUnsaved();
+    return std::nullopt;
 }
 
 bool isExistLoginData() {

@@ -21,6 +21,13 @@ struct UnreadableAccount {
     std::vector<std::string> leftInPlace;
 };
 
+/// Why a new account could not be kept on this device, so that the next start would not know it.
+struct UnsavedAccount {
+    bool noSpace;        ///< the disk, or the player's share of it, is full
+    std::string path;    ///< the file that could not be written
+    std::string reason;  ///< the system's words
+};
+
 /// The accounts that are kept between runs: the quick account in the settings, and the member account in a
 /// file of its own.
 ///
@@ -42,8 +49,12 @@ StoredAccount readQuickAccount();
 std::optional<UnreadableAccount> keepUnreadableQuickAccount();
 /// Once the player knows, before a new account is made.
 void toldOfUnreadableQuickAccount();
-/// An account that is stored already keeps its password.
-void storeQuickAccount(const std::string& account, const std::string& password);
+/// An account that is stored already keeps its password. Nothing when it is kept, or was already. What was
+/// stored before stays as it was on the disk when the new one cannot be saved.
+std::optional<UnsavedAccount> storeQuickAccount(const std::string& account, const std::string& password);
+/// After `storeQuickAccount` failed for this account: the same, and saves what that one set but could not
+/// save.
+std::optional<UnsavedAccount> storeQuickAccountAgain(const std::string& account, const std::string& password);
 
 bool isExistLoginData();
 /// Empty when the file is missing or damaged.

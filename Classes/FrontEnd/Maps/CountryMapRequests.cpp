@@ -62,6 +62,10 @@ void CountryMapScene::initPrexSendPackage() {
         if (isMissingOrStale(store.getPointPlayerDatas(stage->getID())))
             races->send_GetPointFriendsInfo(stage->getID(), kFriendsPerPoint);
     }
+
+    // While the replies are on their way, rather than in the frame that shows the map: the pictures then
+    // decode aside and go to the card in the frames between. The interface is still built as the map enters.
+    if (!isChangingCountry_) readInterfaceAhead();
 }
 
 void CountryMapScene::rec_GetPlayerRaceData(int pointID, const PlayerRaceData* record) {

@@ -115,6 +115,8 @@ void CountryMapScene::onEnter() {
             loadInterface();
         }
     }
+    // Waiting for the next update would show one frame without the map.
+    showWhenReady();
     // The race's result asked for the capsule draw; it opens over the map while the map gets ready.
     if (std::exchange(DataBase::share()->turnEggOnMapEnter, 0) == 1) openCapsuleDraw();
 }
@@ -131,6 +133,7 @@ void CountryMapScene::dlgFunOfNextCountryPlayEnd() {
     isChangingCountry_ = false;
     GotoScene::NextAnimatePointID = GotoScene::kNone;
     loadInterface();
+    showWhenReady();
 }
 
 void CountryMapScene::loadInterface() {
@@ -148,14 +151,34 @@ void CountryMapScene::loadInterface() {
         addLockSymbleItemAction(document, this);
     }
     setInterfaceVisible(false);
-    // Waiting for the next update would show one frame without the map.
-    if (isPrexSendPackageOK()) showMap();
+}
+
+void CountryMapScene::readInterfaceAhead() {
+    const std::string map = "country_map_" + std::to_string(PlaySetting::GameCountryID) + ".fl";
+    for (const auto& [folder, file] : {std::pair<std::string, std::string>{"country", map},
+                                       {"gui", "iq_map_up.fl"},
+                                       {"gui", "iq_map_down.fl"},
+                                       {"country", "world_button.fl"}})
+        readAhead_.push_back(
+            {folder, file, engine::Ref<FlashItem>(FlashItem::createItemFromApp(folder, file))});
+}
+
+FlashItem* CountryMapScene::takeDocument(const std::string& folder, const std::string& file) {
+    const auto found = std::ranges::find_if(
+        readAhead_, [&](const ReadAhead& read) { return read.folder == folder && read.file == file; });
+    if (found == readAhead_.end()) return FlashItem::createItemFromApp(folder, file);
+    // Autoreleased, as a fresh one would be.
+    FlashItem* document = found->document.get();
+    document->retain();
+    document->autorelease();
+    readAhead_.erase(found);
+    return document;
 }
 
 void CountryMapScene::loadMap() {
     const std::string country = std::to_string(PlaySetting::GameCountryID);
     addChild(maps::createBackdrop(kSand, getContentSize()), kSandZOrder);
-    map_ = FlashItem::createItemFromApp("country", "country_map_" + country + ".fl");
+    map_ = takeDocument("country", "country_map_" + country + ".fl");
     map_->stopAll(false);
     addChild(map_);
     pointsLayer_ = map_->findSymbol("points" + country);
@@ -205,7 +228,7 @@ void CountryMapScene::loadPanels() {
     const float bottom = (kDesignHeight - getContentSize().height) / 2;
     const auto halfHeight = [](const Node* node) { return node->getContentSize().height / 2; };
     const auto load = [this](const char* folder, const char* file, int zOrder) {
-        FlashItem* document = FlashItem::createItemFromApp(folder, file);
+        FlashItem* document = takeDocument(folder, file);
         document->stopAll(false);
         addChild(document, zOrder);
         return document;
@@ -240,6 +263,10 @@ void CountryMapScene::loadPanels() {
 void CountryMapScene::setInterfaceVisible(bool visible) {
     for (Node* node : std::initializer_list<Node*>{map_, upperPanel_, lowerPanel_, worldButton_, blackBar_})
         node->setVisible(visible);
+}
+
+void CountryMapScene::showWhenReady() {
+    if (map_ && !isShown_ && isPrexSendPackageOK()) showMap();
 }
 
 void CountryMapScene::showMap() {
@@ -291,7 +318,7 @@ bool CountryMapScene::isAircraftTakingOff() const {
 
 void CountryMapScene::update(float dt) {
     keyPanel_->updateKeyWithServer(PlayerServerClass::singleton(), dt);
-    if (map_ && !isShown_ && isPrexSendPackageOK()) showMap();
+    showWhenReady();
     if (!isShown_) return;
 
     getBackground()->setVisible(isCovered(map_));

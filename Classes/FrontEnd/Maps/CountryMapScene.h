@@ -114,11 +114,17 @@ private:
     // Building and showing: CountryMapScene.cpp.
     void chooseCountry();
     void loadInterface();
+    /// Reads the interface's documents, off the scene, so that entering only places them.
+    void readInterfaceAhead();
+    /// The document read ahead, or else a fresh one.
+    flash::FlashItem* takeDocument(const std::string& folder, const std::string& file);
     void loadMap();
     void loadPoints();
     void loadLines();
     void loadPanels();
     void setInterfaceVisible(bool visible);
+    /// Once the interface is loaded and the replies are in. Only while the scene is on screen.
+    void showWhenReady();
     void showMap();
     void setFlow(FLOW_TYPE flow);
     void setPointFriendItemFromDB(PointItem& item);
@@ -167,6 +173,13 @@ private:
     flash::FlashItem* upperPanel_ = nullptr;
     flash::FlashItem* lowerPanel_ = nullptr;
     flash::FlashItem* worldButton_ = nullptr;
+    // Documents read during the off-screen build, until the interface takes them.
+    struct ReadAhead {
+        std::string folder;
+        std::string file;
+        engine::Ref<flash::FlashItem> document;
+    };
+    std::vector<ReadAhead> readAhead_;
     Node* blackBar_ = nullptr;
     TransationLoadindLayer* cover_;
     NextCoutryScene* countryChange_ = nullptr;

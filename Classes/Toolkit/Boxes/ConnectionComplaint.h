@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// A message of the connection texts and the title of its box.
 ///
 /// The log-in and the resource update tell of a failure in the engine's message box, which needs no document
@@ -10,6 +12,8 @@ struct ConnectionComplaint {
 
     /// Shows the box in the language in use.
     void show() const;
+    /// The same, with the reason in the place of "<#reason>" in the message.
+    void show(const std::string& reason) const;
 };
 
 namespace connection_complaint {
@@ -21,5 +25,7 @@ inline constexpr ConnectionComplaint kNoSpaceForUpdate{7, 8};
 inline constexpr ConnectionComplaint kDiskFullDuringUpdate{16, 8};
 inline constexpr ConnectionComplaint kUpdateFailed{9, 10};
 inline constexpr ConnectionComplaint kLoginRefused{11, 12};
+/// The local server ended while the game ran, and cannot start again; the reason is the server's own words.
+inline constexpr ConnectionComplaint kServerCannotStart{17, 18};
 
 }  // namespace connection_complaint
