@@ -35,7 +35,7 @@ public:
     /// The file in the writable directory that holds them.
     std::string filePath();
 
-        /// Where settings that could not be read were put. It is saved at once, and outlasts later runs until
+    /// Where settings that could not be read were put. It is saved at once, and outlasts later runs until
     /// `forgetSetAside`, so that it can be told of even when the run that set them aside ends early. Empty
     /// when nothing was set aside.
     std::string setAsideAs();

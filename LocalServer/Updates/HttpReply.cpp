@@ -21,7 +21,8 @@ const char* reasonOf(int status) {
         case kContentTooLarge: return "Content Too Large";
         case kRangeNotSatisfiable: return "Range Not Satisfiable";
         case kFieldsTooLarge: return "Request Header Fields Too Large";
-        default: return "Not Implemented";
+        case kLengthRequired: return "Length Required";
+        default: return "Error";
     }
 }
 

@@ -90,7 +90,7 @@ std::variant<HttpRequest, int> HttpRequest::parse(std::string_view head) {
             return kBadRequest;
         const std::string_view value = http::trimmed(field.substr(colon + 1));
         if (equalsIgnoringCase(name, "Range")) request.range = std::string(value);
-        if (equalsIgnoringCase(name, "Transfer-Encoding")) return http::kNotImplemented;
+        if (equalsIgnoringCase(name, "Transfer-Encoding")) return http::kLengthRequired;
         if (!equalsIgnoringCase(name, "Content-Length")) continue;
         const auto count = http::decimal(value);
         if (!count || (length && *length != *count)) return kBadRequest;

@@ -31,7 +31,7 @@ inline constexpr int kMethodNotAllowed = 405;
 inline constexpr int kContentTooLarge = 413;
 inline constexpr int kRangeNotSatisfiable = 416;
 inline constexpr int kFieldsTooLarge = 431;
-inline constexpr int kNotImplemented = 501;
+inline constexpr int kLengthRequired = 411;  // for a body sent in chunks, which no request here needs
 
 /// Without the blanks around it.
 std::string_view trimmed(std::string_view text);

@@ -368,6 +368,7 @@ TEST(StoredAccounts, SettingsThatCanBeNeitherReadNorSetAsideAreLeftInPlaceAndNam
     EXPECT_EQ(unreadable->keptAs, std::vector<std::string>{});
     EXPECT_EQ(unreadable->leftInPlace, std::vector<std::string>{deep + engine::Settings::kFileName});
     ASSERT_TRUE(engine::files::setWritableDirectory(writable.path()));
+}
 
 /// A new player on this device whose settings cannot be saved: a folder stands in their file's place once
 /// they were read, as a full disk or a file that may not be written would turn the save away.

@@ -182,7 +182,7 @@ TEST_F(Updates, EveryHeadGetsAStatus) {
         {"GET / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nContent-Length: 5000\r\n\r\n", 413},
         {"GET / HTTP/1.1\r\nCookie: " + std::string(9000, 'c') + "\r\n\r\n", 431},
-        {"GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
+        {"GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
     };
     for (const auto& [head, status] : cases) {
         const std::string answer = exchange(port(), head);
