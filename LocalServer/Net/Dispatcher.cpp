@@ -41,7 +41,9 @@ Dispatcher::Dispatcher(Store& store, const Catalog& catalog, Versions versions)
       versions_(std::move(versions)),
       accounts_(store, catalog),
       routes_(Routes::all()),
-      random_(engine::Clock::shared().nextSeed()) {}
+      random_(engine::Clock::shared().nextSeed()) {
+    store_.countComputerTimes(catalog_.computerPlayers);
+}
 
 std::optional<std::vector<Bytes>> Dispatcher::respond(const Bytes& packet, Peer& peer) {
     const zqLib::ZQPtr<GameDataHeader> decoded = decodeMessage(packet);

@@ -1,6 +1,7 @@
 #include "LocalServer/Rules/Standings.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -75,26 +76,20 @@ int Standings::senderRank() const {
     const int time = senderTime();
     if (time == 0) return 0;
 
-    // The different times of stored players below the sender's, less the sender's own stored one if nobody
-    // else holds it, and those computer players' times below it that no other stored player holds.
-    int faster = visit_.store.timesFaster(raceType_, raceID_, time);
+    // The different times below the sender's: the stored players' and those of the computer players that no
+    // stored player holds. The sender counts as the visit has them, so a faster stored time of theirs that no
+    // one else holds goes, unless a computer player has it too, which the second count passed over because
+    // the sender's record holds it.
+    int faster = visit_.store.timesFaster(raceType_, raceID_, time) +
+                 visit_.store.computerTimesFaster(raceType_, raceID_, time);
     const int storedTime = visit_.store.storedRecord(visit_.player.id, raceType_, raceID_).first;
-    std::set<int> computerTimes;
-    for (const Standing& row : computerRows()) {
-        if (row.milliseconds < time) computerTimes.insert(row.milliseconds);
+    if (storedTime > 0 && storedTime < time) {
+        const std::map<int, int> holders = visit_.store.holders(raceType_, raceID_, {storedTime});
+        if (const auto found = holders.find(storedTime); found != holders.end() && found->second == 1) {
+            --faster;
+            if (std::ranges::count(computerRows(), storedTime, &Standing::milliseconds) > 0) ++faster;
+        }
     }
-    std::set<int> asked = computerTimes;
-    const bool storedIsFaster = storedTime > 0 && storedTime < time;
-    if (storedIsFaster) asked.insert(storedTime);
-    const std::map<int, int> holders = visit_.store.holders(raceType_, raceID_, asked);
-    const auto othersHolding = [&](int milliseconds) {
-        const auto found = holders.find(milliseconds);
-        const int all = found == holders.end() ? 0 : found->second;
-        return all - (storedIsFaster && milliseconds == storedTime ? 1 : 0);
-    };
-    if (storedIsFaster && othersHolding(storedTime) == 0) --faster;
-    faster += static_cast<int>(
-        std::ranges::count_if(computerTimes, [&](int ms) { return othersHolding(ms) == 0; }));
     return faster + 1;
 }
 

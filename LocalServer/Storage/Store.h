@@ -107,6 +107,11 @@ public:
     int timesFaster(int raceType, int raceID, int milliseconds);
     /// How many hold each of those best times on the race.
     std::map<int, int> holders(int raceType, int raceID, const std::set<int>& milliseconds);
+    /// Takes the computer players' best times for `computerTimesFaster`, in place of any taken before.
+    void countComputerTimes(const std::vector<Player>& computers);
+    /// How many different best times of the computer players on the race are faster than that one and held
+    /// by no stored player.
+    int computerTimesFaster(int raceType, int raceID, int milliseconds);
     /// The race's best time and plays as stored for that player; zeros when there are none.
     std::pair<int, int> storedRecord(int playerID, int raceType, int raceID);
     /// All the plays of each race of that type, by race.

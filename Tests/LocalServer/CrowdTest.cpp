@@ -196,6 +196,41 @@ TEST_F(Crowd, TheRanksOfEveryRaceAndThePopularRacesAreThoseOfReadingEveryPlayer)
     EXPECT_EQ(ask<GM_RaceHotSort>().raceIDs, popular);
 }
 
+TEST_F(Crowd, AComputerPlayersTimeCountsOnceWhoeverElseHoldsIt) {
+    // Crowd player 5 ties a computer player, whose time is faster than Pip's.
+    const int tied = bestTime(server.player(ids[5]), kStageRace, kStage);
+    ASSERT_EQ(
+        std::ranges::count(catalog.computerPlayers, tied,
+                           [](const Player& computer) { return bestTime(computer, kStageRace, kStage); }),
+        1);
+    ASSERT_LT(tied, bestTime(saved(), kStageRace, kStage));
+    const auto setTime = [&](int id, int milliseconds) {
+        server.edit(
+            [&](Player& player) { player.records[kStageRace][kStage].bestMilliseconds = milliseconds; }, id);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"tied by a stored player", [] {}},
+        {"after a start of the server",
+         [&] {
+             server.restart();
+             stepSeconds(1);
+         }},
+        {"once its only stored holder is faster", [&] { setTime(ids[5], tied - 1); }},
+        {"once another stored player ties it", [&] { setTime(ids[6], tied); }},
+        {"once Pip ties it", [&] { setTime(saved().id, tied); }},
+        {"once Pip alone ties it", [&] { setTime(ids[6], tied + 1); }},
+        {"once Pip is faster", [&] { setTime(saved().id, tied - 2); }},
+    };
+    for (const auto& [when, change] : steps) {
+        change();
+        const auto rows = expectedRanking(kStageRace, kStage);
+        const int expected = std::ranges::find(rows, saved().id, &Row::id)->rank;
+        const auto record = ask<GM_PlayerRaceData>([](auto& request) { request.raceID = kStage; });
+        EXPECT_EQ(record.raceData.value().rank, expected) << when;
+        EXPECT_EQ(ask<GM_PlayerRaceList>().races.at(kStage - 1).rank, expected) << when;
+    }
+}
+
 TEST_F(Crowd, ANewRecordNamesTheFriendJustOvertaken) {
     // The crowd's players 2 and 3 share the time just above the new one, and only 2 is a friend.
     server.edit([&](Player& pip) { pip.records[kStageRace][kStage] = {3, kFastest + 3 * kStep, 1}; });
