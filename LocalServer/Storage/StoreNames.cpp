@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Text/Utf8.h"
 #include "LocalServer/Storage/Store.h"
@@ -38,8 +39,8 @@ const char* const kPiecesSchema =
      "PRIMARY KEY (piece, player_id)) WITHOUT ROWID");
 
 const char* const kTrigramsSchema[] = {
-    // With the name, so that the whole text is checked without reading the players' large rows.
-    ("CREATE TABLE name_trigrams (piece TEXT NOT NULL, player_id INTEGER NOT NULL, nickname TEXT NOT NULL, "
+    // With the name's bytes, so that the whole text is checked without reading the players' large rows.
+    ("CREATE TABLE name_trigrams (piece TEXT NOT NULL, player_id INTEGER NOT NULL, nickname BLOB NOT NULL, "
      "PRIMARY KEY (piece, player_id)) WITHOUT ROWID"),
     ("CREATE TABLE trigram_counts (piece TEXT NOT NULL PRIMARY KEY, names INTEGER NOT NULL) WITHOUT ROWID"),
     ("CREATE TRIGGER trigram_added AFTER INSERT ON name_trigrams BEGIN "
@@ -106,11 +107,22 @@ std::optional<std::string> rarestTrigram(Sqlite& database, const std::u32string&
 }
 
 void addName(Sqlite& database, int id, const std::string& nickname, bool withPieces) {
-    database.run("INSERT OR IGNORE INTO name_trigrams SELECT value, ?1, ?2 FROM json_each(?3)",
+    database.run("INSERT OR IGNORE INTO name_trigrams SELECT value, ?1, CAST(?2 AS BLOB) FROM json_each(?3)",
                  {id, nickname, trigramsOf(nickname)});
     if (withPieces)
         database.run("INSERT OR IGNORE INTO name_pieces SELECT value, ?1 FROM json_each(?2)",
                      {id, shortPiecesOf(nickname)});
+}
+
+/// The ids of a list joined by commas; an empty text is none.
+std::vector<int> idsIn(const std::string& joined) {
+    std::vector<int> ids;
+    for (std::size_t start = 0; start < joined.size();) {
+        const std::size_t end = std::min(joined.find(',', start), joined.size());
+        ids.push_back(std::stoi(joined.substr(start, end - start)));
+        start = end + 1;
+    }
+    return ids;
 }
 
 bool hasTable(Sqlite& database, const char* name) {
@@ -161,19 +173,22 @@ Store::NameHolders Store::namesHolding(const std::string& text, std::size_t most
     if (key.empty()) return {.areExact = true};  // a text of NULs alone, which no name holds
     const std::u32string characters = engine::utf8::decode(key);
     const auto limit = static_cast<std::int64_t>(std::min<std::size_t>(most + 1, kMostRows));
-    std::vector<Sqlite::Row> rows;
+    // The ids come joined in one row, since each row handed over costs more than finding it.
+    std::vector<Sqlite::Row> joined;
     if (characters.size() < kTrigram) {
-        rows = database_->run("SELECT player_id FROM name_pieces WHERE piece = ? LIMIT ?", {key, limit});
+        joined = database_->run(
+            "SELECT group_concat(player_id) FROM (SELECT player_id FROM name_pieces WHERE piece = ? LIMIT ?)",
+            {key, limit});
     } else if (const std::optional<std::string> rarest = rarestTrigram(*database_, characters)) {
-        rows = database_->run(
-            "SELECT player_id FROM name_trigrams WHERE piece = ?1 "
-            "AND instr(CAST(nickname AS BLOB), CAST(?2 AS BLOB)) > 0 ORDER BY player_id LIMIT ?3",
+        joined = database_->run(
+            "SELECT group_concat(player_id) FROM (SELECT player_id FROM name_trigrams WHERE piece = ?1 "
+            "AND instr(nickname, CAST(?2 AS BLOB)) > 0 ORDER BY player_id LIMIT ?3)",
             {*rarest, key, limit});
     }
     // The pieces, and the holders of a trigram checked for the whole key, are exactly the names that hold it.
     NameHolders holders{.areExact = key.size() == text.size()};
-    for (const Sqlite::Row& row : rows)
-        holders.ids.push_back(std::stoi(row[0]));
+    if (!joined.empty()) holders.ids = idsIn(joined[0][0]);
+    std::ranges::sort(holders.ids);  // as they were found, but SQLite does not promise to join them so
     return holders;
 }
 
