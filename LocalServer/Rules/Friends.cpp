@@ -1,11 +1,11 @@
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "Engine/Text/Utf8.h"
 #include "LocalServer/Rules/ComputerPlayers.h"
 #include "LocalServer/Rules/Crowd.h"
 #include "LocalServer/Rules/Invitations.h"
-#include "LocalServer/Rules/Profile.h"
 #include "LocalServer/Rules/Routes.h"
 #include "LocalServer/Rules/Visit.h"
 #include "LocalServer/Storage/Store.h"
@@ -21,21 +21,25 @@ constexpr std::size_t kSuggestions = 10;
 constexpr std::size_t kKeysReturnedEachDay = 5;
 constexpr int kKeyGift = 1;  // its row in the gift table
 
-FriendBaseData entryFor(const Catalog& catalog, const Player& player) {
+FriendBaseData entryFor(const Catalog& catalog, const Card& card) {
     const auto value = [&](int type) {
-        return static_cast<std::int16_t>(equippedValue(catalog, player, type));
+        return static_cast<std::int16_t>(catalog.partValue(type, card.equipped[type], card.copies[type]));
     };
     FriendBaseData entry;
-    entry.uid = player.id;
-    entry.nickname = player.nickname;
-    entry.accountType = static_cast<std::uint8_t>(player.accountKind);
-    entry.eqCarTireID = player.equipped[ItemTire];
-    entry.eqCarBodyID = player.equipped[ItemBody];
-    entry.eqCarHeadID = player.equipped[ItemHead];
+    entry.uid = card.id;
+    entry.nickname = card.nickname;
+    entry.accountType = static_cast<std::uint8_t>(card.accountKind);
+    entry.eqCarTireID = card.equipped[ItemTire];
+    entry.eqCarBodyID = card.equipped[ItemBody];
+    entry.eqCarHeadID = card.equipped[ItemHead];
     entry.eqCarTireAttrValue = value(ItemTire);
     entry.eqCarBodyAttrValue = value(ItemBody);
     entry.eqCarHeadAttrValue = value(ItemHead);
     return entry;
+}
+
+FriendBaseData entryFor(const Catalog& catalog, const Player& player) {
+    return entryFor(catalog, cardOf(player));
 }
 
 std::vector<FriendBaseData> friendsOf(const Visit& visit) {
@@ -75,8 +79,9 @@ void searchPlayers(Visit& visit, GM_SearchPlayer& message) {
         found.push_back(computer->id);
 
     found.resize(std::min(found.size(), kSuggestions));
+    const std::map<int, Card> cards = visit.findCards(found);
     for (const int id : found)
-        message.friends.push_back(entryFor(visit.catalog, visit.seen(id)));
+        message.friends.push_back(entryFor(visit.catalog, cards.at(id)));
 }
 
 void addFriend(Visit& visit, GM_AddFriend& message) {

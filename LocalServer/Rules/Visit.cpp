@@ -55,19 +55,20 @@ std::optional<Player> Visit::findPlayer(int id) const {
     return found == catalog.computerPlayers.end() ? std::nullopt : std::optional(*found);
 }
 
+Card cardOf(const Player& shown) {
+    Card card{.id = shown.id,
+              .nickname = shown.nickname,
+              .accountKind = shown.accountKind,
+              .level = shown.level,
+              .equipped = shown.equipped};
+    for (std::size_t type = 0; type < card.copies.size(); ++type) {
+        const auto owned = shown.parts[type].find(shown.equipped[type]);
+        card.copies[type] = owned == shown.parts[type].end() ? 1 : owned->second;
+    }
+    return card;
+}
+
 Card Visit::findCard(int id) const {
-    const auto cardOf = [](const Player& shown) {
-        Card card{.id = shown.id,
-                  .nickname = shown.nickname,
-                  .accountKind = shown.accountKind,
-                  .level = shown.level,
-                  .equipped = shown.equipped};
-        for (std::size_t type = 0; type < card.copies.size(); ++type) {
-            const auto owned = shown.parts[type].find(shown.equipped[type]);
-            card.copies[type] = owned == shown.parts[type].end() ? 1 : owned->second;
-        }
-        return card;
-    };
     if (id == player.id) return cardOf(player);
     if (isComputerPlayer(id)) {
         if (const std::optional<Player> computer = findPlayer(id)) return cardOf(*computer);

@@ -14,6 +14,9 @@ namespace localserver {
 /// The local calendar day of a time, counted from 1970.
 int dayOf(std::int64_t time);
 
+/// What other players see of a player whose whole record is at hand.
+Card cardOf(const Player& shown);
+
 /// What a rule works with while it answers one request.
 ///
 /// `player` is the sender, brought up to the present: keys refilled, and the day turned. It is saved when

@@ -131,7 +131,7 @@ private:
     void index();
     /// Brings the player's card, times and plays in line with the record just written.
     void reindex(const Player& player);
-    /// Adds the index of names to a database whose cards have them.
+    /// Adds the index of names to a database whose cards have them, or brings an older one up to date.
     void indexNames();
     /// Moves the player from one name to another in the index of names; an empty name is none.
     void rename(int id, const std::string& before, const std::string& after);

@@ -15,8 +15,10 @@ namespace {
 
 /// Databases without these tables have 0.
 constexpr int kIndexedVersion = 1;
-/// Those that also have the index of names (`StoreNames.cpp`) and the times counted in tenths.
+/// Those that also have an index of names and the times counted in tenths.
 constexpr int kNamesVersion = 2;
+/// Those whose index of names is the one of `StoreNames.cpp`, which finds a text through its rarest trigram.
+constexpr int kTrigramsVersion = 3;
 /// The best times are counted in blocks of this many milliseconds. The triggers use it too, so it cannot
 /// change without a new version.
 constexpr int kBlockMilliseconds = 1000;
@@ -169,7 +171,7 @@ std::vector<BestTime> timesIn(const std::vector<Sqlite::Row>& rows) {
 
 void Store::index() {
     const int version = std::stoi(database_->run("PRAGMA user_version")[0][0]);
-    if (version >= kNamesVersion) return;
+    if (version >= kTrigramsVersion) return;
     if (version < kIndexedVersion) {
         for (const std::string& statement : kIndexSchema)
             database_->run(statement.c_str());
@@ -177,12 +179,15 @@ void Store::index() {
         for (const Player& player : allPlayers())
             reindex(player);
     }
-    // From the different times as they stand, and after the cards, whose names it indexes. Until then no name
-    // has changed, so `reindex` left the index of names alone.
-    for (const std::string& statement : kTenthsSchema)
-        database_->run(statement.c_str());
+    // From the different times as they stand.
+    if (version < kNamesVersion) {
+        for (const std::string& statement : kTenthsSchema)
+            database_->run(statement.c_str());
+    }
+    // After the cards, whose names it indexes. Until then no name has changed, so `reindex` left the index of
+    // names alone.
     indexNames();
-    database_->run(("PRAGMA user_version = " + std::to_string(kNamesVersion)).c_str());
+    database_->run(("PRAGMA user_version = " + std::to_string(kTrigramsVersion)).c_str());
 }
 
 void Store::reindex(const Player& player) {

@@ -271,11 +271,15 @@ TEST_F(Crowd, OpponentsAndSuggestionsComeFromThoseSought) {
 }
 
 TEST_F(Crowd, ASearchByNicknameFindsThoseWhoseNamesHoldTheText) {
-    // Few and many people, computer players among them or alone, pieces of every length, and none.
+    // Few and many people, computer players among them or alone, pieces of every length, none, and a text
+    // far longer than a name of names that it repeats.
     const std::string computerName = catalog.computerPlayers.at(2).nickname;
+    std::string repeated;
+    while (repeated.size() < 60'000)
+        repeated += "Crowd 6";
     const std::string texts[] = {
-        "Crowd 6",    "Crowd 1", "d 6",       "6",     "69", "Cr", computerName.substr(0, 3),
-        computerName, "crowd",   "Crowd 6\"", "Nobody"};
+        "Crowd 6",    "Crowd 1", "d 6",       "6",      "69",    "Cr", computerName.substr(0, 3),
+        computerName, "crowd",   "Crowd 6\"", "Nobody", repeated};
     for (const std::string& text : texts) {
         const Seeking seeking{.inNickname = text};
         std::set<int> people;
@@ -425,56 +429,117 @@ TEST(CrowdStore, AnOlderDatabaseIsIndexedFromItsPlayersAndKeptSoOnEveryWrite) {
     expectIndexesMatch(store, catalog);
 }
 
+/// Names of many kinds. Thai and a flag take more than one byte a character; the names with a quote and with
+/// DEL are as older servers stored them. "Rider 77" is found among the holders of its rarest trigram " 77",
+/// of whom "rider 770" and "Zed 77" do not hold it; a name may hold a trigram more than once.
+const std::vector<std::string> kNames = {"Rider 7", "Rider 77", "rider 770", "Zed 77",  "Q\"uill",
+                                         "กาไก่",    "ไก่กา",     "🏁 Flag",    "a",       "Ab",
+                                         "del\x7f", "",         "a b a",     "a b a b", "abcabcabc"};
+
+/// Texts that the pieces of names leave out: repeated trigrams, trigrams that every name or no name holds
+/// beside rare ones, and texts far longer than any name, among them ones whose trigrams some name holds.
+std::set<std::string> moreSearches() {
+    std::set<std::string> texts{"ider 77",     "der 77", "r 77",  "Zed 7",     "abcabc",   "bcabca",
+                                "cabcabcabca", "d 7",    "b a b", "a b a b a", "Rider 7Z", "xyz"};
+    std::string repeated;
+    for (const std::string_view piece : {"a b ", "Rider 77", "ไก่กา"}) {
+        std::string text;
+        while (text.size() < 60'000)
+            text += piece;
+        texts.insert(text);
+        repeated += piece;
+    }
+    texts.insert(std::string(60'000, 'a'));
+    texts.insert(repeated);
+    return texts;
+}
+
+/// Players with those names in a new store, by their order in the list.
+std::vector<int> addNamed(Store& store, const Catalog& catalog, const std::vector<std::string>& names) {
+    std::vector<int> ids;
+    store.transact([&] {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            Player player = catalog.computerPlayers.at(0);
+            player.nickname = names[i];
+            store.addAccount("account " + std::to_string(i), "hash", player);
+            ids.push_back(player.id);
+        }
+    });
+    return ids;
+}
+
+/// Names renamed, to a name of another, unnamed and named.
+void renameSome(Store& store, const std::vector<int>& ids) {
+    store.transact([&] {
+        for (const auto& [index, name] :
+             {std::pair{0, "Ride"}, {4, "ไก่กา"}, {5, ""}, {11, "Rider 7"}, {14, "cabcab"}, {3, "Zed 78"}}) {
+            Player player = store.findPlayer(ids.at(index)).value();
+            player.nickname = name;
+            store.save(player);
+        }
+    });
+}
+
 TEST(CrowdStore, NicknamesAreFoundAsReadingEveryPlayerFindsThem) {
-    // Thai and a flag take more than one byte a character; the names with a quote and with DEL are as
-    // older servers stored them.
-    const std::vector<std::string> names = {"Rider 7", "Rider 77", "rider 770", "Q\"uill", "กาไก่", "ไก่กา",
-                                            "🏁 Flag",  "a",        "Ab",        "del\x7f", "",     "a b a"};
     const support::TemporaryFolder folder;
     const Catalog catalog;
-    std::vector<int> ids;
-    {
-        Store store(folder.path());
-        store.transact([&] {
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                Player player = catalog.computerPlayers.at(0);
-                player.nickname = names[i];
-                store.addAccount("account " + std::to_string(i), "hash", player);
-                ids.push_back(player.id);
-            }
-        });
-        expectSearchesMatch(store, searchesOf(store.allPlayers()));
+    Store store(folder.path());
+    const std::vector<int> ids = addNamed(store, catalog, kNames);
+    std::set<std::string> texts = searchesOf(store.allPlayers());
+    texts.merge(moreSearches());
+    expectSearchesMatch(store, texts);
 
-        // Renamed, to a name of another, unnamed and named.
+    // The old names are sought too: they find those who still hold them, and no one else.
+    renameSome(store, ids);
+    texts.merge(searchesOf(store.allPlayers()));
+    expectSearchesMatch(store, texts);
+}
+
+TEST(CrowdStore, AnOlderIndexOfNamesIsReplacedAndFindsTheSame) {
+    const Catalog catalog;
+    // As servers before left their databases: one with a full-text index of names, one without any.
+    const std::pair<int, std::vector<const char*>> olderForms[] = {
+        {2,
+         {"DROP TABLE name_trigrams", "DROP TABLE trigram_counts",
+          "CREATE VIRTUAL TABLE player_names USING fts5(nickname, content='', columnsize=0, "
+          "tokenize='trigram case_sensitive 1')",
+          "INSERT INTO player_names (rowid, nickname) SELECT id, nickname FROM players WHERE nickname != ''",
+          "PRAGMA user_version = 2"}},
+        {1,
+         {"DROP TABLE name_trigrams", "DROP TABLE trigram_counts", "DROP TABLE name_pieces",
+          "DROP TABLE time_tenths", "DROP TRIGGER tenth_added", "DROP TRIGGER tenth_removed",
+          "PRAGMA user_version = 1"}},
+    };
+    for (const auto& [version, statements] : olderForms) {
+        const support::TemporaryFolder folder;
+        std::vector<int> ids;
+        {
+            Store store(folder.path());
+            ids = addNamed(store, catalog, kNames);
+            renameSome(store, ids);
+        }
+        {
+            Sqlite older(folder.path() + "/server.db");
+            for (const char* statement : statements)
+                older.run(statement);
+        }
+        Store store(folder.path());
+        std::set<std::string> texts = searchesOf(store.allPlayers());
+        texts.merge(moreSearches());
+        SCOPED_TRACE("version " + std::to_string(version));
+        expectSearchesMatch(store, texts);
+        expectIndexesMatch(store, catalog);
+
         store.transact([&] {
-            for (const auto& [index, name] : {std::pair{0, "Ride"}, {4, "ไก่กา"}, {5, ""}, {10, "Rider 7"}}) {
+            for (const auto& [index, name] : {std::pair{1, "Rider 8"}, {2, "Zed 77"}, {12, ""}}) {
                 Player player = store.findPlayer(ids.at(index)).value();
                 player.nickname = name;
                 store.save(player);
             }
         });
-        expectSearchesMatch(store, searchesOf(store.allPlayers()));
+        texts.merge(searchesOf(store.allPlayers()));
+        expectSearchesMatch(store, texts);
     }
-    {
-        // As a server that kept cards but no index of names left it.
-        Sqlite older(folder.path() + "/server.db");
-        older.run("DROP TABLE player_names");
-        older.run("DROP TABLE name_pieces");
-        older.run("DROP TABLE time_tenths");
-        older.run("DROP TRIGGER tenth_added");
-        older.run("DROP TRIGGER tenth_removed");
-        older.run("PRAGMA user_version = 1");
-    }
-    Store store(folder.path());
-    const std::set<std::string> texts = searchesOf(store.allPlayers());
-    expectSearchesMatch(store, texts);
-    expectIndexesMatch(store, catalog);
-    store.transact([&] {
-        Player player = store.findPlayer(ids.at(1)).value();
-        player.nickname = "Rider 8";
-        store.save(player);
-    });
-    expectSearchesMatch(store, texts);
 }
 
 }  // namespace
