@@ -9,8 +9,6 @@
 #include "FrontEnd/Login/LoginLayer.h"
 #include "Server/Messages/GameDataHeader.h"
 #include "Server/Services/LoginSHandleClass.h"
-#include "Toolkit/Boxes/PopupConfirm.h"
-#include "Toolkit/Popups/GlobalLoading.h"
 #include "ZQLib/CommonFunc.h"
 
 namespace {
