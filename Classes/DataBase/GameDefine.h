@@ -79,6 +79,9 @@ struct GameDefine {
         InfoUnsavedCannotWrite = 96,
         // What could not be read could not be kept aside either, so no new account starts.
         InfoUnreadableLeftInPlace = 97,
+        // The server did not know the stored quick account; the game fills in <#files>.
+        InfoReplacedAccountKept = 98,
+        InfoReplacedAccountNotKept = 99,
     };
 
     /// Rows of "w_message".

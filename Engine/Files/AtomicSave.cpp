@@ -106,11 +106,12 @@ void removeUnfinishedSaves() {
     }
 }
 
-std::string asideName(const std::string& path) {
-    std::string name = path + ".corrupt";
+std::string asideName(const std::string& path, std::string_view mark) {
+    const std::string marked = path + "." + std::string(mark);
+    std::string name = marked;
     std::error_code error;
     for (int number = 2; fs::exists(fs::symlink_status(name, error)); ++number)
-        name = path + ".corrupt-" + std::to_string(number);
+        name = marked + "-" + std::to_string(number);
     return name;
 }
 

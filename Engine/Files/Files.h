@@ -85,9 +85,12 @@ std::optional<SaveFailure> lastSaveFailure();
 /// no save is under way.
 void removeUnfinishedSaves();
 
-/// Where a damaged file, given by its absolute path, is set aside: beside it, with ".corrupt" added, and a
-/// number after that when such a file is there already.
-std::string asideName(const std::string& path);
+/// What a damaged file that is set aside has added to its name.
+inline constexpr std::string_view kDamagedMark = "corrupt";
+
+/// Where a file, given by its absolute path, is set aside: beside it, with a dot and the mark added (a
+/// damaged one's by default), and a number after that when such a file is there already.
+std::string asideName(const std::string& path, std::string_view mark = kDamagedMark);
 
 /// Renames a damaged file or folder, given by its absolute path, so that a fresh one does not overwrite it.
 /// Gives its new path, or nothing when it could not be renamed.

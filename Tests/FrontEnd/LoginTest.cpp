@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "DataBase/Language/LanguageTextReader.h"
@@ -355,6 +357,151 @@ TEST_F(Login, NoNewPlayerStartsOverAnAccountThatCannotBeKeptAside) {
     tap("yes");
     waitFor("ok");
     EXPECT_EQ(local.served<GM_Login>(), 2);
+}
+
+/// A player of this device whom the server no longer knows.
+class UnknownQuickAccount : public Login {
+protected:
+    using Stored = std::pair<std::string, std::string>;  // account, and password as stored
+
+    /// As when its database was moved away, as the box of a damaged one advises, and it started afresh.
+    void forgetThePlayers() {
+        local.stop();
+        std::filesystem::remove(local.dataFolder() + "/server.db");
+        local.start();
+        // The game port was kept in the database, so the title would have asked for the new one.
+        local.connectGame();
+        // The next account is made no faster than a person could.
+        engine::Clock::shared().advance(localserver::Accounts::kSecondsPerAccount);
+    }
+
+    static Stored stored() {
+        readSettingsAgain();
+        engine::Settings& settings = engine::Settings::shared();
+        return {settings.getString(kQuickAccountKey), settings.getString(kQuickPasswordKey)};
+    }
+
+    Stored kept(const std::string& name) const {
+        const auto json = engine::JsonDictionary::parse(files.read(name));
+        if (!json) return {};
+        return {json->getString(kQuickAccountKey), json->getString(kQuickPasswordKey)};
+    }
+
+    int keptFiles() const {
+        int count = 0;
+        for (const auto& file : std::filesystem::directory_iterator(files.path()))
+            count += file.path().filename().string().starts_with("quick-account") ? 1 : 0;
+        return count;
+    }
+
+    const support::TemporaryFolder& files = writable();
+};
+
+TEST_F(UnknownQuickAccount, IsKeptAsideAndNamedBeforeANewPlayerIsStoredInItsPlace) {
+    firstQuickStart();
+    const struct {
+        const char* button;  // either plays on
+        bool clearPassword;  // as an earlier version stored it
+        const char* keptAs;
+    } cases[] = {
+        {"yes", false, "quick-account.replaced"},
+        {"no", false, "quick-account.replaced-2"},
+        {"yes", true, "quick-account.replaced-3"},
+    };
+    for (const auto& [button, clearPassword, keptAs] : cases) {
+        SCOPED_TRACE(keptAs);
+        if (clearPassword) engine::Settings::shared().setString(kQuickPasswordKey, password);
+        const Stored before = stored();
+        const std::string oldPassword = password;
+        const int logIns = local.served<GM_Login>();
+        forgetThePlayers();
+        logInAgain();
+        waitFor<PopupConfirm>();
+        EXPECT_EQ(local.served<GM_Login>(), logIns + 1);
+        EXPECT_NE(password, oldPassword) << "the server knew the account";
+        EXPECT_TRUE(showsText(files.path(keptAs)));
+        EXPECT_FALSE(shows("ok")) << "the nickname form came before the box";
+        if (keptAs == cases[0].keptAs) {
+            play();
+            savePicture("login_account_unknown");
+        }
+
+        const Stored inFile = kept(keptAs);
+        EXPECT_EQ(inFile.first, before.first);
+        EXPECT_TRUE(engine::keystore::isProtected(inFile.second));
+        EXPECT_EQ(engine::keystore::reveal(inFile.second), oldPassword);
+        if (!clearPassword) {
+            EXPECT_EQ(inFile.second, before.second);
+        }
+        EXPECT_NE(stored().first, before.first);
+        EXPECT_EQ(readQuickAccount().password, password);
+
+        tap(button);
+        waitFor("ok");
+        EXPECT_FALSE(find<PopupConfirm>());
+        expectKeptSecret(*this, oldPassword);
+        expectKeptSecret(*this, password);
+    }
+    EXPECT_EQ(keptFiles(), 3);
+}
+
+TEST_F(UnknownQuickAccount, IsNotStoredOverWhenItCannotBeKeptAside) {
+    firstQuickStart();
+    const Stored before = stored();
+    forgetThePlayers();
+    // From the server's reply on, as the server has saved what it made.
+    std::optional<FullDisk> full;
+    local.onReply<GM_Login>([&](GM_Login& reply) {
+        password = reply.password;
+        full.emplace();
+    });
+    logInAgain();
+    waitFor<PopupConfirm>();
+    full.reset();
+    play();
+    savePicture("login_account_unknown_not_kept");
+    EXPECT_TRUE(showsText(files.path("settings.json")));
+    tap("yes");
+    waitFor("start");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(keptFiles(), 0);
+
+    // With room again, it is kept aside and told of, and then the new player starts.
+    local.onReply<GM_Login>([&](GM_Login& reply) { password = reply.password; });
+    engine::Clock::shared().advance(localserver::Accounts::kSecondsPerAccount);
+    tap("start");
+    waitFor<PopupConfirm>();
+    EXPECT_TRUE(showsText(files.path("quick-account.replaced")));
+    EXPECT_EQ(kept("quick-account.replaced"), before);
+    tap("yes");
+    waitFor("ok");
+    EXPECT_EQ(readQuickAccount().password, password);
+}
+
+TEST_F(UnknownQuickAccount, NothingIsKeptAsideAtAFirstStartForTheSameAccountOrForAMember) {
+    firstQuickStart();
+    EXPECT_EQ(keptFiles(), 0) << "a first start";
+    const Stored first = stored();
+
+    logInAgain();
+    waitFor<PopupActAD>();
+    EXPECT_EQ(keptFiles(), 0) << "the same account";
+
+    store().isLongAbsence = true;
+    openForm(Slot::SignIn);
+    tap("button1");
+    tap("button2");
+    waitFor("tick");
+    tap("button1");
+    enter("name", "bramble");
+    enter("password", "toffee-apple");
+    enter("yes_password", "toffee-apple");
+    tap("button1");
+    giveNickname("Bramble");
+    waitFor<PopupDayLogin>();
+    EXPECT_EQ(readLoginData().account, "bramble");
+    EXPECT_EQ(keptFiles(), 0) << "a member";
+    EXPECT_EQ(stored(), first);
 }
 
 TEST(StoredAccounts, SettingsThatCanBeNeitherReadNorSetAsideAreLeftInPlaceAndNamed) {

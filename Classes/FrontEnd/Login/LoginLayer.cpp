@@ -169,15 +169,31 @@ void LoginLayer::fun_rec_LoginOK(const GM_Login& reply) {
     GlobalLoading::stop();
     showLoading(false);
     PowerClientClass::share()->setUserUID(reply.userUID);
+    // The server made a new player in place of the one stored here, which is kept before it is stored over.
+    std::optional<std::string> replacedKeptAs;
+    if (replacesStoredQuickAccount(reply)) {
+        replacedKeptAs = storedAccounts::keepReplacedQuickAccount();
+        if (!replacedKeptAs) {
+            tellOfUnkeptReplacedAccount();
+            return;
+        }
+    }
     const auto unsaved = rememberAccount(reply);
     if (auto* form = formIn<PopupCreateAccount>(Slot::Register))
         form->rec_response(PopupCreateAccount::Confirm, 0);
 
-    // The player hears that the next start will not know this account before playing on with it.
-    if (unsaved)
-        tellOfUnsavedAccount(*unsaved, reply.account, reply.password, reply.loginType == 0);
+    // The player hears of each before playing on, and that the next start will not know an unsaved account.
+    const bool asksNickname = reply.loginType == 0;
+    auto playOn = [this, unsaved, account = reply.account, password = reply.password, asksNickname] {
+        if (unsaved)
+            tellOfUnsavedAccount(*unsaved, account, password, asksNickname);
+        else
+            goOnAfterLogin(asksNickname);
+    };
+    if (replacedKeptAs)
+        tellOfReplacedAccount(*replacedKeptAs, std::move(playOn));
     else
-        goOnAfterLogin(reply.loginType == 0);
+        playOn();
 }
 
 void LoginLayer::goOnAfterLogin(bool asksNickname) {
@@ -185,36 +201,6 @@ void LoginLayer::goOnAfterLogin(bool asksNickname) {
         openPopup(Slot::Nickname);
     else
         gotoState(State::AwaitPlayer);
-}
-
-std::optional<UnsavedAccount> LoginLayer::rememberAccount(const GM_Login& reply) {
-    if (reply.accountType == account_kind::kQuickStart)
-        return storedAccounts::storeQuickAccount(reply.account, reply.password);
-    member_.account = reply.account;
-    if (const auto* form = formIn<PopupLogin>(Slot::SignIn)) {
-        member_.remembersPassword = form->getIsRememberPwd();
-        member_.password = member_.remembersPassword ? reply.password : "";
-    }
-    storedAccounts::storeLoginData(member_);
-    return std::nullopt;
-}
-
-void LoginLayer::tellOfUnsavedAccount(const UnsavedAccount& unsaved, const std::string& account,
-                                      const std::string& password, bool asksNickname) {
-    auto* const again = PopupMessageDlg::create(this, [this, account, password, asksNickname](void*) {
-        if (const auto still = storedAccounts::storeQuickAccountAgain(account, password))
-            tellOfUnsavedAccount(*still, account, password, asksNickname);
-        else
-            goOnAfterLogin(asksNickname);
-    });
-    auto* const playOn =
-        PopupMessageDlg::create(this, [this, asksNickname](void*) { goOnAfterLogin(asksNickname); });
-    const std::string text = GameDefine::replaceString(
-        GameDefine::getInfoStr(unsaved.noSpace ? GameDefine::InfoUnsavedNoSpace
-                                               : GameDefine::InfoUnsavedCannotWrite),
-        "<#files>", unsaved.path);
-    PopupConfirm::createStrInfo(this, GameDefine::replaceString(text, "<#reason>", unsaved.reason), again,
-                                playOn);
 }
 
 void LoginLayer::fun_rec_LoginFailed(int /*result*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,6 +108,12 @@ private:
                    const std::string& openIDType = {}, const std::string& openID = {});
     /// Nothing when the account is kept.
     std::optional<UnsavedAccount> rememberAccount(const GM_Login& reply);
+    /// The server did not know the quick account that was stored and sent, and made a new player instead.
+    bool replacesStoredQuickAccount(const GM_Login& reply) const;
+    /// Either button plays on with the new account.
+    void tellOfReplacedAccount(const std::string& keptAs, std::function<void()> playOn);
+    /// Either button leads back to the chooser, with the stored account as it was.
+    void tellOfUnkeptReplacedAccount();
     /// Yes tries to keep it again; no plays on with the account as it is.
     void tellOfUnsavedAccount(const UnsavedAccount& unsaved, const std::string& account,
                               const std::string& password, bool asksNickname);
@@ -156,6 +163,7 @@ private:
     StoredAccount signIn_;
     StoredAccount registration_;
     std::string nickname_;
+    std::string quickAccountSent_;        // by the last quick log-in, as it was stored
     std::map<Slot, AccountForm*> forms_;  // children
     std::optional<Slot> current_;
     zqLib::ZQPtr<PopupLoading> loading_;  // shared with the forms, among which it moves

@@ -9,8 +9,6 @@
 #include "FrontEnd/Login/LoginLayer.h"
 #include "Server/Messages/GameDataHeader.h"
 #include "Server/Services/LoginSHandleClass.h"
-#include "Toolkit/Boxes/PopupConfirm.h"
-#include "Toolkit/Popups/GlobalLoading.h"
 #include "ZQLib/CommonFunc.h"
 
 namespace {
@@ -126,44 +124,6 @@ void LoginLayer::popDlgFunSelMLoginResult(int selection) {
     } else if (selection == account_kind::kPublisher) {
         addChild(engine::make<KIVLoginLayer>(KIVLoginLayer::pageAddress(), this), kWebLoginZOrder);
     }
-}
-
-void LoginLayer::sendQuickLogin() {
-    const StoredAccount quick = storedAccounts::readQuickAccount();
-    GlobalLoading::start();
-    sendLogin(account_kind::kQuickStart, quick.account, quick.password);
-    showLoading(true);
-}
-
-void LoginLayer::tellOfUnreadableAccount(const UnreadableAccount& unreadable) {
-    using Cause = UnreadableAccount::Cause;
-    const auto named = [](GameDefine::InfoType text, const std::vector<std::string>& paths) {
-        std::string files;
-        for (const std::string& path : paths)
-            files += (files.empty() ? "" : ", ") + path;
-        return GameDefine::replaceString(GameDefine::getInfoStr(text), "<#files>", files);
-    };
-    if (!unreadable.leftInPlace.empty()) {
-        // A new account would be saved over what could not be read, or not at all.
-        auto* const back = PopupMessageDlg::create(this, [this](void*) { gotoState(State::ChooseWay); });
-        PopupConfirm::createStrInfo(
-            this, named(GameDefine::InfoUnreadableLeftInPlace, unreadable.leftInPlace), back, back);
-        return;
-    }
-    const auto text = [&unreadable] {
-        switch (unreadable.cause) {
-            case Cause::DamagedSettings: return GameDefine::InfoLostWithSettings;
-            case Cause::MissingKey: return GameDefine::InfoLostWithoutKey;
-            case Cause::DamagedKey: return GameDefine::InfoLostWithDamagedKey;
-            case Cause::DamagedPassword: break;
-        }
-        return GameDefine::InfoLostWithDamagedPassword;
-    }();
-    auto* const goOn = PopupMessageDlg::create(this, [this](void*) {
-        storedAccounts::toldOfUnreadableQuickAccount();
-        sendQuickLogin();
-    });
-    PopupConfirm::createStrInfo(this, named(text, unreadable.keptAs), goOn, goOn);
 }
 
 void LoginLayer::popDlgFunNicknameAct(int /*selection*/) {

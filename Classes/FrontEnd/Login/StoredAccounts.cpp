@@ -15,6 +15,8 @@ namespace {
 
 /// The quick account as it was stored, where the account that replaces it leaves it alone.
 constexpr const char* kKeptQuickAccount = "quick-account";
+/// What a quick account that the server no longer knew has added to the name of its kept file.
+constexpr std::string_view kReplacedMark = "replaced";
 
 std::string loginDataPath() {
     std::string path = engine::files::writableDirectory();
@@ -28,6 +30,17 @@ UnsavedAccount whyUnsaved() {
     const auto failure = engine::files::lastSaveFailure();
     if (!failure) return {false, engine::Settings::shared().filePath(), "it cannot be sealed"};
     return {failure->isNoSpace(), failure->path, failure->error.message()};
+}
+
+/// Saves the account and its sealed password beside the settings, under a name that nothing else takes.
+/// Gives the file, or nothing when it could not be saved.
+std::optional<std::string> keepAside(const std::string& account, const std::string& sealed,
+                                     std::string_view mark) {
+    const std::string keptAs =
+        engine::files::asideName(engine::files::writableDirectory() + kKeptQuickAccount, mark);
+    const engine::JsonDictionary kept({{kQuickAccountKey, account}, {kQuickPasswordKey, sealed}});
+    if (!engine::files::saveAtomically(keptAs, kept.toJson())) return std::nullopt;
+    return keptAs;
 }
 
 }  // namespace
@@ -63,10 +76,8 @@ std::optional<UnreadableAccount> keepUnreadableQuickAccount() {
     UnreadableAccount unreadable{Cause::DamagedPassword, {}, {}};
     const auto keyState = engine::keystore::keyState();
     // The key may come back, and then it opens this again. It is kept first: if it cannot be, nothing moves.
-    const std::string keptAs =
-        engine::files::asideName(engine::files::writableDirectory() + kKeptQuickAccount);
-    const engine::JsonDictionary kept({{kQuickAccountKey, account}, {kQuickPasswordKey, sealed}});
-    if (!engine::files::saveAtomically(keptAs, kept.toJson())) {
+    const auto keptAs = keepAside(account, sealed, engine::files::kDamagedMark);
+    if (!keptAs) {
         if (keyState == engine::keystore::KeyState::Missing) unreadable.cause = Cause::MissingKey;
         if (keyState == engine::keystore::KeyState::Damaged) {
             unreadable.cause = Cause::DamagedKey;
@@ -76,7 +87,7 @@ std::optional<UnreadableAccount> keepUnreadableQuickAccount() {
         engine::logWarning("The quick account cannot be read, nor kept aside");
         return unreadable;
     }
-    engine::logWarning("The quick account cannot be read; it was kept in %s", keptAs.c_str());
+    engine::logWarning("The quick account cannot be read; it was kept in %s", keptAs->c_str());
 
     if (keyState == engine::keystore::KeyState::Missing) {
         unreadable.cause = Cause::MissingKey;
@@ -84,11 +95,28 @@ std::optional<UnreadableAccount> keepUnreadableQuickAccount() {
         unreadable.cause = Cause::DamagedKey;
         unreadable.keptAs.push_back(*keyKeptAs);
     }
-    unreadable.keptAs.push_back(keptAs);
+    unreadable.keptAs.push_back(*keptAs);
 
     toldOf = sealed;
     told = unreadable;
     return unreadable;
+}
+
+std::optional<std::string> keepReplacedQuickAccount() {
+    engine::Settings& settings = engine::Settings::shared();
+    std::string sealed = settings.getString(kQuickPasswordKey);
+    // An earlier version stored the password in the clear, and no kept file holds one so.
+    if (!engine::keystore::isProtected(sealed)) {
+        const auto protectedForm = engine::keystore::protect(sealed);
+        if (!protectedForm) return std::nullopt;
+        sealed = *protectedForm;
+    }
+    const auto keptAs = keepAside(settings.getString(kQuickAccountKey), sealed, kReplacedMark);
+    if (keptAs)
+        engine::logWarning("The server did not know the quick account; it was kept in %s", keptAs->c_str());
+    else
+        engine::logWarning("The server did not know the quick account, which cannot be kept aside");
+    return keptAs;
 }
 
 void toldOfUnreadableQuickAccount() {

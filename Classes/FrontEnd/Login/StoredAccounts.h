@@ -49,6 +49,10 @@ StoredAccount readQuickAccount();
 std::optional<UnreadableAccount> keepUnreadableQuickAccount();
 /// Once the player knows, before a new account is made.
 void toldOfUnreadableQuickAccount();
+/// Before the server's new account is stored in place of a quick account that it did not know: keeps the
+/// stored one aside, its account and sealed password, where nothing overwrites them, and gives where. Nothing
+/// when it could not be kept; it is then still only in the settings.
+std::optional<std::string> keepReplacedQuickAccount();
 /// An account that is stored already keeps its password. Nothing when it is kept, or was already. What was
 /// stored before stays as it was on the disk when the new one cannot be saved.
 std::optional<UnsavedAccount> storeQuickAccount(const std::string& account, const std::string& password);
