@@ -9,6 +9,7 @@
 #include "DataBase/GameDefine.h"
 #include "Engine/App/MessageBox.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Base/FreedMemory.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Text/Label.h"
@@ -166,6 +167,10 @@ void CountryMapScene::loadInterface() {
 }
 
 void CountryMapScene::readInterfaceAhead() {
+    // Room for the map's pictures, which come while the old scene still shows: the pictures that nothing
+    // shows any more, and the pages that the heap keeps free, go first.
+    engine::TextureCache::shared().removeUnused();
+    engine::returnFreedMemory();
     const std::string map = "country_map_" + std::to_string(PlaySetting::GameCountryID) + ".fl";
     for (const auto& [folder, file] : {std::pair<std::string, std::string>{"country", map},
                                        {"gui", "iq_map_up.fl"},
