@@ -182,8 +182,8 @@ private:
         engine::Ref<flash::FlashItem> document;
     };
     std::vector<ReadAhead> readAhead_;
-    std::vector<engine::Ref<engine::Texture>>
-        picturesAhead_;  // loaded with them, until the interface shows them
+    // Pictures loaded with them, until the interface shows them.
+    std::vector<engine::Ref<engine::Texture>> picturesAhead_;
     Node* blackBar_ = nullptr;
     TransationLoadindLayer* cover_;
     NextCoutryScene* countryChange_ = nullptr;
