@@ -51,6 +51,10 @@ void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+void TextureCache::uploadAhead(Texture& texture) {
+    decodingAside_.emplace_back(&texture);
+}
+
 void TextureCache::uploadDecoded(Renderer& renderer, std::size_t bytes) {
     std::size_t sent = 0;
     std::erase_if(decodingAside_, [&](const WeakRef<Texture>& waiting) {

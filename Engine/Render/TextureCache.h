@@ -32,6 +32,9 @@ public:
     /// yet drawn, oldest first: up to `bytes` of their pixels, and at least one when any is ready. A picture
     /// loaded ahead of its first use would otherwise go in the frame that first shows it, often a busy one.
     void uploadDecoded(Renderer& renderer, std::size_t bytes);
+    /// Has a texture of any kind, such as a text painted ahead of its first draw, sent to the card by
+    /// `uploadDecoded` as if its file had been loaded now.
+    void uploadAhead(Texture& texture);
 
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;

@@ -146,7 +146,8 @@ public:
     /// From the node's space to the world, as of the visit that is under way.
     const Transform& drawTransform() const { return drawTransform_; }
 
-    // Timers; see `Scheduler` for the rules.
+    // Timers; see `Scheduler` for the rules. A node's timers are set through these, so that the node knows
+    // whether it has any to pause, move or cancel; so are its actions.
     Scheduler* getScheduler() const { return scheduler_; }
     /// The node's timers move along. Null stands for the main scheduler.
     void setScheduler(Scheduler* scheduler);
@@ -229,6 +230,9 @@ private:
     Color color_;
     std::uint8_t opacity_ = kOpaque;
     bool cascadesColor_ = false, cascadesOpacity_ = false;
+    // Whether the node has ever given its scheduler, or its action runner, anything to do. Most nodes never
+    // do, and a scene that leaves would otherwise ask both about each of its few thousand nodes, twice.
+    bool hasAskedScheduler_ = false, hasRunActions_ = false;
     mutable std::uint32_t visibilityKnownAt_ = kNothingKept;
     // Counts every change that can alter any node's visibility in the tree; a kept answer holds while it
     // stands. After four thousand million changes it stops at `kNothingKept`, and every answer is worked out.

@@ -8,18 +8,19 @@ namespace engine {
 
 void Node::setScheduler(Scheduler* scheduler) {
     if (!scheduler) scheduler = &Stage::shared().scheduler();
-    scheduler_->handOver(this, *scheduler);
+    if (hasAskedScheduler_) scheduler_->handOver(this, *scheduler);
     scheduler_ = scheduler;
 }
 
 void Node::scheduleUpdate(int priority) {
+    hasAskedScheduler_ = true;
     scheduler_->everyFrame(
         this, [this](float dt) { update(dt); }, priority);
     holdIfOffScene();
 }
 
 void Node::unscheduleUpdate() {
-    scheduler_->cancelEveryFrame(this);
+    if (hasAskedScheduler_) scheduler_->cancelEveryFrame(this);
 }
 
 void Node::restUpdate() {
@@ -62,6 +63,7 @@ void Node::scheduleOnce(const std::string& name, float delay, Scheduler::Callbac
 
 void Node::scheduleRepeat(const std::string& name, float firstDelay, float interval, int times,
                           Scheduler::Callback callback) {
+    hasAskedScheduler_ = true;
     scheduler_->repeat(this, name, firstDelay, interval, times, std::move(callback));
     holdIfOffScene();
 }
@@ -71,15 +73,15 @@ void Node::holdIfOffScene() {
 }
 
 void Node::unschedule(const std::string& name) {
-    scheduler_->cancel(this, name);
+    if (hasAskedScheduler_) scheduler_->cancel(this, name);
 }
 
 void Node::unscheduleAll() {
-    scheduler_->cancelAll(this);
+    if (hasAskedScheduler_) scheduler_->cancelAll(this);
 }
 
 bool Node::isScheduled(const std::string& name) const {
-    return scheduler_->isScheduled(this, name);
+    return hasAskedScheduler_ && scheduler_->isScheduled(this, name);
 }
 
 void Node::setActionRunner(ActionRunner* runner) {
@@ -89,12 +91,14 @@ void Node::setActionRunner(ActionRunner* runner) {
 }
 
 Action* Node::runAction(Action* action) {
-    if (ENGINE_ASSERT(action, "the action to run is null")) actionRunner_->run(action, this, !running_);
+    if (!ENGINE_ASSERT(action, "the action to run is null")) return action;
+    hasRunActions_ = true;
+    actionRunner_->run(action, this, !running_);
     return action;
 }
 
 void Node::stopAction(Action* action) {
-    if (action) actionRunner_->stop(action, this);
+    if (action && hasRunActions_) actionRunner_->stop(action, this);
 }
 
 void Node::stopActionByTag(int tag) {
@@ -102,25 +106,25 @@ void Node::stopActionByTag(int tag) {
 }
 
 void Node::stopAllActions() {
-    actionRunner_->stopAll(this);
+    if (hasRunActions_) actionRunner_->stopAll(this);
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return actionRunner_->findByTag(this, tag);
+    return hasRunActions_ ? actionRunner_->findByTag(this, tag) : nullptr;
 }
 
 int Node::runningActionCount() const {
-    return actionRunner_->count(this);
+    return hasRunActions_ ? actionRunner_->count(this) : 0;
 }
 
 void Node::pauseTimersAndActions() {
-    scheduler_->pause(this);
-    actionRunner_->setPaused(this, true);
+    if (hasAskedScheduler_) scheduler_->pause(this);
+    if (hasRunActions_) actionRunner_->setPaused(this, true);
 }
 
 void Node::resumeTimersAndActions() {
-    scheduler_->resume(this);
-    actionRunner_->setPaused(this, false);
+    if (hasAskedScheduler_) scheduler_->resume(this);
+    if (hasRunActions_) actionRunner_->setPaused(this, false);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "Engine/App/Director.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/TextureCache.h"
 #include "Engine/Text/Typesetter.h"
 
 namespace engine {
@@ -87,10 +88,31 @@ void Label::layOut() {
     setContentSize(size);
 }
 
+float Label::worldScale(const Transform& toWorld) const {
+    return std::clamp(std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d)),
+                      kSmallestScale, kLargestScale);
+}
+
+void Label::paintAhead() {
+    const float pixelsPerUnit = Director::shared().pixelsPerUnit();
+    // Once drawn, the label paints as it is drawn.
+    if (pixelsPerUnit <= 0 || restingScale_ != 0) return;
+    // As the first draw will choose its size.
+    const float resolution = pixelsPerUnit * std::max(worldScale(toWorldTransform()), 1.0f);
+    if (isClose(resolution_, resolution)) return;
+    paint(resolution);
+    if (texture_) TextureCache::shared().uploadAhead(*texture_);
+}
+
+void Label::paintAllAhead(Node& root) {
+    if (!root.isVisible()) return;
+    if (auto* label = dynamic_cast<Label*>(&root)) label->paintAhead();
+    for (Node* child : root.getChildren())
+        paintAllAhead(*child);
+}
+
 void Label::followScale() {
-    const Transform& map = drawTransform();
-    const float scale = std::clamp(std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)),
-                                   kSmallestScale, kLargestScale);
+    const float scale = worldScale(drawTransform());
     // Something that first appears small is usually about to grow.
     if (restingScale_ == 0) restingScale_ = std::max(scale, 1.0f);
     drawsAtLastScale_ = isClose(scale, lastScale_) ? std::min(drawsAtLastScale_ + 1, kDrawsToRest) : 0;

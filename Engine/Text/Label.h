@@ -34,8 +34,15 @@ public:
     void setFont(const std::string& name, float size);
     void setAlignment(TextAlignment alignment);
 
-    /// The glyphs as last drawn; null before that, and for a blank text.
+    /// The glyphs as last drawn or painted ahead; null before that, and for a blank text.
     const Texture* getTexture() const;
+
+    /// Paints the glyphs now, at the size that they would have on the screen where the label stands, and has
+    /// them sent to the card in the coming frames, so that the frame which first shows a label built ahead
+    /// need not set its text. A first draw at another size paints them again, as it would have anyway.
+    void paintAhead();
+    /// `paintAhead` for every label in the tree that is not hidden within it.
+    static void paintAllAhead(Node& root);
 
     void draw(Renderer& renderer) override { drawText(renderer, kBlendNormal, nullptr); }
 
@@ -45,6 +52,8 @@ protected:
 
 private:
     void layOut();
+    /// From the node to the world, within the limits in which the glyphs follow it.
+    float worldScale(const Transform& toWorld) const;
     void followScale();
     void paint(float resolution);
 

@@ -72,6 +72,49 @@ TEST_F(Labels, ArePaintedAnewOnlyForAnotherTextOrARestingScale) {
     EXPECT_NE(textureId(), small);
 }
 
+TEST_F(Labels, PaintedAheadTheyAreDrawnAsTheyWouldHaveBeenAndOnlyWhatWouldShowIsPainted) {
+    // Built off the scene, inside a part that doubles them, as a screen made ahead holds its texts.
+    const auto build = [](const char* text) {
+        const Ref<Node> part = make<Node>();
+        part->setScale(2);
+        part->setPosition(100, 100);
+        part->addChild(Label::create(text, "Arial", 30));
+        return part;
+    };
+    const auto labelOf = [](const Ref<Node>& part) {
+        return static_cast<Label*>(part->getChildren()[0].get());
+    };
+    const Ref<Node> fresh = build("Sprinkle"), ahead = build("Sprinkle"), hidden = build("Meadows");
+    hidden->setVisible(false);
+    Label::paintAllAhead(*ahead);
+    Label::paintAllAhead(*hidden);
+    ASSERT_TRUE(labelOf(ahead)->getTexture());
+    EXPECT_FALSE(labelOf(hidden)->getTexture());
+    const Texture* painted = labelOf(ahead)->getTexture();
+    draw();
+    EXPECT_TRUE(painted->isOnTheCard()) << "the frames before it is shown send it";
+
+    show(fresh.get());
+    const support::Picture drawnFresh = picture();
+    scene()->removeAllChildren();
+    show(ahead.get());
+    const support::Picture drawnAhead = picture();
+    EXPECT_EQ(labelOf(ahead)->getTexture(), painted) << "not painted again";
+    EXPECT_EQ(drawnAhead.inkBounds(), drawnFresh.inkBounds());
+    EXPECT_EQ(labelOf(ahead)->getTexture()->width(), labelOf(fresh)->getTexture()->width());
+
+    // Shown at another size than it was painted for, it is painted for the size it is shown at.
+    const Ref<Node> moved = build("Meadows");
+    moved->setScale(1);
+    Label::paintAllAhead(*moved);
+    const int paintedWidth = labelOf(moved)->getTexture()->width();
+    scene()->removeAllChildren();
+    show(make<Node>())->addChild(moved.get());
+    moved->getParent()->setScale(2);
+    draw();
+    EXPECT_NEAR(labelOf(moved)->getTexture()->width(), 2 * paintedWidth, 8);
+}
+
 TEST_F(Labels, BitmapGlyphsFollowTheirFontFile) {
     TextureCache::shared().add("fonts/tiny page.png", support::filledImage(32, 32, {}));
     writable().write("fonts/tiny.fnt",

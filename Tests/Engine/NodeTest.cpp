@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "Engine/Actions/Actions.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Scene/Stage.h"
 
@@ -149,6 +150,41 @@ TEST_F(NodeRules, TimersWaitOffSceneAndEndOnlyWithCleanup) {
     root->addChild(child);
     tick();
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(NodeRules, UpdatesAndActionsRestOffSceneMoveWithTheNodeAndEndWithCleanup) {
+    struct Counting : Node {
+        void update(float) override { ++updates; }
+        int updates = 0;
+    };
+    auto* busy = make<Counting>();
+    root->addChild(busy);
+    const Node* idle = addTo(root);  // asks nothing of either, as most nodes
+    busy->scheduleUpdate();
+    busy->runAction(act::moveBy(10, {10, 0}));
+    const auto state = [busy] { return std::pair(busy->updates, busy->getPositionX()); };
+
+    root->onEnter();
+    tick();
+    EXPECT_EQ(state(), std::pair(1, 1.0f));
+    root->onExit();
+    tick();
+    EXPECT_EQ(state(), std::pair(1, 1.0f)) << "off the scene";
+    Scheduler other;
+    busy->setScheduler(&other);
+    root->onEnter();
+    tick();
+    other.tick(1);
+    EXPECT_EQ(state(), std::pair(2, 2.0f)) << "the update went along, the action stayed";
+    root->onExit();
+    root->cleanup();
+    root->onEnter();
+    tick();
+    other.tick(1);
+    EXPECT_EQ(state(), std::pair(2, 2.0f)) << "cleaned up";
+    EXPECT_EQ(idle->runningActionCount(), 0);
+    EXPECT_FALSE(idle->isScheduled("any"));
+    busy->setScheduler(nullptr);  // before `other` goes
 }
 
 TEST_F(NodeRules, ANodeThatRemovesItselfLivesUntilTheFrameEnds) {

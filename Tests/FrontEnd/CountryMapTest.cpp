@@ -1,7 +1,11 @@
 #include "DataBase/DataBase.h"
 #include "DataBase/Rows/PointInfo.h"
 #include "DataBase/Tutorial/GameTutorial.h"
+#include "Engine/Backend/Window.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Render/GraphicsDevice.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/TextureCache.h"
 #include "FrontEnd/Maps/MapPointItem.h"
 #include "Screens/Capsule/PopupTurnEgg3.h"
 #include "Screens/Common/DocumentParts.h"
@@ -405,6 +409,82 @@ TEST_F(CountryMap, LoadsItsInterfaceAsItEntersAndShowsItWhole) {
     EXPECT_EQ(map, waiting);
     ASSERT_TRUE(map->getMap());
     EXPECT_TRUE(map->getMap()->isVisible());
+}
+
+/// Notes how many textures each frame sends to the card.
+class CountingDevice final : public engine::GraphicsDevice {
+public:
+    explicit CountingDevice(engine::GraphicsDevice& device) : device_(device) {}
+
+    int created = 0;
+
+    int stencilBits() const override { return device_.stencilBits(); }
+    void beginFrame(const engine::PixelRect& viewport, float width, float height) override {
+        device_.beginFrame(viewport, width, height);
+    }
+    void clearStencil(unsigned bits, const engine::PixelRect& area) override {
+        device_.clearStencil(bits, area);
+    }
+    void drawTriangles(const engine::DrawState& state, std::span<const engine::DeviceVertex> vertices,
+                       std::span<const std::uint16_t> indices) override {
+        device_.drawTriangles(state, vertices, indices);
+    }
+    engine::Image readPixels(const engine::PixelRect& area) override { return device_.readPixels(area); }
+    unsigned createTexture(const engine::Image& image) override {
+        ++created;
+        return device_.createTexture(image);
+    }
+    void setTextureSmooth(unsigned texture, bool smooth) override {
+        device_.setTextureSmooth(texture, smooth);
+    }
+    void deleteTexture(unsigned texture) override { device_.deleteTexture(texture); }
+
+private:
+    engine::GraphicsDevice& device_;
+};
+
+/// Every frame is drawn, as in the game, through a device that counts what goes to the card.
+class CountryMapFrames : public CountryMap {
+protected:
+    CountryMapFrames() { drawEvery(1); }
+
+    void runFrame(engine::Renderer* renderer) override {
+        const int before = counting_.created;
+        CountryMap::runFrame(renderer ? &renderer_ : nullptr);
+        texturesOfLastFrame = counting_.created - before;
+    }
+
+    int texturesOfLastFrame = 0;
+
+private:
+    CountingDevice counting_{support::offscreenWindow().renderer().device()};
+    engine::Renderer renderer_{counting_};
+};
+
+TEST_F(CountryMapFrames, TheFrameThatShowsTheMapFindsItsTextsAndPicturesOnTheCardAlready) {
+    reach(3);
+    GotoScene::gotoScene(GotoScene::CountryMap);
+    const auto* map =
+        dynamic_cast<const CountryMapScene*>(GotoScene::gPrexSendLoadScene->getChildren().front().get());
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(stepUntil([&] { return map->isShown(); }));
+    EXPECT_EQ(texturesOfLastFrame, 0) << "texts painted or pictures sent in the frame that shows the map";
+    savePicture("country_map_first_frame");
+    EXPECT_TRUE(map->getMap()->isVisible());
+    EXPECT_TRUE(shows("gopoint"));
+}
+
+TEST_F(CountryMapFrames, WhatTheMapLoadsAheadGoesWithItWhetherOrNotItWasShown) {
+    const auto dots = [] {
+        return engine::WeakRef<engine::Texture>(engine::TextureCache::shared().find("image/line_point.png"));
+    };
+    GotoScene::gotoScene(GotoScene::CountryMap);
+    ASSERT_TRUE(dots().get()) << "loaded ahead";
+    // Another map made off-screen takes the place of the first, which never shows.
+    GotoScene::gotoScene(GotoScene::CountryMap);
+    waitForMap();
+    open(GotoScene::WorldMap);
+    ASSERT_TRUE(stepUntil([&] { return !dots().get(); })) << "the dots outlived both maps";
 }
 
 TEST_F(CountryMap, AStageWithoutARecordHasNoStars) {

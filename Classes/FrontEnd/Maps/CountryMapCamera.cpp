@@ -112,7 +112,7 @@ void CountryMapScene::setAircraftAtPoint(int pointID) {
     const PointItem* item = getPointItem(pointID);
     if (!item) return;
     if (!aircraft_) {
-        aircraft_ = flash::FlashItem::createItemFromApp("country", "aircraft.fl");
+        aircraft_ = takeDocument("country", kAircraftFile);
         CommonFunc::addToParentTop(aircraft_, map_);
         if (const engine::Node* place = aircraft_->findSymbol(kTakeOffPlace))
             aircraftRest_ = place->getPosition();

@@ -2,12 +2,17 @@
 #include "FrontEnd/Maps/CountryMapScene.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "DataBase/DataBase.h"
+#include "DataBase/GameDefine.h"
 #include "Engine/App/MessageBox.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Base/FreedMemory.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/Text/Label.h"
 #include "FrontEnd/GotoScene.h"
 #include "FrontEnd/Maps/GameAirline.h"
 #include "FrontEnd/Maps/MapCommon.h"
@@ -34,6 +39,12 @@ constexpr float kDesignHeight = 960;
 constexpr float kUpperPanelGap = 10;
 constexpr float kLowerPanelGap = 25;
 constexpr engine::ColorAlpha kSand{255, 217, 120, 255};
+
+// The pictures that the interface puts on its documents as it is built: the black bar, the captions of the
+// lower panel, the flight lines' dots and the digits of the stages and the keys.
+const char* const kBlackBar = "image/map_black.png";
+constexpr std::array kCaptions{"btn/event_push.png", "btn/eggshop_push.png", "btn/arsenal_push_top.png"};
+constexpr std::array kPicturesOfParts{"image/line_point.png", "image/country_number.png", "image/keynum.png"};
 
 constexpr int kSandZOrder = -1;
 constexpr int kPanelZOrder = 2;
@@ -151,16 +162,36 @@ void CountryMapScene::loadInterface() {
         addLockSymbleItemAction(document, this);
     }
     setInterfaceVisible(false);
+    // The interface holds those it shows.
+    picturesAhead_.clear();
 }
 
 void CountryMapScene::readInterfaceAhead() {
+    // Room for the map's pictures, which come while the old scene still shows: the pictures that nothing
+    // shows any more, and the pages that the heap keeps free, go first.
+    engine::TextureCache::shared().removeUnused();
+    engine::returnFreedMemory();
     const std::string map = "country_map_" + std::to_string(PlaySetting::GameCountryID) + ".fl";
     for (const auto& [folder, file] : {std::pair<std::string, std::string>{"country", map},
                                        {"gui", "iq_map_up.fl"},
                                        {"gui", "iq_map_down.fl"},
-                                       {"country", "world_button.fl"}})
-        readAhead_.push_back(
-            {folder, file, engine::Ref<FlashItem>(FlashItem::createItemFromApp(folder, file))});
+                                       {"country", "world_button.fl"},
+                                       {"country", kAircraftFile}}) {
+        FlashItem* document = FlashItem::createItemFromApp(folder, file);
+        if (!document) continue;
+        readAhead_.push_back({folder, file, engine::Ref<FlashItem>(document)});
+        engine::Label::paintAllAhead(*document);
+    }
+    std::vector<std::string> pictures{kBlackBar};
+    for (const char* caption : kCaptions)
+        pictures.push_back(GameDefine::getWordPath(caption));
+    pictures.insert(pictures.end(), kPicturesOfParts.begin(), kPicturesOfParts.end());
+    for (const std::string& picture : pictures) {
+        if (engine::Texture* texture = engine::TextureCache::shared().load(picture))
+            picturesAhead_.emplace_back(texture);
+    }
+    // The top bar was filled as the scene was made, and shows the same when it comes.
+    engine::Label::paintAllAhead(*getTopBar());
 }
 
 FlashItem* CountryMapScene::takeDocument(const std::string& folder, const std::string& file) {
@@ -234,7 +265,7 @@ void CountryMapScene::loadPanels() {
         return document;
     };
 
-    blackBar_ = engine::Sprite::create("image/map_black.png");
+    blackBar_ = engine::Sprite::create(kBlackBar);
     blackBar_->setPosition(middle, bottom + halfHeight(blackBar_));
     addChild(blackBar_);
 
@@ -248,9 +279,9 @@ void CountryMapScene::loadPanels() {
     for (const char* glitter : {"backlit", "brilliant"}) {
         if (flash::SymbolItem* symbol = lowerPanel_->findSymbol(glitter)) symbol->playAll();
     }
-    parts::putWords(lowerPanel_->findSymbol("gopoint"), "btn_title_pos", "btn/event_push.png");
-    parts::putWords(lowerPanel_->findSymbol("turnegg"), "btn_title_pos", "btn/eggshop_push.png");
-    parts::putWords(lowerPanel_->findSymbol("btn_car"), "btn_title_pos", "btn/arsenal_push_top.png");
+    for (const auto& [button, caption] :
+         {std::pair{"gopoint", kCaptions[0]}, {"turnegg", kCaptions[1]}, {"btn_car", kCaptions[2]}})
+        parts::putWords(lowerPanel_->findSymbol(button), "btn_title_pos", caption);
 
     worldButton_ = load("country", "world_button.fl", 0);
     worldButton_->setPosition(blackBar_->getPosition());

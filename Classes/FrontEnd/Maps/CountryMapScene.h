@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render/Texture.h"
 #include "FrontEnd/Maps/MissionPanel.h"
 #include "FrontEnd/Maps/NextCoutryScene.h"
 #include "Screens/Shop/KeyPurchase.h"
@@ -118,6 +119,7 @@ private:
     void readInterfaceAhead();
     /// The document read ahead, or else a fresh one.
     flash::FlashItem* takeDocument(const std::string& folder, const std::string& file);
+    static constexpr const char* kAircraftFile = "aircraft.fl";
     void loadMap();
     void loadPoints();
     void loadLines();
@@ -180,6 +182,8 @@ private:
         engine::Ref<flash::FlashItem> document;
     };
     std::vector<ReadAhead> readAhead_;
+    // Pictures loaded with them, until the interface shows them.
+    std::vector<engine::Ref<engine::Texture>> picturesAhead_;
     Node* blackBar_ = nullptr;
     TransationLoadindLayer* cover_;
     NextCoutryScene* countryChange_ = nullptr;
