@@ -117,8 +117,10 @@ TaskOutcome copyCurrentEntry(unzFile zip, const std::string& folder, const std::
     if (entry.outcome != TaskOutcome::Done) return entry.outcome;
 
     const std::string path = joinPath(folder, name);
+    std::error_code unknown;
+    const bool replaces = std::filesystem::exists(path, unknown) || unknown;
     if (!file.keepAs(path)) return file.failure();
-    ledger.addFile(path, entry.bytes);
+    ledger.addFile(path, entry.bytes, replaces);
     return TaskOutcome::Done;
 }
 
@@ -137,9 +139,9 @@ TaskOutcome makeFolder(const std::string& folder, const std::string& name, Ledge
 
 }  // namespace
 
-void Ledger::addFile(std::string path, std::int64_t bytes) {
+void Ledger::addFile(std::string path, std::int64_t bytes, bool replaced) {
     bytes_ += bytes;
-    files_.push_back(std::move(path));
+    if (!replaced) files_.push_back(std::move(path));
 }
 
 void Ledger::addFolder(std::string path) {

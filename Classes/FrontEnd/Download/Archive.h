@@ -31,10 +31,13 @@ public:
     const Limits& limits() const { return limits_; }
     std::int64_t bytesLeft() const { return limits_.totalBytes - bytes_; }
 
-    void addFile(std::string path, std::int64_t bytes);
+    /// A file that was unpacked; `replaced` when it took the place of one that was there before.
+    void addFile(std::string path, std::int64_t bytes, bool replaced);
     /// A folder that was not there before.
     void addFolder(std::string path);
-    /// Deletes the files that were noted, and then the folders, where they are empty; and starts afresh.
+    /// Deletes the files that the update added, and then the folders, where they are empty; and starts
+    /// afresh. A file that took the place of one of the installed version stays, as after any other failed
+    /// update: deleting it would lose that file of the installed version as well.
     void undo();
     /// Starts afresh, and leaves what was unpacked.
     void clear();

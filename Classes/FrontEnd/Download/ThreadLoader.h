@@ -35,7 +35,7 @@ public:
 /// Add the tasks, `start`, wait for `onSuccess` or `onError`, and `reset` before the next list. It may be
 /// destroyed at any time: a transfer that is under way is broken off. What one worker unpacks in its life is
 /// one update, retries included, and may be only so much: an archive that goes beyond is refused, and the
-/// files and folders that the others unpacked before it are deleted again.
+/// files and folders that the others added before it are deleted again (those that they replaced stay).
 class ThreadLoader {
 public:
     enum class State { Idle = 0, Running = 1, Done = 2, Failed = 3 };

@@ -59,6 +59,7 @@ TEST(Archive, IsRefusedWholeWhenItInflatesBeyondWhatTheUpdateMayUnpack) {
         std::vector<Entries> archives;
         TaskOutcome last;
         Entries unpacked;
+        Entries afterUndo = {{"kept", "old"}};
     } cases[] = {
         {"within",
          {{{"d/", ""}, {"d/a", most}, {"b", most}}},
@@ -70,8 +71,14 @@ TEST(Archive, IsRefusedWholeWhenItInflatesBeyondWhatTheUpdateMayUnpack) {
          {{{"d/", ""}, {"d/a", most}, {"b", most}}, {{"c", most}}},
          TaskOutcome::TooLarge,
          {{"d/a", most}, {"b", most}}},
+        // Deleting the file that took its place would lose the installed one too.
+        {"the second beyond, after the first replaced an installed file",
+         {{{"kept", most}, {"b", most}}, {{"c", most}}},
+         TaskOutcome::TooLarge,
+         {{"kept", most}, {"b", most}},
+         {{"kept", most}}},
     };
-    for (const auto& [name, archives, last, unpacked] : cases) {
+    for (const auto& [name, archives, last, unpacked, afterUndo] : cases) {
         SCOPED_TRACE(name);
         const support::TemporaryFolder downloads;
         const support::TemporaryFolder folder;
@@ -83,11 +90,11 @@ TEST(Archive, IsRefusedWholeWhenItInflatesBeyondWhatTheUpdateMayUnpack) {
                                       folder.path(), ledger);
         EXPECT_EQ(outcome, last);
         Entries expected = unpacked;
-        expected["kept"] = "old";
+        expected.try_emplace("kept", "old");
         EXPECT_EQ(filesIn(folder.path()), expected);
 
         ledger.undo();
-        EXPECT_EQ(filesIn(folder.path()), (Entries{{"kept", "old"}}));
+        EXPECT_EQ(filesIn(folder.path()), afterUndo);
         EXPECT_FALSE(std::filesystem::exists(folder.path("d")));
     }
 }
