@@ -92,6 +92,18 @@ protected:
         type(words);
     }
 
+    /// The registration form, filled in up to its last button.
+    void fillInRegistration(const std::string& name, const std::string& password) {
+        openForm(Slot::SignIn);
+        tap("button1");
+        tap("button2");
+        waitFor("tick");
+        tap("button1");
+        enter("name", name);
+        enter("password", password);
+        enter("yes_password", password);
+    }
+
     void giveNickname(const std::string& name) {
         waitFor("ok");
         type(name);
@@ -488,14 +500,7 @@ TEST_F(UnknownQuickAccount, NothingIsKeptAsideAtAFirstStartForTheSameAccountOrFo
     EXPECT_EQ(keptFiles(), 0) << "the same account";
 
     store().isLongAbsence = true;
-    openForm(Slot::SignIn);
-    tap("button1");
-    tap("button2");
-    waitFor("tick");
-    tap("button1");
-    enter("name", "bramble");
-    enter("password", "toffee-apple");
-    enter("yes_password", "toffee-apple");
+    fillInRegistration("bramble", "toffee-apple");
     tap("button1");
     giveNickname("Bramble");
     waitFor<PopupDayLogin>();
@@ -636,14 +641,7 @@ TEST_F(Login, TheWebLogInCanBeCancelledRefusedAndCompleted) {
 }
 
 TEST_F(Login, AMemberRegistersAndIsRememberedWithAnEncryptedPassword) {
-    openForm(Slot::SignIn);
-    tap("button1");
-    tap("button2");
-    waitFor("tick");
-    tap("button1");
-    enter("name", "bramble");
-    enter("password", "toffee-apple");
-    enter("yes_password", "toffee-apple");
+    fillInRegistration("bramble", "toffee-apple");
     savePicture("login_register");
     tap("button1");
     giveNickname("Bramble");
