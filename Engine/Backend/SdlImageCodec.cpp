@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Engine/Backend/PngReading.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Render/Image.h"
 
@@ -35,44 +36,6 @@ SDL_Surface* decodeSurface(std::span<const std::uint8_t> bytes) {
 // gives them, since neither transforms them; every other kind of PNG, and every failure, is left to
 // SDL_image, so that it reads and reports those as before.
 
-struct PngSource {
-    std::span<const std::uint8_t> bytes;
-    std::size_t at = 0;
-};
-
-void readPngBytes(png_structp png, png_bytep into, png_size_t length) {
-    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
-    if (length > source.bytes.size() - source.at) png_error(png, "the file ends early");
-    std::memcpy(into, source.bytes.data() + source.at, length);
-    source.at += length;
-}
-
-// Quiet: what fails here is read again by SDL_image, which says what it says of it. Warnings go where they
-// went before.
-[[noreturn]] void jumpOnPngError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
-
-struct PngReading {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-
-    PngReading() : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnPngError, nullptr)) {
-        if (png != nullptr) info = png_create_info_struct(png);
-    }
-    PngReading(const PngReading&) = delete;
-    PngReading& operator=(const PngReading&) = delete;
-    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
-};
-
-// libpng leaves by a long jump on failure, so these keep nothing on their stacks that would need cleaning up.
-
-bool readPngHeader(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
-    return true;
-}
-
 bool readPngRows(png_structp png, png_infop info, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_interlace_handling(png);
@@ -83,15 +46,11 @@ bool readPngRows(png_structp png, png_infop info, png_bytepp rows) {
 
 std::optional<Image> decodeRgbaPng(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
-    const PngReading reading;
+    png::Source source{bytes};
+    const png::Reading reading(source);
     png_structp png = reading.png;
     png_infop info = reading.info;
-    if (info == nullptr) return std::nullopt;
-
-    PngSource source{bytes};
-    png_set_read_fn(png, &source, readPngBytes);
-    if (!readPngHeader(png, info) || png_get_bit_depth(png, info) != 8 ||
-        png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA)
+    if (!reading.isReady() || !png::readHeader(png, info) || !png::isEightBitRgba(png, info))
         return std::nullopt;
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
@@ -130,10 +89,7 @@ std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> rgba) {
 
 std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
     if (std::optional<Image> image = decodeRgbaPng(bytes)) {
-        const int pitch = image->width * kBytesPerPixel;
-        // In place: each pixel is read before it is written.
-        SDL_PremultiplyAlpha(image->width, image->height, SDL_PIXELFORMAT_ARGB8888, image->rgba.data(), pitch,
-                             SDL_PIXELFORMAT_ARGB8888, image->rgba.data(), pitch);
+        png::premultiply(*image);
         return image;
     }
     Surface surface(decodeSurface(bytes), SDL_FreeSurface);

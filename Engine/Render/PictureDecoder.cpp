@@ -64,9 +64,20 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::future<std::optional<Image>> PictureDecoder::decode(std::vector<std::uint8_t> bytes, std::string name) {
-    std::packaged_task<std::optional<Image>()> task(
+    // Shared, since a queued task must be copyable.
+    auto task = std::make_shared<std::packaged_task<std::optional<Image>()>>(
         [bytes = std::move(bytes), name = std::move(name)] { return Image::decode(bytes, name); });
-    auto result = task.get_future();
+    auto result = task->get_future();
+    run([task] { (*task)(); });
+    return result;
+}
+
+std::shared_ptr<PictureBands> PictureDecoder::decodeInBands(std::unique_ptr<PngRows> rows, std::string name) {
+    return PictureBands::start(std::move(rows), std::move(name),
+                               [this](std::function<void()> task) { run(std::move(task)); });
+}
+
+void PictureDecoder::run(std::function<void()> task) {
     {
         const std::scoped_lock lock(mutex_);
         waiting_.push_back(std::move(task));
@@ -77,12 +88,11 @@ std::future<std::optional<Image>> PictureDecoder::decode(std::vector<std::uint8_
         }
     }
     wake_.notify_one();
-    return result;
 }
 
 void PictureDecoder::work() {
     for (;;) {
-        std::packaged_task<std::optional<Image>()> task;
+        std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });

@@ -3,7 +3,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "Engine/Render/Image.h"
+#include "Engine/Render/PictureBands.h"
+#include "Engine/Render/PngRows.h"
 
 namespace engine {
 
@@ -41,13 +45,17 @@ public:
 
     /// The picture, or nothing when it fails; that is logged under `name`.
     std::future<std::optional<Image>> decode(std::vector<std::uint8_t> bytes, std::string name);
+    /// The picture a band at a time, a few bands ahead of the one who takes them. The decoder must outlive
+    /// the bands.
+    std::shared_ptr<PictureBands> decodeInBands(std::unique_ptr<PngRows> rows, std::string name);
 
 private:
+    void run(std::function<void()> task);
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<std::optional<Image>()>> waiting_;
+    std::deque<std::function<void()>> waiting_;
     std::vector<std::thread> workers_;  // started with the first picture
     bool isEnding_ = false;
 };

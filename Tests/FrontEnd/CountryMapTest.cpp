@@ -411,12 +411,12 @@ TEST_F(CountryMap, LoadsItsInterfaceAsItEntersAndShowsItWhole) {
     EXPECT_TRUE(map->getMap()->isVisible());
 }
 
-/// Notes how many textures each frame sends to the card.
+/// Notes how many textures, or bands of one, each frame sends to the card.
 class CountingDevice final : public engine::GraphicsDevice {
 public:
     explicit CountingDevice(engine::GraphicsDevice& device) : device_(device) {}
 
-    int created = 0;
+    int sent = 0;
 
     int stencilBits() const override { return device_.stencilBits(); }
     void beginFrame(const engine::PixelRect& viewport, float width, float height) override {
@@ -431,8 +431,15 @@ public:
     }
     engine::Image readPixels(const engine::PixelRect& area) override { return device_.readPixels(area); }
     unsigned createTexture(const engine::Image& image) override {
-        ++created;
+        ++sent;
         return device_.createTexture(image);
+    }
+    unsigned createBlankTexture(int width, int height) override {
+        return device_.createBlankTexture(width, height);
+    }
+    void writeTextureRows(unsigned texture, int firstRow, const engine::Image& rows) override {
+        ++sent;
+        device_.writeTextureRows(texture, firstRow, rows);
     }
     void setTextureSmooth(unsigned texture, bool smooth) override {
         device_.setTextureSmooth(texture, smooth);
@@ -449,9 +456,9 @@ protected:
     CountryMapFrames() { drawEvery(1); }
 
     void runFrame(engine::Renderer* renderer) override {
-        const int before = counting_.created;
+        const int before = counting_.sent;
         CountryMap::runFrame(renderer ? &renderer_ : nullptr);
-        texturesOfLastFrame = counting_.created - before;
+        texturesOfLastFrame = counting_.sent - before;
     }
 
     int texturesOfLastFrame = 0;
