@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "Engine/Render/Image.h"
@@ -26,17 +27,24 @@ struct Reading {
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
     ~Reading();
+};
 
-    bool isReady() const { return info != nullptr; }
+struct Size {
+    int width = 0;
+    int height = 0;
 };
 
 // libpng leaves by a long jump on failure, so these keep nothing on their stacks that would need cleaning up.
 
-bool readHeader(png_structp png, png_infop info);
-/// Eight-bit RGBA, the kind that the package holds.
-bool isEightBitRgba(png_structp png, png_infop info);
+/// Reads the header of an eight-bit RGBA PNG, the kind that the package holds, with no side longer than an
+/// image may have, and readies its rows; interlaced ones only when `mayBeInterlaced`. Nothing for any other
+/// file.
+std::optional<Size> openRgba(Reading& reading, bool mayBeInterlaced);
+/// The next `count` rows of what `openRgba` opened, into the image's first rows; false on failure.
+bool readRows(Reading& reading, Image& image, int count);
 
-/// Straight alpha to premultiplied, in place, as every decoder of ours gives pictures.
-void premultiply(Image& image);
+/// Straight alpha to premultiplied, as every decoder of ours gives pictures: from pixels of the image's size,
+/// `pitch` bytes a row, four bytes a pixel in the image's order, which may be the image's own.
+void premultiplyInto(const void* pixels, int pitch, Image& image);
 
 }  // namespace engine::png

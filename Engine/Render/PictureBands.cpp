@@ -23,11 +23,6 @@ PictureBands::PictureBands(std::unique_ptr<PngRows> rows, std::string name, Sche
       height_(rows_->height()),
       rowsPerBand_(rowsPerBand(width_)) {}
 
-int PictureBands::rowsPerBand(int width) {
-    const std::size_t pitch = static_cast<std::size_t>(std::max(width, 1)) * Image::kBytesPerPixel;
-    return static_cast<int>(std::max<std::size_t>(1, kBandBytes / pitch));
-}
-
 std::optional<PictureBands::Band> PictureBands::next() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -53,7 +48,7 @@ std::optional<PictureBands::Band> PictureBands::next() {
 
 bool PictureBands::isDone() const {
     const std::scoped_lock lock(mutex_);
-    return hasFailed_ || rowsGiven_ == height_;
+    return waiting_.empty() && (hasFailed_ || rowsGiven_ == height_);
 }
 
 bool PictureBands::hasFailed() const {

@@ -19,7 +19,7 @@ namespace engine {
 /// of them.
 class PictureBands : public std::enable_shared_from_this<PictureBands> {
 public:
-    /// About this many bytes of pixels a band.
+    /// At least this many bytes of pixels a band, but for the last.
     static constexpr std::size_t kBandBytes = std::size_t{256} << 10;
     /// A worker stops when this many bands wait to be taken.
     static constexpr std::size_t kBandsAhead = 4;
@@ -35,8 +35,12 @@ public:
     static std::shared_ptr<PictureBands> start(std::unique_ptr<PngRows> rows, std::string name,
                                                Schedule schedule);
 
-    /// The rows of a band of a picture that wide.
-    static int rowsPerBand(int width);
+    /// The rows of a band of a picture that wide: rounded up, so that the bands that wait fill a frame's
+    /// share of the card.
+    static constexpr int rowsPerBand(int width) {
+        const std::size_t pitch = static_cast<std::size_t>(width > 1 ? width : 1) * Image::kBytesPerPixel;
+        return static_cast<int>((kBandBytes + pitch - 1) / pitch);
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -45,7 +49,7 @@ public:
     /// else one that the caller decodes now. Nothing once every row has been given, or once decoding has
     /// failed.
     std::optional<Band> next();
-    /// Every row has been given, or decoding has failed.
+    /// Every row has been given, or decoding has failed and every band decoded before has been given.
     bool isDone() const;
     bool hasFailed() const;
     /// The bytes of pixels decoded and not yet given.

@@ -1,5 +1,8 @@
 #include "Engine/Render/PictureDecoder.h"
 
+#include "Engine/Render/PictureBands.h"
+#include "Engine/Render/PngRows.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -73,14 +76,18 @@ std::future<std::optional<Image>> PictureDecoder::decode(std::vector<std::uint8_
 }
 
 std::shared_ptr<PictureBands> PictureDecoder::decodeInBands(std::unique_ptr<PngRows> rows, std::string name) {
+    // A few bands at a time are short work, and the card waits for them: they go before whole pictures.
     return PictureBands::start(std::move(rows), std::move(name),
-                               [this](std::function<void()> task) { run(std::move(task)); });
+                               [this](std::function<void()> task) { run(std::move(task), /*urgent=*/true); });
 }
 
-void PictureDecoder::run(std::function<void()> task) {
+void PictureDecoder::run(std::function<void()> task, bool urgent) {
     {
         const std::scoped_lock lock(mutex_);
-        waiting_.push_back(std::move(task));
+        if (urgent)
+            waiting_.push_front(std::move(task));
+        else
+            waiting_.push_back(std::move(task));
         if (workers_.empty()) {
             const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
             for (unsigned i = 0; i < count; ++i)

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "Engine/Render/Image.h"
-#include "Engine/Render/PictureBands.h"
-#include "Engine/Render/PngRows.h"
 
 namespace engine {
+
+class PictureBands;
+class PngRows;
 
 /// Decodes pictures on a few worker threads, so that a scene which loads many goes on building meanwhile
 /// and its pictures decode side by side.
@@ -50,7 +51,8 @@ public:
     std::shared_ptr<PictureBands> decodeInBands(std::unique_ptr<PngRows> rows, std::string name);
 
 private:
-    void run(std::function<void()> task);
+    /// A task that is `urgent` goes before those that wait.
+    void run(std::function<void()> task, bool urgent = false);
     void work();
 
     std::mutex mutex_;

@@ -14,8 +14,9 @@ namespace engine {
 /// Used by one thread at a time.
 class PngRows {
 public:
-    /// Null for any other kind of file, and for one whose header does not read.
-    static std::unique_ptr<PngRows> open(std::vector<std::uint8_t> bytes);
+    /// Takes the file's bytes when it is of the kind and its header reads; else null, and the bytes are left
+    /// as they were.
+    static std::unique_ptr<PngRows> open(std::vector<std::uint8_t>& bytes);
 
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
@@ -23,7 +24,6 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    int rowsRead() const { return rowsRead_; }
 
     /// The next rows, up to `count` of them; nothing once every row has been read, or once the file proves
     /// corrupt, after which it reads nothing more.

@@ -180,10 +180,13 @@ Image stripedImage(int width, int height) {
 
 /// Larger than a few bands, with a short last band.
 constexpr int kBandedWidth = 300;
-constexpr int kBandedHeight =
-    7 * static_cast<int>(PictureBands::kBandBytes / (kBandedWidth * Image::kBytesPerPixel)) + 5;
+constexpr int kBandedHeight = 7 * PictureBands::rowsPerBand(kBandedWidth) + 5;
 
-std::shared_ptr<PictureBands> bandsOf(PictureDecoder& decoder, const std::vector<std::uint8_t>& png) {
+std::size_t bandBytes(int width) {
+    return static_cast<std::size_t>(PictureBands::rowsPerBand(width)) * width * Image::kBytesPerPixel;
+}
+
+std::shared_ptr<PictureBands> bandsOf(PictureDecoder& decoder, std::vector<std::uint8_t> png) {
     auto rows = PngRows::open(png);
     return rows ? decoder.decodeInBands(std::move(rows), "banded.png") : nullptr;
 }
@@ -198,7 +201,7 @@ TEST(PictureDecoderInBands, GivesThePixelsOfAWholeDecodeBandByBandFromTheTop) {
     while (std::optional<PictureBands::Band> band = bands->next()) {
         EXPECT_EQ(band->firstRow * kBandedWidth * Image::kBytesPerPixel, std::ssize(joined));
         EXPECT_EQ(band->pixels.width, kBandedWidth);
-        EXPECT_LE(band->pixels.rgba.size(), PictureBands::kBandBytes);
+        EXPECT_EQ(band->pixels.height, bandCount < 7 ? PictureBands::rowsPerBand(kBandedWidth) : 5);
         joined.insert(joined.end(), band->pixels.rgba.begin(), band->pixels.rgba.end());
         ++bandCount;
     }
@@ -210,8 +213,7 @@ TEST(PictureDecoderInBands, GivesThePixelsOfAWholeDecodeBandByBandFromTheTop) {
 
 TEST(PictureDecoderInBands, KeepsOnlyAFewBandsDecodedAheadOfTheirTaker) {
     const auto png = stripedImage(kBandedWidth, kBandedHeight).encodePng();
-    const std::size_t fullBand = static_cast<std::size_t>(PictureBands::rowsPerBand(kBandedWidth)) *
-                                 kBandedWidth * Image::kBytesPerPixel;
+    const std::size_t fullBand = bandBytes(kBandedWidth);
     PictureDecoder decoder;
     const auto bands = bandsOf(decoder, png);
     ASSERT_TRUE(bands);
@@ -225,12 +227,42 @@ TEST(PictureDecoderInBands, KeepsOnlyAFewBandsDecodedAheadOfTheirTaker) {
     EXPECT_EQ(bands->waitingBytes(), 0U) << "let go of once nothing more is wanted";
 }
 
-TEST(PictureDecoderInBands, AreReadOnlyFromTheKindOfPngThatThePackageHolds) {
-    EXPECT_TRUE(PngRows::open(pngOfStraightPixels(false)));
-    EXPECT_FALSE(PngRows::open(pngOfStraightPixels(true))) << "a palette";
-    auto png = pngOfStraightPixels(false);
-    EXPECT_FALSE(PngRows::open({png.begin(), png.begin() + 20})) << "a header cut short";
-    EXPECT_FALSE(PngRows::open({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
+TEST(PictureDecoderInBands, KeepTheBandsDecodedBeforeAFailureToTheLast) {
+    auto png = stripedImage(kBandedWidth, kBandedHeight).encodePng();
+    png[png.size() / 2] ^= 0xff;  // among the compressed rows of a middle band
+    PictureDecoder decoder;
+    const auto bands = bandsOf(decoder, png);
+    ASSERT_TRUE(bands);
+    int rows = 0;
+    while (!bands->hasFailed()) {
+        const auto band = bands->next();
+        ASSERT_TRUE(band);
+        rows += band->pixels.height;
+        bands->waitUntilIdle();
+    }
+    ASSERT_GT(bands->waitingBytes(), 0U) << "the failure came in the first band";
+    EXPECT_FALSE(bands->isDone()) << "good bands still wait";
+    while (const auto band = bands->next())
+        rows += band->pixels.height;
+    EXPECT_TRUE(bands->isDone());
+    EXPECT_GT(rows, PictureBands::rowsPerBand(kBandedWidth));
+    EXPECT_LT(rows, kBandedHeight);
+}
+
+TEST(PictureDecoderInBands, AreReadOnlyFromTheKindOfPngThatThePackageHoldsWhichTheyThenTake) {
+    auto rgba = pngOfStraightPixels(false);
+    EXPECT_TRUE(PngRows::open(rgba));
+    EXPECT_TRUE(rgba.empty()) << "taken";
+    const auto palette = pngOfStraightPixels(true);
+    const std::vector<std::pair<std::vector<std::uint8_t>, const char*>> others{
+        {palette, "a palette"},
+        {{palette.begin(), palette.begin() + 20}, "a header cut short"},
+        {{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, "not a picture"}};
+    for (const auto& [bytes, what] : others) {
+        auto left = bytes;
+        EXPECT_FALSE(PngRows::open(left)) << what;
+        EXPECT_EQ(left, bytes) << what << ": left as they were";
+    }
 }
 
 TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseGoesToTheCardABandAtATimeOverTheFrames) {
@@ -246,8 +278,7 @@ TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseGoesToTheCardABandAtATimeOver
     int frames = 0;
     for (; !texture->isOnTheCard() && frames < 100; ++frames) {
         texture->waitForBandsAhead();
-        EXPECT_LE(TextureCache::shared().waitingPixelBytes(),
-                  PictureBands::kBandsAhead * PictureBands::kBandBytes)
+        EXPECT_LE(TextureCache::shared().waitingPixelBytes(), PictureBands::kBandsAhead * bandBytes(1000))
             << "the whole picture decoded at once, beside its copy on the card";
         draw();
     }
@@ -259,6 +290,15 @@ TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseGoesToTheCardABandAtATimeOver
     sprite->setPosition(320, 480);
     EXPECT_TRUE(support::looksLike(pixel(320, 480 + 170), {255, 128, 0})) << "the top";
     EXPECT_TRUE(support::looksLike(pixel(320, 480 - 170), {0, 200, 60})) << "the bottom";
+
+    // One let go of while its bands are under way stops its worker.
+    writable().write("dropped.png", std::string(png.begin(), png.end()));
+    {
+        const TextureCache::AheadOfUse ahead;
+        ASSERT_TRUE(TextureCache::shared().load("dropped.png")->isInBands());
+    }
+    TextureCache::shared().remove("dropped.png");
+    draw();
 }
 
 TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseIsWholeWhenDrawnAtOnce) {

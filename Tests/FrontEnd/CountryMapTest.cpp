@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -417,6 +418,7 @@ public:
     explicit CountingDevice(engine::GraphicsDevice& device) : device_(device) {}
 
     int sent = 0;
+    std::size_t largestWhole = 0;  // bytes of pixels
 
     int stencilBits() const override { return device_.stencilBits(); }
     void beginFrame(const engine::PixelRect& viewport, float width, float height) override {
@@ -432,6 +434,7 @@ public:
     engine::Image readPixels(const engine::PixelRect& area) override { return device_.readPixels(area); }
     unsigned createTexture(const engine::Image& image) override {
         ++sent;
+        largestWhole = std::max(largestWhole, image.rgba.size());
         return device_.createTexture(image);
     }
     unsigned createBlankTexture(int width, int height) override {
@@ -462,6 +465,8 @@ protected:
     }
 
     int texturesOfLastFrame = 0;
+    /// Of the pictures sent whole since the last call.
+    std::size_t takeLargestWholePicture() { return std::exchange(counting_.largestWhole, 0); }
 
 private:
     CountingDevice counting_{support::offscreenWindow().renderer().device()};
@@ -470,12 +475,15 @@ private:
 
 TEST_F(CountryMapFrames, TheFrameThatShowsTheMapFindsItsTextsAndPicturesOnTheCardAlready) {
     reach(3);
+    takeLargestWholePicture();
     GotoScene::gotoScene(GotoScene::CountryMap);
     const auto* map =
         dynamic_cast<const CountryMapScene*>(GotoScene::gPrexSendLoadScene->getChildren().front().get());
     ASSERT_TRUE(map);
     ASSERT_TRUE(stepUntil([&] { return map->isShown(); }));
     EXPECT_EQ(texturesOfLastFrame, 0) << "texts painted or pictures sent in the frame that shows the map";
+    EXPECT_LT(takeLargestWholePicture(), engine::TextureCache::kBandedPixelBytes)
+        << "a large picture went to the card whole, beside its decoded pixels";
     savePicture("country_map_first_frame");
     EXPECT_TRUE(map->getMap()->isVisible());
     EXPECT_TRUE(shows("gopoint"));

@@ -63,9 +63,6 @@ int starsAt(int pointID) {
 }  // namespace
 
 engine::Scene* CountryMapScene::scene() {
-    // The map is built while the old scene still shows, long before it is drawn; its larger pictures then
-    // come to the card a band at a time.
-    const engine::TextureCache::AheadOfUse ahead;
     return GameUISetting::sceneOf(engine::make<CountryMapScene>());
 }
 
@@ -174,7 +171,7 @@ void CountryMapScene::readInterfaceAhead() {
     // shows any more, and the pages that the heap keeps free, go first.
     engine::TextureCache::shared().removeUnused();
     engine::returnFreedMemory();
-    // Its own picture, the largest, comes to the card a band at a time.
+    // The larger pictures of these, the map's own among them, come to the card a band at a time.
     const engine::TextureCache::AheadOfUse ahead;
     const std::string map = "country_map_" + std::to_string(PlaySetting::GameCountryID) + ".fl";
     for (const auto& [folder, file] : {std::pair<std::string, std::string>{"country", map},
