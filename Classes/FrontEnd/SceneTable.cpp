@@ -1,5 +1,7 @@
 #include "FrontEnd/SceneTable.h"
 
+#include "Engine/Render/TextureCache.h"
+
 #include "FrontEnd/Login/LoginScene.h"
 #include "FrontEnd/Story/StartAnimationScene.h"
 #include "FrontEnd/Title/TitleScene.h"
@@ -25,7 +27,12 @@ std::map<int, GotoScene::Maker> makeSceneTable() {
     table[GotoScene::Story] = &StartAnimationScene::scene;
     table[GotoScene::Update] = &LoadScene::scene;
     table[GotoScene::Login] = &LoginScene::scene;
-    table[GotoScene::CountryMap] = [] { return engine::make<CountryMapScene>(); };
+    table[GotoScene::CountryMap] = [] {
+        // Built while the old scene still shows and its replies travel, long before it is drawn: its larger
+        // pictures come to the card a band at a time meanwhile.
+        const engine::TextureCache::AheadOfUse ahead;
+        return engine::make<CountryMapScene>();
+    };
     table[GotoScene::WorldMap] = &WorldScene::scene;
     return table;
 }

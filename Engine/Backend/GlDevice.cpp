@@ -160,15 +160,32 @@ Image GlDevice::readPixels(const PixelRect& area) {
     return image;
 }
 
-unsigned GlDevice::createTexture(const Image& image) {
+namespace {
+
+GLuint makeTexture(int width, int height, const void* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
+}
+
+}  // namespace
+
+unsigned GlDevice::createTexture(const Image& image) {
+    return makeTexture(image.width, image.height, image.rgba.data());
+}
+
+unsigned GlDevice::createBlankTexture(int width, int height) {
+    return makeTexture(width, height, nullptr);
+}
+
+void GlDevice::writeTextureRows(unsigned texture, int firstRow, const Image& rows) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.rgba.data());
 }
 
 void GlDevice::setTextureSmooth(unsigned texture, bool smooth) {

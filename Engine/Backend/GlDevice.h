@@ -20,6 +20,8 @@ public:
                        std::span<const std::uint16_t> indices) override;
     Image readPixels(const PixelRect& area) override;
     unsigned createTexture(const Image& image) override;
+    unsigned createBlankTexture(int width, int height) override;
+    void writeTextureRows(unsigned texture, int firstRow, const Image& rows) override;
     void setTextureSmooth(unsigned texture, bool smooth) override;
     void deleteTexture(unsigned texture) override;
 

@@ -1,12 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <memory>
 
+#include "Engine/Backend/PngReading.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Render/Image.h"
 
@@ -35,75 +34,14 @@ SDL_Surface* decodeSurface(std::span<const std::uint8_t> bytes) {
 // gives them, since neither transforms them; every other kind of PNG, and every failure, is left to
 // SDL_image, so that it reads and reports those as before.
 
-struct PngSource {
-    std::span<const std::uint8_t> bytes;
-    std::size_t at = 0;
-};
-
-void readPngBytes(png_structp png, png_bytep into, png_size_t length) {
-    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
-    if (length > source.bytes.size() - source.at) png_error(png, "the file ends early");
-    std::memcpy(into, source.bytes.data() + source.at, length);
-    source.at += length;
-}
-
-// Quiet: what fails here is read again by SDL_image, which says what it says of it. Warnings go where they
-// went before.
-[[noreturn]] void jumpOnPngError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
-
-struct PngReading {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-
-    PngReading() : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnPngError, nullptr)) {
-        if (png != nullptr) info = png_create_info_struct(png);
-    }
-    PngReading(const PngReading&) = delete;
-    PngReading& operator=(const PngReading&) = delete;
-    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
-};
-
-// libpng leaves by a long jump on failure, so these keep nothing on their stacks that would need cleaning up.
-
-bool readPngHeader(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
-    return true;
-}
-
-bool readPngRows(png_structp png, png_infop info, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    png_read_image(png, rows);
-    return true;
-}
-
 std::optional<Image> decodeRgbaPng(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
-    const PngReading reading;
-    png_structp png = reading.png;
-    png_infop info = reading.info;
-    if (info == nullptr) return std::nullopt;
-
-    PngSource source{bytes};
-    png_set_read_fn(png, &source, readPngBytes);
-    if (!readPngHeader(png, info) || png_get_bit_depth(png, info) != 8 ||
-        png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA)
-        return std::nullopt;
-    const auto width = static_cast<int>(png_get_image_width(png, info));
-    const auto height = static_cast<int>(png_get_image_height(png, info));
-    if (width <= 0 || height <= 0 || std::max(width, height) > Image::kLargestSide) return std::nullopt;
-
-    Image image{width, height, {}};
-    const std::size_t pitch = static_cast<std::size_t>(width) * Image::kBytesPerPixel;
-    image.rgba.resize(pitch * height);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row)
-        rows[row] = image.rgba.data() + pitch * row;
-    if (!readPngRows(png, info, rows.data())) return std::nullopt;
+    png::Source source{bytes};
+    png::Reading reading(source);
+    const auto size = png::openRgba(reading, /*mayBeInterlaced=*/true);
+    if (!size) return std::nullopt;
+    Image image{size->width, size->height, {}};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * Image::kBytesPerPixel);
+    if (!png::readRows(reading, image, image.height)) return std::nullopt;
     return image;
 }
 
@@ -130,10 +68,7 @@ std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> rgba) {
 
 std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
     if (std::optional<Image> image = decodeRgbaPng(bytes)) {
-        const int pitch = image->width * kBytesPerPixel;
-        // In place: each pixel is read before it is written.
-        SDL_PremultiplyAlpha(image->width, image->height, SDL_PIXELFORMAT_ARGB8888, image->rgba.data(), pitch,
-                             SDL_PIXELFORMAT_ARGB8888, image->rgba.data(), pitch);
+        png::premultiplyInto(image->rgba.data(), image->width * kBytesPerPixel, *image);
         return image;
     }
     Surface surface(decodeSurface(bytes), SDL_FreeSurface);
@@ -149,12 +84,8 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const st
     }
 
     Image image{surface->w, surface->h, {}};
-    const int pitch = image.width * kBytesPerPixel;
-    image.rgba.resize(static_cast<std::size_t>(pitch) * image.height);
-    // SDL knows this one format only, but it treats the three colours alike and finds alpha where we keep it.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.rgba.data(), pitch);
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel);
+    png::premultiplyInto(surface->pixels, surface->pitch, image);
     return image;
 }
 

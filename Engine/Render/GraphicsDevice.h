@@ -65,6 +65,11 @@ public:
 
     /// Never 0.
     virtual unsigned createTexture(const Image& image) = 0;
+    /// Never 0. Its pixels are undefined until they are written.
+    virtual unsigned createBlankTexture(int width, int height) = 0;
+    /// Writes the rows of the image over those of the texture, from `firstRow` down. The image is as wide as
+    /// the texture.
+    virtual void writeTextureRows(unsigned texture, int firstRow, const Image& rows) = 0;
     virtual void setTextureSmooth(unsigned texture, bool smooth) = 0;
     virtual void deleteTexture(unsigned texture) = 0;
 };

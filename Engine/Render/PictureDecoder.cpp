@@ -1,5 +1,8 @@
 #include "Engine/Render/PictureDecoder.h"
 
+#include "Engine/Render/PictureBands.h"
+#include "Engine/Render/PngRows.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -64,12 +67,27 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::future<std::optional<Image>> PictureDecoder::decode(std::vector<std::uint8_t> bytes, std::string name) {
-    std::packaged_task<std::optional<Image>()> task(
+    // Shared, since a queued task must be copyable.
+    auto task = std::make_shared<std::packaged_task<std::optional<Image>()>>(
         [bytes = std::move(bytes), name = std::move(name)] { return Image::decode(bytes, name); });
-    auto result = task.get_future();
+    auto result = task->get_future();
+    run([task] { (*task)(); });
+    return result;
+}
+
+std::shared_ptr<PictureBands> PictureDecoder::decodeInBands(std::unique_ptr<PngRows> rows, std::string name) {
+    // A few bands at a time are short work, and the card waits for them: they go before whole pictures.
+    return PictureBands::start(std::move(rows), std::move(name),
+                               [this](std::function<void()> task) { run(std::move(task), /*urgent=*/true); });
+}
+
+void PictureDecoder::run(std::function<void()> task, bool urgent) {
     {
         const std::scoped_lock lock(mutex_);
-        waiting_.push_back(std::move(task));
+        if (urgent)
+            waiting_.push_front(std::move(task));
+        else
+            waiting_.push_back(std::move(task));
         if (workers_.empty()) {
             const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
             for (unsigned i = 0; i < count; ++i)
@@ -77,12 +95,11 @@ std::future<std::optional<Image>> PictureDecoder::decode(std::vector<std::uint8_
         }
     }
     wake_.notify_one();
-    return result;
 }
 
 void PictureDecoder::work() {
     for (;;) {
-        std::packaged_task<std::optional<Image>()> task;
+        std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });

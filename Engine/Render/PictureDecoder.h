@@ -3,7 +3,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -14,6 +16,9 @@
 #include "Engine/Render/Image.h"
 
 namespace engine {
+
+class PictureBands;
+class PngRows;
 
 /// Decodes pictures on a few worker threads, so that a scene which loads many goes on building meanwhile
 /// and its pictures decode side by side.
@@ -41,13 +46,18 @@ public:
 
     /// The picture, or nothing when it fails; that is logged under `name`.
     std::future<std::optional<Image>> decode(std::vector<std::uint8_t> bytes, std::string name);
+    /// The picture a band at a time, a few bands ahead of the one who takes them. The decoder must outlive
+    /// the bands.
+    std::shared_ptr<PictureBands> decodeInBands(std::unique_ptr<PngRows> rows, std::string name);
 
 private:
+    /// A task that is `urgent` goes before those that wait.
+    void run(std::function<void()> task, bool urgent = false);
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<std::optional<Image>()>> waiting_;
+    std::deque<std::function<void()>> waiting_;
     std::vector<std::thread> workers_;  // started with the first picture
     bool isEnding_ = false;
 };

@@ -92,6 +92,10 @@ void Renderer::upload(Texture& texture) {
     texture.prepare(device_);
 }
 
+std::size_t Renderer::uploadBands(Texture& texture, std::size_t bytes) {
+    return texture.isInBands() ? texture.sendWaitingBands(device_, bytes) : 0;
+}
+
 void Renderer::beginFrame(const PixelRect& viewport, Size world) {
     viewport_ = scissorPixels_ = viewport;
     world_ = world;

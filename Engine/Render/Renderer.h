@@ -23,6 +23,9 @@ public:
     /// Moves the texture's pixels to the graphics card now rather than at its first draw, for a caller that
     /// has time to spare. Outside a frame.
     void upload(Texture& texture);
+    /// Of a texture decoded in bands: sends the next bands to the card, as long as fewer than `bytes` have
+    /// gone, and gives the bytes sent. Outside a frame.
+    std::size_t uploadBands(Texture& texture, std::size_t bytes);
     void endFrame();
     /// Of the frame under way, or else of the last one.
     int drawCallCount() const { return drawCalls_; }

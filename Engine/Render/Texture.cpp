@@ -1,5 +1,6 @@
 #include "Engine/Render/Texture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -35,7 +36,11 @@ Texture::Texture(Image image) : image_(std::move(image)) {
 Texture::Texture(int width, int height, std::future<std::optional<Image>> pixels)
     : image_{width, height, {}}, pixels_(std::move(pixels)) {}
 
+Texture::Texture(std::shared_ptr<PictureBands> bands)
+    : image_{bands->width(), bands->height(), {}}, bands_(std::move(bands)) {}
+
 Texture::~Texture() {
+    if (bands_) bands_->abandon();
     if (handle_ == 0) return;
     Disposal& dispose = disposal();
     if (!dispose.devices.empty() && !dispose.isDrawing)
@@ -45,7 +50,18 @@ Texture::~Texture() {
 }
 
 bool Texture::isDecoded() const {
+    if (bands_) return false;
     return !pixels_.valid() || pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::waitForBandsAhead() const {
+    if (bands_) bands_->waitUntilIdle();
+}
+
+std::size_t Texture::waitingPixelBytes() const {
+    if (bands_) return bands_->waitingBytes();
+    if (handle_ != 0) return 0;
+    return isDecoded() ? pixelBytes() : 0;
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -54,6 +70,11 @@ void Texture::setSmooth(bool smooth) {
 }
 
 unsigned Texture::prepare(GraphicsDevice& device) {
+    if (bands_) {
+        while (std::optional<PictureBands::Band> band = bands_->next())
+            sendBand(device, *band);
+        finishBands(device);
+    }
     if (pixels_.valid()) {
         std::optional<Image> decoded = pixels_.get();
         if (decoded && decoded->width == image_.width && decoded->height == image_.height)
@@ -69,6 +90,36 @@ unsigned Texture::prepare(GraphicsDevice& device) {
     }
     if (std::exchange(filterIsStale_, false)) device.setTextureSmooth(handle_, smooth_);
     return handle_;
+}
+
+std::size_t Texture::sendWaitingBands(GraphicsDevice& device, std::size_t bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes) {
+        std::optional<PictureBands::Band> band = bands_->next();
+        if (!band) break;
+        sendBand(device, *band);
+        sent += band->pixels.rgba.size();
+    }
+    if (bands_->isDone()) finishBands(device);
+    return sent;
+}
+
+void Texture::sendBand(GraphicsDevice& device, const PictureBands::Band& band) {
+    if (handle_ == 0) handle_ = device.createBlankTexture(width(), height());
+    device.writeTextureRows(handle_, band.firstRow, band.pixels);
+    // A band's pixels are not counted as freed: the worker reuses their blocks for the next bands.
+    rowsOnTheCard_ = band.firstRow + band.pixels.height;
+}
+
+void Texture::finishBands(GraphicsDevice& device) {
+    // The rows that never came, after a failure, are made transparent a band's worth at a time.
+    const std::size_t pitch = static_cast<std::size_t>(width()) * Image::kBytesPerPixel;
+    const int rowsPerBand = PictureBands::rowsPerBand(width());
+    while (rowsOnTheCard_ < height()) {
+        const int rows = std::min(rowsPerBand, height() - rowsOnTheCard_);
+        sendBand(device, {rowsOnTheCard_, Image{width(), rows, std::vector<std::uint8_t>(pitch * rows, 0)}});
+    }
+    bands_.reset();
 }
 
 std::size_t Texture::takeFreedPixelBytes() {

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <future>
+#include <memory>
 #include <optional>
 
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Object.h"
 #include "Engine/Render/Image.h"
+#include "Engine/Render/PictureBands.h"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ public:
     /// A texture whose pixels are still being decoded. They are waited for when it is first drawn; if they
     /// fail, it stays transparent.
     Texture(int width, int height, std::future<std::optional<Image>> pixels);
+    /// A texture whose pixels are decoded a band at a time, and go to the card as they come. Those still
+    /// missing are waited for when it is first drawn; the rows that fail stay transparent.
+    explicit Texture(std::shared_ptr<PictureBands> bands);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
@@ -33,9 +38,16 @@ public:
     /// Linear filtering, the default, or else the nearest texel.
     void setSmooth(bool smooth);
 
-    /// Whether its pixels are at hand: they were never decoded aside, or they are decoded by now.
+    /// Whether its pixels are at hand: they were never decoded aside, or they are decoded by now. One decoded
+    /// in bands has them at hand once all are on the card.
     bool isDecoded() const;
-    bool isOnTheCard() const { return handle_ != 0; }
+    bool isInBands() const { return bands_ != nullptr; }
+    /// The whole picture.
+    bool isOnTheCard() const { return handle_ != 0 && !bands_; }
+    /// The bytes of its pixels that are decoded and wait for the card.
+    std::size_t waitingPixelBytes() const;
+    /// Of a texture in bands: until its worker has decoded as far ahead as it may.
+    void waitForBandsAhead() const;
     std::size_t pixelBytes() const {
         return static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * Image::kBytesPerPixel;
     }
@@ -47,6 +59,12 @@ private:
     friend class Renderer;
 
     unsigned prepare(GraphicsDevice& device);
+    /// Of a texture in bands: sends the next bands to the card, as long as fewer than `bytes` have gone,
+    /// decoding them here when its worker has not. Gives the bytes sent.
+    std::size_t sendWaitingBands(GraphicsDevice& device, std::size_t bytes);
+    void sendBand(GraphicsDevice& device, const PictureBands::Band& band);
+    /// Of a texture in bands, once all of them have been sent.
+    void finishBands(GraphicsDevice& device);
     /// Frees what destroyed textures left on the card. Only between frames: a draw call may still wait for
     /// one.
     static void deleteAbandoned(GraphicsDevice& device);
@@ -60,6 +78,8 @@ private:
 
     Image image_;  // keeps only its size once uploaded, or while its pixels are being decoded
     std::future<std::optional<Image>> pixels_;
+    std::shared_ptr<PictureBands> bands_;  // until every band is on the card
+    int rowsOnTheCard_ = 0;                // of a texture in bands, from the top
     unsigned handle_ = 0;
     bool smooth_ = true;
     bool filterIsStale_ = true;

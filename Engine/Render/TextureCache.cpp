@@ -4,6 +4,7 @@
 
 #include "Engine/Files/Files.h"
 #include "Engine/Render/PictureDecoder.h"
+#include "Engine/Render/PngRows.h"
 #include "Engine/Render/Renderer.h"
 
 namespace engine {
@@ -19,8 +20,16 @@ Texture* TextureCache::load(const std::string& name) {
     if (!bytes) return nullptr;
     if (const auto size = PictureDecoder::wholePngSize(*bytes, Image::kLargestSide)) {
         Ref<Texture>& texture = textures_[name];
-        texture = Ref<Texture>::adopt(
-            new Texture(size->width, size->height, PictureDecoder::shared().decode(std::move(*bytes), name)));
+        const std::size_t pixelBytes = static_cast<std::size_t>(size->width) *
+                                       static_cast<std::size_t>(size->height) * Image::kBytesPerPixel;
+        std::unique_ptr<PngRows> rows;
+        if (aheadOfUse_ > 0 && pixelBytes >= kBandedPixelBytes) rows = PngRows::open(*bytes);
+        if (rows)
+            texture = Ref<Texture>::adopt(
+                new Texture(PictureDecoder::shared().decodeInBands(std::move(rows), name)));
+        else
+            texture = Ref<Texture>::adopt(new Texture(
+                size->width, size->height, PictureDecoder::shared().decode(std::move(*bytes), name)));
         decodingAside_.emplace_back(texture.get());
         return texture;
     }
@@ -55,15 +64,32 @@ void TextureCache::uploadAhead(Texture& texture) {
     decodingAside_.emplace_back(&texture);
 }
 
+std::size_t TextureCache::waitingPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const WeakRef<Texture>& waiting : decodingAside_) {
+        if (const Texture* texture = waiting.get()) bytes += texture->waitingPixelBytes();
+    }
+    return bytes;
+}
+
 void TextureCache::uploadDecoded(Renderer& renderer, std::size_t bytes) {
     std::size_t sent = 0;
+    // Whole pictures first: each holds all its decoded pixels until it goes, while a picture in bands holds
+    // only a few of its bands.
     std::erase_if(decodingAside_, [&](const WeakRef<Texture>& waiting) {
         Texture* texture = waiting.get();
         if (!texture || texture->isOnTheCard()) return true;
-        if (sent >= bytes || !texture->isDecoded()) return false;
+        if (sent >= bytes || texture->isInBands() || !texture->isDecoded()) return false;
         sent += texture->pixelBytes();
         renderer.upload(*texture);
         return true;
+    });
+    std::erase_if(decodingAside_, [&](const WeakRef<Texture>& waiting) {
+        Texture* texture = waiting.get();
+        if (!texture) return true;
+        if (sent >= bytes || !texture->isInBands()) return false;
+        sent += renderer.uploadBands(*texture, bytes - sent);
+        return texture->isOnTheCard();
     });
 }
 

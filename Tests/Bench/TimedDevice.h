@@ -26,6 +26,12 @@ public:
                        std::span<const std::uint16_t> indices) override;
     engine::Image readPixels(const engine::PixelRect& area) override { return device_.readPixels(area); }
     unsigned createTexture(const engine::Image& image) override { return device_.createTexture(image); }
+    unsigned createBlankTexture(int width, int height) override {
+        return device_.createBlankTexture(width, height);
+    }
+    void writeTextureRows(unsigned texture, int firstRow, const engine::Image& rows) override {
+        device_.writeTextureRows(texture, firstRow, rows);
+    }
     void setTextureSmooth(unsigned texture, bool smooth) override {
         device_.setTextureSmooth(texture, smooth);
     }

@@ -9,7 +9,9 @@
 
 #include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Render/PictureBands.h"
 #include "Engine/Render/PictureDecoder.h"
+#include "Engine/Render/PngRows.h"
 #include "Engine/Render/TextureCache.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -146,6 +148,188 @@ TEST_F(PicturesFromFiles, APictureThatFailsLateIsLoggedAndDrawsNothing) {
     show(make<ColorLayer>(ColorAlpha{0, 0, 255, 255}));
     show(Sprite::create("spoilt.png"))->setPosition(320, 480);
     EXPECT_TRUE(support::looksLike(pixel(320, 480), {0, 0, 255}));
+}
+
+// Pictures in bands.
+
+constexpr ColorAlpha kGreen{0, 200, 60, 255};
+
+/// Orange rows at the top, green at the bottom and, between, pixels of every colour and alpha that compress
+/// poorly, so that the compressed rows spread over the file.
+Image stripedImage(int width, int height) {
+    Image image = filledImage(width, height, kOrange);
+    const int stripe = height / 8;
+    std::uint32_t noise = 12345;
+    for (int y = stripe; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel =
+                &image.rgba[(static_cast<std::size_t>(y) * width + x) * Image::kBytesPerPixel];
+            if (y >= height - stripe) {
+                std::copy_n(filledImage(1, 1, kGreen).rgba.begin(), Image::kBytesPerPixel, pixel);
+                continue;
+            }
+            noise = noise * 1664525 + 1013904223;
+            const auto alpha = static_cast<std::uint8_t>(noise >> 24);
+            for (int channel = 0; channel < 3; ++channel)  // premultiplied
+                pixel[channel] = static_cast<std::uint8_t>((noise >> (8 * channel)) % (alpha + 1U));
+            pixel[3] = alpha;
+        }
+    }
+    return image;
+}
+
+/// Larger than a few bands, with a short last band.
+constexpr int kBandedWidth = 300;
+constexpr int kBandedHeight = 7 * PictureBands::rowsPerBand(kBandedWidth) + 5;
+
+std::size_t bandBytes(int width) {
+    return static_cast<std::size_t>(PictureBands::rowsPerBand(width)) * width * Image::kBytesPerPixel;
+}
+
+std::shared_ptr<PictureBands> bandsOf(PictureDecoder& decoder, std::vector<std::uint8_t> png) {
+    auto rows = PngRows::open(png);
+    return rows ? decoder.decodeInBands(std::move(rows), "banded.png") : nullptr;
+}
+
+TEST(PictureDecoderInBands, GivesThePixelsOfAWholeDecodeBandByBandFromTheTop) {
+    const auto png = stripedImage(kBandedWidth, kBandedHeight).encodePng();
+    PictureDecoder decoder;
+    const auto bands = bandsOf(decoder, png);
+    ASSERT_TRUE(bands);
+    std::vector<std::uint8_t> joined;
+    int bandCount = 0;
+    while (std::optional<PictureBands::Band> band = bands->next()) {
+        EXPECT_EQ(band->firstRow * kBandedWidth * Image::kBytesPerPixel, std::ssize(joined));
+        EXPECT_EQ(band->pixels.width, kBandedWidth);
+        EXPECT_EQ(band->pixels.height, bandCount < 7 ? PictureBands::rowsPerBand(kBandedWidth) : 5);
+        joined.insert(joined.end(), band->pixels.rgba.begin(), band->pixels.rgba.end());
+        ++bandCount;
+    }
+    EXPECT_EQ(bandCount, 8);
+    EXPECT_TRUE(bands->isDone());
+    EXPECT_FALSE(bands->hasFailed());
+    EXPECT_EQ(joined, Image::decode(png)->rgba);
+}
+
+TEST(PictureDecoderInBands, KeepsOnlyAFewBandsDecodedAheadOfTheirTaker) {
+    const auto png = stripedImage(kBandedWidth, kBandedHeight).encodePng();
+    const std::size_t fullBand = bandBytes(kBandedWidth);
+    PictureDecoder decoder;
+    const auto bands = bandsOf(decoder, png);
+    ASSERT_TRUE(bands);
+    for (int taken = 0; taken < 3; ++taken) {
+        bands->waitUntilIdle();
+        EXPECT_EQ(bands->waitingBytes(), PictureBands::kBandsAhead * fullBand) << taken;
+        ASSERT_TRUE(bands->next());
+    }
+    bands->abandon();
+    bands->waitUntilIdle();
+    EXPECT_EQ(bands->waitingBytes(), 0U) << "let go of once nothing more is wanted";
+}
+
+TEST(PictureDecoderInBands, KeepTheBandsDecodedBeforeAFailureToTheLast) {
+    auto png = stripedImage(kBandedWidth, kBandedHeight).encodePng();
+    png[png.size() / 2] ^= 0xff;  // among the compressed rows of a middle band
+    PictureDecoder decoder;
+    const auto bands = bandsOf(decoder, png);
+    ASSERT_TRUE(bands);
+    int rows = 0;
+    while (!bands->hasFailed()) {
+        const auto band = bands->next();
+        ASSERT_TRUE(band);
+        rows += band->pixels.height;
+        bands->waitUntilIdle();
+    }
+    ASSERT_GT(bands->waitingBytes(), 0U) << "the failure came in the first band";
+    EXPECT_FALSE(bands->isDone()) << "good bands still wait";
+    while (const auto band = bands->next())
+        rows += band->pixels.height;
+    EXPECT_TRUE(bands->isDone());
+    EXPECT_GT(rows, PictureBands::rowsPerBand(kBandedWidth));
+    EXPECT_LT(rows, kBandedHeight);
+}
+
+TEST(PictureDecoderInBands, AreReadOnlyFromTheKindOfPngThatThePackageHoldsWhichTheyThenTake) {
+    auto rgba = pngOfStraightPixels(false);
+    EXPECT_TRUE(PngRows::open(rgba));
+    EXPECT_TRUE(rgba.empty()) << "taken";
+    const auto palette = pngOfStraightPixels(true);
+    const std::vector<std::pair<std::vector<std::uint8_t>, const char*>> others{
+        {palette, "a palette"},
+        {{palette.begin(), palette.begin() + 20}, "a header cut short"},
+        {{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, "not a picture"}};
+    for (const auto& [bytes, what] : others) {
+        auto left = bytes;
+        EXPECT_FALSE(PngRows::open(left)) << what;
+        EXPECT_EQ(left, bytes) << what << ": left as they were";
+    }
+}
+
+TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseGoesToTheCardABandAtATimeOverTheFrames) {
+    const auto png = stripedImage(1000, 700).encodePng();
+    ASSERT_GE(1000U * 700 * Image::kBytesPerPixel, TextureCache::kBandedPixelBytes);
+    writable().write("ahead.png", std::string(png.begin(), png.end()));
+    Texture* texture = nullptr;
+    {
+        const TextureCache::AheadOfUse ahead;
+        texture = TextureCache::shared().load("ahead.png");
+    }
+    ASSERT_TRUE(texture && texture->isInBands());
+    int frames = 0;
+    for (; !texture->isOnTheCard() && frames < 100; ++frames) {
+        texture->waitForBandsAhead();
+        EXPECT_LE(TextureCache::shared().waitingPixelBytes(), PictureBands::kBandsAhead * bandBytes(1000))
+            << "the whole picture decoded at once, beside its copy on the card";
+        draw();
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_TRUE(texture->isOnTheCard());
+
+    auto* sprite = show(Sprite::create(texture));
+    sprite->setScale(0.5F);
+    sprite->setPosition(320, 480);
+    EXPECT_TRUE(support::looksLike(pixel(320, 480 + 170), {255, 128, 0})) << "the top";
+    EXPECT_TRUE(support::looksLike(pixel(320, 480 - 170), {0, 200, 60})) << "the bottom";
+
+    // One let go of while its bands are under way stops its worker.
+    writable().write("dropped.png", std::string(png.begin(), png.end()));
+    {
+        const TextureCache::AheadOfUse ahead;
+        ASSERT_TRUE(TextureCache::shared().load("dropped.png")->isInBands());
+    }
+    TextureCache::shared().remove("dropped.png");
+    draw();
+}
+
+TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseIsWholeWhenDrawnAtOnce) {
+    const auto png = stripedImage(1000, 700).encodePng();
+    writable().write("soon.png", std::string(png.begin(), png.end()));
+    Sprite* sprite = nullptr;
+    {
+        const TextureCache::AheadOfUse ahead;
+        sprite = show(Sprite::create("soon.png"));
+    }
+    sprite->setScale(0.5F);
+    sprite->setPosition(320, 480);
+    EXPECT_TRUE(support::looksLike(pixel(320, 480 + 170), {255, 128, 0}));
+    EXPECT_TRUE(support::looksLike(pixel(320, 480 - 170), {0, 200, 60}));
+}
+
+TEST_F(PicturesFromFiles, ALargeOneLoadedAheadThatFailsMidwayKeepsItsTopAndIsClearBelow) {
+    auto png = stripedImage(1000, 700).encodePng();
+    png[png.size() * 9 / 10] ^= 0xff;  // among the last of the compressed rows
+    writable().write("spoilt.png", std::string(png.begin(), png.end()));
+    expectError("spoilt.png");
+    show(make<ColorLayer>(ColorAlpha{0, 0, 255, 255}));
+    Sprite* sprite = nullptr;
+    {
+        const TextureCache::AheadOfUse ahead;
+        sprite = show(Sprite::create("spoilt.png"));
+    }
+    sprite->setScale(0.5F);
+    sprite->setPosition(320, 480);
+    EXPECT_TRUE(support::looksLike(pixel(320, 480 + 170), {255, 128, 0}));
+    EXPECT_TRUE(support::looksLike(pixel(320, 480 - 170), {0, 0, 255}));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ public:
                        std::span<const std::uint16_t>) override {}
     Image readPixels(const PixelRect&) override { return {}; }
     unsigned createTexture(const Image&) override { return ++lastName_; }
+    unsigned createBlankTexture(int, int) override { return ++lastName_; }
+    void writeTextureRows(unsigned, int, const Image&) override {}
     void setTextureSmooth(unsigned, bool) override {}
     void deleteTexture(unsigned texture) override { deleted.push_back(texture); }
 

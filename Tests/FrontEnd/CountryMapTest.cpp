@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -411,12 +412,13 @@ TEST_F(CountryMap, LoadsItsInterfaceAsItEntersAndShowsItWhole) {
     EXPECT_TRUE(map->getMap()->isVisible());
 }
 
-/// Notes how many textures each frame sends to the card.
+/// Notes how many textures, or bands of one, each frame sends to the card.
 class CountingDevice final : public engine::GraphicsDevice {
 public:
     explicit CountingDevice(engine::GraphicsDevice& device) : device_(device) {}
 
-    int created = 0;
+    int sent = 0;
+    std::size_t largestWhole = 0;  // bytes of pixels
 
     int stencilBits() const override { return device_.stencilBits(); }
     void beginFrame(const engine::PixelRect& viewport, float width, float height) override {
@@ -431,8 +433,16 @@ public:
     }
     engine::Image readPixels(const engine::PixelRect& area) override { return device_.readPixels(area); }
     unsigned createTexture(const engine::Image& image) override {
-        ++created;
+        ++sent;
+        largestWhole = std::max(largestWhole, image.rgba.size());
         return device_.createTexture(image);
+    }
+    unsigned createBlankTexture(int width, int height) override {
+        return device_.createBlankTexture(width, height);
+    }
+    void writeTextureRows(unsigned texture, int firstRow, const engine::Image& rows) override {
+        ++sent;
+        device_.writeTextureRows(texture, firstRow, rows);
     }
     void setTextureSmooth(unsigned texture, bool smooth) override {
         device_.setTextureSmooth(texture, smooth);
@@ -449,12 +459,14 @@ protected:
     CountryMapFrames() { drawEvery(1); }
 
     void runFrame(engine::Renderer* renderer) override {
-        const int before = counting_.created;
+        const int before = counting_.sent;
         CountryMap::runFrame(renderer ? &renderer_ : nullptr);
-        texturesOfLastFrame = counting_.created - before;
+        texturesOfLastFrame = counting_.sent - before;
     }
 
     int texturesOfLastFrame = 0;
+    /// Of the pictures sent whole since the last call.
+    std::size_t takeLargestWholePicture() { return std::exchange(counting_.largestWhole, 0); }
 
 private:
     CountingDevice counting_{support::offscreenWindow().renderer().device()};
@@ -463,12 +475,15 @@ private:
 
 TEST_F(CountryMapFrames, TheFrameThatShowsTheMapFindsItsTextsAndPicturesOnTheCardAlready) {
     reach(3);
+    takeLargestWholePicture();
     GotoScene::gotoScene(GotoScene::CountryMap);
     const auto* map =
         dynamic_cast<const CountryMapScene*>(GotoScene::gPrexSendLoadScene->getChildren().front().get());
     ASSERT_TRUE(map);
     ASSERT_TRUE(stepUntil([&] { return map->isShown(); }));
     EXPECT_EQ(texturesOfLastFrame, 0) << "texts painted or pictures sent in the frame that shows the map";
+    EXPECT_LT(takeLargestWholePicture(), engine::TextureCache::kBandedPixelBytes)
+        << "a large picture went to the card whole, beside its decoded pixels";
     savePicture("country_map_first_frame");
     EXPECT_TRUE(map->getMap()->isVisible());
     EXPECT_TRUE(shows("gopoint"));

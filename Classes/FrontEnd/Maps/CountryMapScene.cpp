@@ -171,6 +171,8 @@ void CountryMapScene::readInterfaceAhead() {
     // shows any more, and the pages that the heap keeps free, go first.
     engine::TextureCache::shared().removeUnused();
     engine::returnFreedMemory();
+    // The larger pictures of these, the map's own among them, come to the card a band at a time.
+    const engine::TextureCache::AheadOfUse ahead;
     const std::string map = "country_map_" + std::to_string(PlaySetting::GameCountryID) + ".fl";
     for (const auto& [folder, file] : {std::pair<std::string, std::string>{"country", map},
                                        {"gui", "iq_map_up.fl"},
