@@ -6,6 +6,7 @@
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/FreedMemory.h"
+#include "Engine/Render/PictureBands.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Stage.h"
@@ -84,6 +85,8 @@ void Director::runFrame(Renderer* renderer) {
 }
 
 void Director::draw(Renderer& renderer) {
+    // The bands that wait for the card are what a frame sends of a picture in bands.
+    static_assert(PictureBands::kBandsAhead * PictureBands::kBandBytes >= kUploadAheadBytes);
     TextureCache::shared().uploadDecoded(renderer, kUploadAheadBytes);
     const Rect area = viewport().area;
     const int lastDrawCalls = renderer.drawCallCount();

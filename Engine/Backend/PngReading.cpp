@@ -35,7 +35,6 @@ bool prepareRows(png_structp png, png_infop info) {
 
 bool readInto(png_structp png, png_bytepp rows, png_uint_32 count, bool isInterlaced) {
     if (setjmp(png_jmpbuf(png))) return false;
-    // An interlaced picture comes in passes over the whole of it.
     if (isInterlaced)
         png_read_image(png, rows);
     else
@@ -56,16 +55,17 @@ Reading::~Reading() {
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
-std::optional<Size> openRgba(Reading& reading, bool mayBeInterlaced) {
+std::optional<PictureDecoder::Size> openRgba(Reading& reading, bool mayBeInterlaced) {
+    if (reading.info == nullptr) return std::nullopt;
     const auto& source = *static_cast<const Source*>(png_get_io_ptr(reading.png));
-    if (reading.info == nullptr || source.bytes.size() < 8 || png_sig_cmp(source.bytes.data(), 0, 8) != 0 ||
+    if (source.bytes.size() < 8 || png_sig_cmp(source.bytes.data(), 0, 8) != 0 ||
         !readHeader(reading.png, reading.info))
         return std::nullopt;
     png_structp png = reading.png;
     png_infop info = reading.info;
     const bool isInterlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-    const Size size{static_cast<int>(png_get_image_width(png, info)),
-                    static_cast<int>(png_get_image_height(png, info))};
+    const PictureDecoder::Size size{static_cast<int>(png_get_image_width(png, info)),
+                                    static_cast<int>(png_get_image_height(png, info))};
     if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA ||
         (isInterlaced && !mayBeInterlaced) || size.width <= 0 || size.height <= 0 ||
         std::max(size.width, size.height) > Image::kLargestSide || !prepareRows(png, info))
@@ -74,11 +74,12 @@ std::optional<Size> openRgba(Reading& reading, bool mayBeInterlaced) {
 }
 
 bool readRows(Reading& reading, Image& image, int count) {
+    const bool isInterlaced = png_get_interlace_type(reading.png, reading.info) != PNG_INTERLACE_NONE;
+    if (count < 0 || count > image.height || (isInterlaced && count != image.height)) return false;
     const std::size_t pitch = static_cast<std::size_t>(image.width) * Image::kBytesPerPixel;
     std::vector<png_bytep> rows(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row)
         rows[row] = image.rgba.data() + pitch * row;
-    const bool isInterlaced = png_get_interlace_type(reading.png, reading.info) != PNG_INTERLACE_NONE;
     return readInto(reading.png, rows.data(), static_cast<png_uint_32>(count), isInterlaced);
 }
 

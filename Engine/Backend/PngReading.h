@@ -8,6 +8,7 @@
 #include <span>
 
 #include "Engine/Render/Image.h"
+#include "Engine/Render/PictureDecoder.h"
 
 namespace engine::png {
 
@@ -29,18 +30,14 @@ struct Reading {
     ~Reading();
 };
 
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-
 // libpng leaves by a long jump on failure, so these keep nothing on their stacks that would need cleaning up.
 
 /// Reads the header of an eight-bit RGBA PNG, the kind that the package holds, with no side longer than an
 /// image may have, and readies its rows; interlaced ones only when `mayBeInterlaced`. Nothing for any other
 /// file.
-std::optional<Size> openRgba(Reading& reading, bool mayBeInterlaced);
-/// The next `count` rows of what `openRgba` opened, into the image's first rows; false on failure.
+std::optional<PictureDecoder::Size> openRgba(Reading& reading, bool mayBeInterlaced);
+/// The next `count` rows of what `openRgba` opened, into the image's first rows; false on failure. An
+/// interlaced picture comes in passes over the whole of it, so it is read whole or not at all.
 bool readRows(Reading& reading, Image& image, int count);
 
 /// Straight alpha to premultiplied, as every decoder of ours gives pictures: from pixels of the image's size,

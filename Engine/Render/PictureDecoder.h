@@ -46,8 +46,9 @@ public:
 
     /// The picture, or nothing when it fails; that is logged under `name`.
     std::future<std::optional<Image>> decode(std::vector<std::uint8_t> bytes, std::string name);
-    /// The picture a band at a time, a few bands ahead of the one who takes them. The decoder must outlive
-    /// the bands.
+    /// The picture a band at a time, a few bands ahead of the one who takes them. Bands are taken only while
+    /// their decoder lives: the shared one lives until the program ends, when the textures of the cache that
+    /// outlive it only let go of theirs.
     std::shared_ptr<PictureBands> decodeInBands(std::unique_ptr<PngRows> rows, std::string name);
 
 private:

@@ -107,7 +107,8 @@ std::size_t Texture::sendWaitingBands(GraphicsDevice& device, std::size_t bytes)
 void Texture::sendBand(GraphicsDevice& device, const PictureBands::Band& band) {
     if (handle_ == 0) handle_ = device.createBlankTexture(width(), height());
     device.writeTextureRows(handle_, band.firstRow, band.pixels);
-    // A band's pixels are not counted as freed: the worker reuses their blocks for the next bands.
+    // A band's pixels are not counted as freed: a block as large as a band is mapped on its own, and goes
+    // back to the system as it is freed, so the heap needs no trimming for it.
     rowsOnTheCard_ = band.firstRow + band.pixels.height;
 }
 

@@ -86,11 +86,39 @@ std::vector<std::uint8_t> pngOfStraightPixels(bool asPalette) {
     return png;
 }
 
+/// The same pixels as an interlaced PNG of eight-bit RGBA.
+std::vector<std::uint8_t> interlacedPngOfStraightPixels() {
+    std::vector<std::uint8_t> png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &png,
+        [](png_structp to, png_bytep data, png_size_t size) {
+            auto& out = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(to));
+            out.insert(out.end(), data, data + size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, 4, 2, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer, info);
+    png_set_interlace_handling(writer);
+    std::vector<std::uint8_t> pixels;
+    for (const auto& [r, g, b, a] : kStraightPixels)
+        pixels.insert(pixels.end(), {r, g, b, a});
+    std::array<png_bytep, 2> rows{pixels.data(), pixels.data() + 4 * 4};
+    png_write_image(writer, rows.data());
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return png;
+}
+
 TEST(PictureDecoder, AnRgbaPngDecodesAsAnyOtherKindOfPng) {
     // The common kind is read by a way of its own; a palette still goes the general way.
     const std::optional<Image> rgba = Image::decode(pngOfStraightPixels(false));
     const std::optional<Image> palette = Image::decode(pngOfStraightPixels(true));
-    ASSERT_TRUE(rgba && palette);
+    const std::optional<Image> interlaced = Image::decode(interlacedPngOfStraightPixels());
+    ASSERT_TRUE(rgba && palette && interlaced);
+    EXPECT_EQ(interlaced->rgba, rgba->rgba);
     EXPECT_EQ(rgba->width, 4);
     EXPECT_EQ(rgba->height, 2);
     EXPECT_EQ(rgba->rgba, palette->rgba);
@@ -256,6 +284,7 @@ TEST(PictureDecoderInBands, AreReadOnlyFromTheKindOfPngThatThePackageHoldsWhichT
     const auto palette = pngOfStraightPixels(true);
     const std::vector<std::pair<std::vector<std::uint8_t>, const char*>> others{
         {palette, "a palette"},
+        {interlacedPngOfStraightPixels(), "interlaced"},
         {{palette.begin(), palette.begin() + 20}, "a header cut short"},
         {{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, "not a picture"}};
     for (const auto& [bytes, what] : others) {
