@@ -140,7 +140,26 @@ TEST(PictureDecoder, AnRgbaPngThatIsCutOrSpoiltFailsAsBefore) {
     EXPECT_FALSE(Image::decode(png));
 }
 
-class PicturesFromFiles : public support::EngineTest {};
+class PicturesFromFiles : public support::EngineTest {
+protected:
+    /// The picture as a file, shown at half its size in the middle of the screen, loaded ahead of its use.
+    void showAhead(const std::string& name, const std::vector<std::uint8_t>& png) {
+        writable().write(name, std::string(png.begin(), png.end()));
+        Sprite* sprite = nullptr;
+        {
+            const TextureCache::AheadOfUse ahead;
+            sprite = show(Sprite::create(name));
+        }
+        placeInTheMiddle(*sprite);
+    }
+    static void placeInTheMiddle(Sprite& sprite) {
+        sprite.setScale(0.5F);
+        sprite.setPosition(320, 480);
+    }
+    // Of a picture 700 high, so placed.
+    Color nearItsTop() { return pixel(320, 480 + 170); }
+    Color nearItsBottom() { return pixel(320, 480 - 170); }
+};
 
 TEST_F(PicturesFromFiles, ArriveInTimeForTheFirstFrameThatDrawsThem) {
     const auto png = pngOf(640, 960);
@@ -314,11 +333,9 @@ TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseGoesToTheCardABandAtATimeOver
     EXPECT_GT(frames, 1);
     EXPECT_TRUE(texture->isOnTheCard());
 
-    auto* sprite = show(Sprite::create(texture));
-    sprite->setScale(0.5F);
-    sprite->setPosition(320, 480);
-    EXPECT_TRUE(support::looksLike(pixel(320, 480 + 170), {255, 128, 0})) << "the top";
-    EXPECT_TRUE(support::looksLike(pixel(320, 480 - 170), {0, 200, 60})) << "the bottom";
+    placeInTheMiddle(*show(Sprite::create(texture)));
+    EXPECT_TRUE(support::looksLike(nearItsTop(), {255, 128, 0}));
+    EXPECT_TRUE(support::looksLike(nearItsBottom(), {0, 200, 60}));
 
     // One let go of while its bands are under way stops its worker.
     writable().write("dropped.png", std::string(png.begin(), png.end()));
@@ -331,34 +348,19 @@ TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseGoesToTheCardABandAtATimeOver
 }
 
 TEST_F(PicturesFromFiles, ALargeOneLoadedAheadOfUseIsWholeWhenDrawnAtOnce) {
-    const auto png = stripedImage(1000, 700).encodePng();
-    writable().write("soon.png", std::string(png.begin(), png.end()));
-    Sprite* sprite = nullptr;
-    {
-        const TextureCache::AheadOfUse ahead;
-        sprite = show(Sprite::create("soon.png"));
-    }
-    sprite->setScale(0.5F);
-    sprite->setPosition(320, 480);
-    EXPECT_TRUE(support::looksLike(pixel(320, 480 + 170), {255, 128, 0}));
-    EXPECT_TRUE(support::looksLike(pixel(320, 480 - 170), {0, 200, 60}));
+    showAhead("soon.png", stripedImage(1000, 700).encodePng());
+    EXPECT_TRUE(support::looksLike(nearItsTop(), {255, 128, 0}));
+    EXPECT_TRUE(support::looksLike(nearItsBottom(), {0, 200, 60}));
 }
 
 TEST_F(PicturesFromFiles, ALargeOneLoadedAheadThatFailsMidwayKeepsItsTopAndIsClearBelow) {
     auto png = stripedImage(1000, 700).encodePng();
     png[png.size() * 9 / 10] ^= 0xff;  // among the last of the compressed rows
-    writable().write("spoilt.png", std::string(png.begin(), png.end()));
     expectError("spoilt.png");
     show(make<ColorLayer>(ColorAlpha{0, 0, 255, 255}));
-    Sprite* sprite = nullptr;
-    {
-        const TextureCache::AheadOfUse ahead;
-        sprite = show(Sprite::create("spoilt.png"));
-    }
-    sprite->setScale(0.5F);
-    sprite->setPosition(320, 480);
-    EXPECT_TRUE(support::looksLike(pixel(320, 480 + 170), {255, 128, 0}));
-    EXPECT_TRUE(support::looksLike(pixel(320, 480 - 170), {0, 0, 255}));
+    showAhead("spoilt.png", png);
+    EXPECT_TRUE(support::looksLike(nearItsTop(), {255, 128, 0}));
+    EXPECT_TRUE(support::looksLike(nearItsBottom(), {0, 0, 255}));
 }
 
 }  // namespace
